@@ -58,6 +58,7 @@ void BillentyureVar(char& C)
             ClearViewPort();
             C = Forgatas(C);
             Kiiras(0, 0, {&C, 1});
+            KepkockaAtadas();  // the window shows what the key is waited for
             Delay(100);
         } while (!KeyPressed());
         C = ReadKey();

@@ -45,6 +45,12 @@ void IdoKiiras(THisztAblak& Graf, int32_t T) { AblakIdoKiiras(Graf.BFX, Graf.BFY
 void IdoDiagram(uint16_t Szam, THisztAblak& Graf, int32_t T)
 {
     if (UzemMod != CSENDES) IdoKiiras(Graf, T);
+    IdoDiagramTarolas(Szam, Graf);
+    if (UzemMod != CSENDES) TeljesGrafikon(Graf);
+}
+
+void IdoDiagramTarolas(uint16_t Szam, THisztAblak& Graf)
+{
     if (Graf.AdatDb <= MAXDB) {
         Elem(Graf.Adatok, Graf.AdatDb) = Szam;
         ++Graf.AdatDb;
@@ -52,7 +58,6 @@ void IdoDiagram(uint16_t Szam, THisztAblak& Graf, int32_t T)
         for (int I = 1; I < Graf.AdatDb; ++I) Elem(Graf.Adatok, I - 1) = Elem(Graf.Adatok, I);
         Elem(Graf.Adatok, Graf.AdatDb - 1) = Szam;
     }
-    if (UzemMod != CSENDES) TeljesGrafikon(Graf);
 }
 
 void TeljesGrafikon(THisztAblak& Graf)

@@ -23,5 +23,7 @@ void AblakRajzolas(THisztAblak& Graf);
 void IdoKiiras(THisztAblak& Graf, int32_t T);
 // Stores the value; outside quiet mode also writes the time and redraws the graph.
 void IdoDiagram(uint16_t Szam, THisztAblak& Graf, int32_t T);
+// Only stores the value; once full, the oldest goes.
+void IdoDiagramTarolas(uint16_t Szam, THisztAblak& Graf);
 // A window too narrow for one pixel a bar shows no bars.
 void TeljesGrafikon(THisztAblak& Graf);

@@ -1,7 +1,10 @@
-// The raster graphics surface on an in-memory framebuffer; the presenter only ever reads it.
+// The raster graphics surface on an in-memory framebuffer; the presenter gets whole copies of it.
 #include "grafika.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "betukeszlet.h"
@@ -12,6 +15,7 @@ namespace {
 constexpr int RAJZSZIN = 15;  // drawing colour; never changed
 constexpr int HATTERSZIN = 0; // background colour; never changed
 constexpr int BETUMERET = 8;
+constexpr int KESKENY = 8;  // narrower rectangles are painted column by column
 
 int KovSzel = 800, KovMag = 600;
 int Szel = 800, Mag = 600;
@@ -28,8 +32,13 @@ void Teglalap(int X1, int Y1, int X2, int Y2, uint8_t Szin)
 {
     const int Bal = std::max(std::min(X1, X2), VX1), Jobb = std::min(std::max(X1, X2), VX2);
     const int Felso = std::max(std::min(Y1, Y2), VY1), Also = std::min(std::max(Y1, Y2), VY2);
-    for (int Y = Felso; Y <= Also && Bal <= Jobb; ++Y)
-        std::fill_n(&Kep[size_t(Y) * Szel + Bal], Jobb - Bal + 1, Szin);
+    if (Bal > Jobb) return;
+    if (Jobb - Bal < KESKENY) {  // a histogram's bars: a call to fill a row of one or two bytes costs more than the row
+        for (int X = Bal; X <= Jobb; ++X)
+            for (int Y = Felso; Y <= Also; ++Y) Kep[size_t(Y) * Szel + X] = Szin;
+        return;
+    }
+    for (int Y = Felso; Y <= Also; ++Y) std::fill_n(&Kep[size_t(Y) * Szel + Bal], Jobb - Bal + 1, Szin);
 }
 
 void Lathatova()
@@ -50,7 +59,6 @@ void GrafikaMeret(int Szelesseg, int Magassag)
 
 void InitGraph(int& Meghajto, int& Mod, std::string_view)
 {
-    MegjelenitoBezar();  // the presenter lets go of the framebuffer before it may move
     Meghajto = 9;        // the one device there is
     Mod = 2;
     Szel = KovSzel;
@@ -61,7 +69,7 @@ void InitGraph(int& Meghajto, int& Mod, std::string_view)
     KitoltesMinta = TELI_KITOLTES, KitoltesSzin = RAJZSZIN;
     IgazitV = BALRA_IGAZIT, IgazitF = FELULRE_IGAZIT;
     Latszik = false;
-    MegjelenitoMegnyit(Kep.data(), Szel, Mag);
+    MegjelenitoMegnyit(Szel, Mag);
 }
 
 void CloseGraph()
@@ -117,19 +125,44 @@ void SetTextJustify(int Vizszintes, int Fuggoleges)
     IgazitF = Fuggoleges;
 }
 
+// For each glyph row: the eight pixels it lights, as bytes of all ones, so that a row is written in one go.
+constexpr std::array<uint64_t, 256> SorMaszkok()
+{
+    std::array<uint64_t, 256> Maszk{};
+    for (int Bitek = 0; Bitek < 256; ++Bitek)
+        for (int Osz = 0; Osz < BETUMERET; ++Osz)
+            if (Bitek & (0x80 >> Osz)) Maszk[Bitek] |= uint64_t{0xFF} << (8 * Osz);
+    return Maszk;
+}
+constexpr std::array<uint64_t, 256> SORMASZK = SorMaszkok();
+static_assert(std::endian::native == std::endian::little);
+
 void OutTextXY(int X, int Y, std::string_view Szoveg)
 {
     Lathatova();
     int Bal = VX1 + X - (IgazitV == KOZEPRE_IGAZIT ? TextWidth(Szoveg) / 2 : 0);
     const int Felso = VY1 + Y;
+    const bool Benne = Bal >= VX1 && Bal + TextWidth(Szoveg) - 1 <= VX2 && Felso >= VY1 && Felso + BETUMERET - 1 <= VY2;
     for (const char Kar : Szoveg) {
         const uint8_t* Jel = BETUKESZLET[static_cast<uint8_t>(Kar)];
-        for (int Sor = 0; Sor < BETUMERET; ++Sor)
-            for (int Osz = 0; Osz < BETUMERET; ++Osz)
-                if (Jel[Sor] & (0x80 >> Osz)) {
-                    const int PX = Bal + Osz, PY = Felso + Sor;
-                    if (PX >= VX1 && PX <= VX2 && PY >= VY1 && PY <= VY2) Kep[size_t(PY) * Szel + PX] = RAJZSZIN;
-                }
+        for (int Sor = 0; Sor < BETUMERET; ++Sor) {
+            if (!Jel[Sor]) continue;
+            const int PY = Felso + Sor;
+            if (Benne) {
+                uint8_t* Hely = &Kep[size_t(PY) * Szel + Bal];
+                uint64_t Pontok;
+                std::memcpy(&Pontok, Hely, sizeof Pontok);
+                const uint64_t Maszk = SORMASZK[Jel[Sor]];
+                Pontok = (Pontok & ~Maszk) | (Maszk & 0x0101010101010101ull * RAJZSZIN);
+                std::memcpy(Hely, &Pontok, sizeof Pontok);
+                continue;
+            }
+            for (int Osz = 0; Osz < BETUMERET; ++Osz) {
+                const int PX = Bal + Osz;
+                if ((Jel[Sor] & (0x80 >> Osz)) && PX >= VX1 && PX <= VX2 && PY >= VY1 && PY <= VY2)
+                    Kep[size_t(PY) * Szel + PX] = RAJZSZIN;
+            }
+        }
         Bal += BETUMERET;
     }
 }
@@ -159,4 +192,13 @@ void SorIras(int X, int Y, const uint8_t* Szinek, int Db)
 }
 
 uint8_t KepPont(int X, int Y) { return Kep[size_t(Y) * Szel + X]; }
+
+bool KepkockaKell() { return MegjelenitoKer(); }
+
+void KepkockaAtadas()
+{
+    if (Latszik) MegjelenitoKepkocka(Kep.data());
+}
+
+bool AblakLatszik() { return MegjelenitoLatszik(); }
 const uint8_t* Kepkocka() { return Kep.data(); }

@@ -38,6 +38,13 @@ void PutPixel(int X, int Y, int Szin);
 // Db pixels of the given colours from (X, Y) to the right, viewport-relative and clipped, as PutPixel each.
 void SorIras(int X, int Y, const uint8_t* Szinek, int Db);
 
+// The window asks for a frame; KepkockaAtadas hands it a copy of the whole framebuffer (nothing while nothing
+// visible was drawn). Call them only where the screen is consistent: between two steps, or in a wait.
+bool KepkockaKell();
+void KepkockaAtadas();
+// A window shows the frames.
+bool AblakLatszik();
+
 // The colour index at absolute (X, Y); the whole framebuffer, row after row.
 uint8_t KepPont(int X, int Y);
 const uint8_t* Kepkocka();

@@ -1,6 +1,7 @@
 // The one way out of the program, whatever the reason.
 #include "kilepes.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,9 @@
 #include "megjelenito.h"
 
 namespace {
-volatile std::sig_atomic_t Jelzes = 0;
+// Set by the handler, read by the program's thread: a lock-free atomic is safe in both.
+std::atomic<int> Jelzes{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 void (*Teendo)() = nullptr;
 int IOHibaKod = 0;
 
@@ -49,8 +52,9 @@ void JelzesKezelesInditas()
 
 void JelzesEllenorzes()
 {
-    if (!Jelzes) return;
-    const int Kod = 128 + Jelzes;
+    const int Szam = Jelzes.load(std::memory_order_relaxed);
+    if (!Szam) return;
+    const int Kod = 128 + Szam;
     if (Teendo) {
         void (*Most)() = Teendo;
         Teendo = nullptr;  // once, even if it waits for the console itself

@@ -11,6 +11,7 @@
 #include "kodlap.h"
 #include "konzol_kimenet.h"
 #include "megjelenito.h"
+#include "ora.h"
 #include "szamiras.h"
 
 namespace {
@@ -29,7 +30,16 @@ TForma Forma = TForma::MODELL;
 bool Valtozott = false;    // the terminal does not show the model yet
 int Varakozo = NINCS_BILLENTYU;  // a key seen by KeyPressed, not yet taken
 constexpr int SOR_HOSSZ = 255;
-constexpr long LEKERDEZESI_KOZ_NS = 10'000'000;
+// A look that costs a system call is made at every 1024th poll, and at the first one after a pause.
+constexpr int LEKERDEZESI_KOZ = 1024;
+int Lekerdezesek = 0;
+
+bool LekerdezesEsedekes()
+{
+    if (++Lekerdezesek < LEKERDEZESI_KOZ) return false;
+    Lekerdezesek = 0;
+    return true;
+}
 
 void Kirajzolas()
 {
@@ -133,16 +143,6 @@ void UtolsoKepernyo()
 
 }  // namespace
 
-bool LekerdezesEsedekes()
-{
-    static timespec Utolso{};
-    timespec Most{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &Most);
-    if ((Most.tv_sec - Utolso.tv_sec) * 1'000'000'000L + (Most.tv_nsec - Utolso.tv_nsec) < LEKERDEZESI_KOZ_NS) return false;
-    Utolso = Most;
-    return true;
-}
-
 void KonzolInditas()
 {
     JelzesKezelesInditas();
@@ -161,6 +161,7 @@ void KonzolFolyamInditas(int BeFd, int KiFd)
     Forma = TForma::FOLYAM;
     Modell = UjModell();
     Varakozo = NINCS_BILLENTYU;
+    Lekerdezesek = 0;
 }
 
 void KonzolLezaras()
@@ -219,13 +220,15 @@ void WriteLn(std::string_view Szoveg)
 
 bool KeyPressed()
 {
-    JelzesEllenorzes();
     if (Varakozo != NINCS_BILLENTYU) return true;
+    // Most polls between two steps end here: a look that costs a system call is made only now and then.
+    const bool Olcso = Forma == TForma::MODELL || (Forma == TForma::FOLYAM && FolyamVarakozik());
+    if (!Olcso && !LekerdezesEsedekes()) return false;
+    JelzesEllenorzes();
     if (AblakBezarasKerve()) {
         Varakozo = 'V';  // closing the window ends the run like the end key
         return true;
     }
-    if (Forma == TForma::TERMINAL && !LekerdezesEsedekes()) return false;
     Varakozo = Billentyu(false);
     return Varakozo != NINCS_BILLENTYU;
 }
@@ -248,11 +251,14 @@ void ReadLn(double& Ertek)
     if (!ValosErtelmezes(SorOlvasas(), Ertek)) IOHiba(IO_NEM_SZAM);
 }
 
-void Delay(int Ezredmasodperc)
+void Delay(int Ezredmasodperc) { AlvasEddig(MonotonIdo() + int64_t{Ezredmasodperc} * 1'000'000); }
+
+void AlvasEddig(int64_t Mikor)
 {
     Kirajzolas();
     if (Forma == TForma::FOLYAM) FolyamUrites();
-    timespec Marad{Ezredmasodperc / 1000, (Ezredmasodperc % 1000) * 1'000'000L};
-    while (nanosleep(&Marad, &Marad) != 0) JelzesEllenorzes();
+    const timespec Cel{Mikor / 1'000'000'000, Mikor % 1'000'000'000};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &Cel, nullptr) != 0) JelzesEllenorzes();
     JelzesEllenorzes();
+    Lekerdezesek = LEKERDEZESI_KOZ;  // the next poll looks
 }

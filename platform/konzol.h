@@ -41,3 +41,5 @@ void ReadLn(int64_t& Ertek);
 void ReadLn(double& Ertek);
 
 void Delay(int Ezredmasodperc);
+// Sleeps until the monotonic clock (ora.h) reaches Mikor; the next key poll looks at the input.
+void AlvasEddig(int64_t Mikor);

@@ -74,7 +74,9 @@ void FolyamSorvegAtlepes()
 
 int FolyamBajt(bool Var)
 {
-    if (Olvasva == Bemenet.size() && !Vege && (Var || LekerdezesEsedekes())) Beolvasas(Var ? 100 : 0);
+    if (Olvasva == Bemenet.size() && !Vege) Beolvasas(Var ? 100 : 0);
     if (Olvasva < Bemenet.size()) return static_cast<unsigned char>(Bemenet[Olvasva++]);
     return Vege ? BEMENET_VEGE : NINCS_BILLENTYU;
 }
+
+bool FolyamVarakozik() { return Olvasva < Bemenet.size() || Vege; }

@@ -7,9 +7,6 @@
 inline constexpr int NINCS_BILLENTYU = -1;
 inline constexpr int BEMENET_VEGE = -2;
 
-// True at most every few milliseconds: a poll that costs a system call is made only then.
-bool LekerdezesEsedekes();
-
 // False, after one line on standard error, when the terminal is smaller than 80 x 25.
 bool TerminalInditas();
 void TerminalKirajzolas(const TKonzolModell& K);
@@ -23,5 +20,7 @@ void FolyamKiiras(std::string_view Cp852);
 void FolyamUrites();
 // The next input byte, waiting for it when Var; NINCS_BILLENTYU or BEMENET_VEGE otherwise.
 int FolyamBajt(bool Var);
+// Input already read and not yet taken, or its end: the next byte costs no system call.
+bool FolyamVarakozik();
 // Takes a line end (LF or CR LF) that has already come in, so that a key may stand on a line of its own.
 void FolyamSorvegAtlepes();

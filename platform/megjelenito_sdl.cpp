@@ -1,9 +1,11 @@
-// The presenter: an SDL window on a thread of its own copies the framebuffer to the screen about 60 times a second.
+// The presenter: an SDL window on a thread of its own shows the frames the program hands it, about 60 times a second.
 #include <SDL.h>
+#include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,12 +20,17 @@ constexpr uint32_t PALETTA[16] = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-std::mutex Zar;  // guards the fields below; drawing never takes it
-const uint8_t* Kep = nullptr;
+std::mutex Zar;  // guards the fields below; the program's drawing never takes it
+std::vector<uint8_t> Kocka;  // the last frame handed over
 int Szel = 0, Mag = 0;
-bool Mutatva = false;
+bool Nyitva = false;   // the surface is open
+bool Mutatva = false;  // and something visible was drawn on it
+bool Uj = false;       // Kocka has not been shown yet
 
 std::thread Szal;
+std::atomic<bool> Eletben{false};  // a window can be shown: the frames are worth copying
+std::atomic<bool> Keres{false};
+std::atomic<bool> Latszik{false};
 std::atomic<bool> Leall{false};
 std::atomic<int> Bezarasok{0};
 
@@ -42,10 +49,11 @@ void Futas()
         return;
     }
     SDL_RenderSetIntegerScale(Rajzolo, SDL_TRUE);
+    Eletben = true;
     SDL_Texture* Textura = nullptr;
     int TSzel = 0, TMag = 0;
     bool Lathato = false;
-    std::vector<uint8_t> Masolat, Elozo;
+    std::vector<uint8_t> Masolat;
     std::vector<uint32_t> Keppontok;
 
     while (!Leall) {
@@ -53,22 +61,24 @@ void Futas()
         while (SDL_PollEvent(&E))
             if (E.type == SDL_QUIT || (E.type == SDL_WINDOWEVENT && E.window.event == SDL_WINDOWEVENT_CLOSE))
                 ++Bezarasok;
-        bool Kell;
+        bool Kell, Friss = false;
         {
             std::lock_guard<std::mutex> L(Zar);
-            Kell = Mutatva && Kep;
-            if (Kell) {
-                // A frame copied while the program draws may mix two states; the next frame mends it.
-                Masolat.assign(Kep, Kep + size_t(Szel) * Mag);
+            Kell = Nyitva && Mutatva && (Uj || Lathato);  // the window appears with its first frame
+            if (Uj) {
+                Masolat.swap(Kocka);
+                Kocka.resize(Masolat.size());
+                Uj = false;
+                Friss = true;
                 if (Szel != TSzel || Mag != TMag) {
                     if (Textura) SDL_DestroyTexture(Textura);
                     TSzel = Szel, TMag = Mag;
                     Textura = SDL_CreateTexture(Rajzolo, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, TSzel, TMag);
                     SDL_RenderSetLogicalSize(Rajzolo, TSzel, TMag);
                     SDL_SetWindowMinimumSize(Ablak, TSzel, TMag);  // scaled by whole factors, never down
-                    Elozo.clear();
                 }
             }
+            Keres = Nyitva && Mutatva;
         }
         if (Kell != Lathato) {
             Lathato = Kell;
@@ -78,13 +88,12 @@ void Futas()
             } else {
                 SDL_HideWindow(Ablak);
             }
-            Elozo.clear();
+            Latszik = Lathato;
         }
-        if (Lathato && Textura && Masolat != Elozo) {
+        if (Lathato && Textura && Friss) {
             Keppontok.resize(Masolat.size());
             for (size_t I = 0; I < Masolat.size(); ++I) Keppontok[I] = PALETTA[Masolat[I] & 15];
             SDL_UpdateTexture(Textura, nullptr, Keppontok.data(), TSzel * 4);
-            Elozo.swap(Masolat);
         }
         if (Lathato && Textura) {
             SDL_SetRenderDrawColor(Rajzolo, 0, 0, 0, 255);
@@ -94,22 +103,39 @@ void Futas()
         }
         SDL_Delay(16);
     }
+    Eletben = false;
+    Keres = false;
+    Latszik = false;
     if (Textura) SDL_DestroyTexture(Textura);
     SDL_DestroyRenderer(Rajzolo);
     SDL_DestroyWindow(Ablak);
     SDL_Quit();
 }
 
+// Ctrl+C and SIGTERM always reach the program's own thread, never the window's.
+void SzalInditas()
+{
+    sigset_t Jelzesek, Regi;
+    sigemptyset(&Jelzesek);
+    sigaddset(&Jelzesek, SIGINT);
+    sigaddset(&Jelzesek, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &Jelzesek, &Regi);
+    Szal = std::thread(Futas);
+    pthread_sigmask(SIG_SETMASK, &Regi, nullptr);
+}
+
 }  // namespace
 
-void MegjelenitoMegnyit(const uint8_t* UjKep, int Szelesseg, int Magassag)
+void MegjelenitoMegnyit(int Szelesseg, int Magassag)
 {
     {
         std::lock_guard<std::mutex> L(Zar);
-        Kep = UjKep, Szel = Szelesseg, Mag = Magassag;
-        Mutatva = false;
+        Szel = Szelesseg, Mag = Magassag;
+        Kocka.assign(size_t(Szel) * Mag, 0);
+        Nyitva = true;
+        Mutatva = Uj = false;
     }
-    if (!Szal.joinable()) Szal = std::thread(Futas);
+    if (!Szal.joinable()) SzalInditas();
 }
 
 void MegjelenitoMutat()
@@ -121,8 +147,8 @@ void MegjelenitoMutat()
 void MegjelenitoBezar()
 {
     std::lock_guard<std::mutex> L(Zar);
-    Kep = nullptr;
-    Mutatva = false;
+    Nyitva = Mutatva = Uj = false;
+    Keres = false;
 }
 
 void MegjelenitoLeallit()
@@ -130,6 +156,20 @@ void MegjelenitoLeallit()
     if (!Szal.joinable()) return;
     Leall = true;
     Szal.join();
+}
+
+bool MegjelenitoKer() { return Keres.load(std::memory_order_relaxed); }
+
+bool MegjelenitoLatszik() { return Latszik.load(std::memory_order_relaxed); }
+
+void MegjelenitoKepkocka(const uint8_t* Kep)
+{
+    if (!Eletben) return;
+    std::lock_guard<std::mutex> L(Zar);
+    if (!Nyitva) return;
+    std::copy(Kep, Kep + Kocka.size(), Kocka.begin());
+    Uj = true;
+    Keres = false;
 }
 
 bool AblakBezarasKerve()

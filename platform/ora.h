@@ -1,6 +1,8 @@
-// The local wall clock.
+// The clocks: the local wall clock, and a monotonic one for measuring and pacing.
 #pragma once
 #include <cstdint>
 
 // Hour 0-23, minute, second, hundredths (milliseconds div 10) of the local time of day.
 void GetTime(uint16_t& Ora, uint16_t& Perc, uint16_t& MPerc, uint16_t& MPerc100);
+// Nanoseconds of a clock that never jumps.
+int64_t MonotonIdo();

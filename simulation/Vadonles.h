@@ -33,6 +33,10 @@ void SzimulaciosLepes();
 bool VegAllapot();
 void EredmenyMegjelenites();
 bool Vegee();
+// Draws the redraws of the display cycle that are only marked due: before the screen is seen, saved or left.
+void KijelzesPotlasa();
+// Tests: every step draws as the display cycle is written, nothing is left due.
+extern bool MindenLepesRajzolas;
 void Zaras();
 void OsszefoglaloMegjelenites();
 
@@ -41,6 +45,12 @@ void OsszefoglaloMegjelenites();
 void ParameterBekeres();
 void AblakokLetrehozasa();
 void ReaterFelallitas();
+
+// Between two steps: a frame for the window when it asks, and normal mode's pace while a window shows the run.
+// The pace starts again after a mode change; the keys + and - double and halve the speed, told in a console line.
+void Bemutatas();
+void UtemUjrakezdes();
+void SebessegValtas(char C);
 
 // The run log: created with its header; a period line with the averages; the closing lines.
 void NaploKeszites();

@@ -43,6 +43,7 @@ void Helyettesites(TSablonSor& Sor)
 
 void Zaras()
 {
+    KijelzesPotlasa();
     char C;
     if (VegAllapot()) {
         Write("\n\r");
