@@ -39,10 +39,12 @@ void Futas()
     // No display: the surface works without a window.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    // Software rendering: a small palette picture needs no graphics driver, nor the threads of one.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* Ablak = SDL_CreateWindow("Vadonles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* Rajzolo = Ablak ? SDL_CreateRenderer(Ablak, -1, 0) : nullptr;
+    SDL_Renderer* Rajzolo = Ablak ? SDL_CreateRenderer(Ablak, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!Rajzolo) {
         if (Ablak) SDL_DestroyWindow(Ablak);
         SDL_Quit();
@@ -58,10 +60,12 @@ void Futas()
 
     while (!Leall) {
         SDL_Event E;
-        while (SDL_PollEvent(&E))
-            if (E.type == SDL_QUIT || (E.type == SDL_WINDOWEVENT && E.window.event == SDL_WINDOWEVENT_CLOSE))
-                ++Bezarasok;
-        bool Kell, Friss = false;
+        bool Friss = false;  // the window needs painting: a new frame, or the window was uncovered or resized
+        while (SDL_PollEvent(&E)) {
+            if (E.type == SDL_QUIT || (E.type == SDL_WINDOWEVENT && E.window.event == SDL_WINDOWEVENT_CLOSE)) ++Bezarasok;
+            if (E.type == SDL_WINDOWEVENT) Friss = true;
+        }
+        bool Kell, UjKocka = false;
         {
             std::lock_guard<std::mutex> L(Zar);
             Kell = Nyitva && Mutatva && (Uj || Lathato);  // the window appears with its first frame
@@ -69,7 +73,7 @@ void Futas()
                 Masolat.swap(Kocka);
                 Kocka.resize(Masolat.size());
                 Uj = false;
-                Friss = true;
+                UjKocka = Friss = true;
                 if (Szel != TSzel || Mag != TMag) {
                     if (Textura) SDL_DestroyTexture(Textura);
                     TSzel = Szel, TMag = Mag;
@@ -89,13 +93,14 @@ void Futas()
                 SDL_HideWindow(Ablak);
             }
             Latszik = Lathato;
+            Friss = true;
         }
-        if (Lathato && Textura && Friss) {
+        if (Lathato && Textura && UjKocka) {
             Keppontok.resize(Masolat.size());
             for (size_t I = 0; I < Masolat.size(); ++I) Keppontok[I] = PALETTA[Masolat[I] & 15];
             SDL_UpdateTexture(Textura, nullptr, Keppontok.data(), TSzel * 4);
         }
-        if (Lathato && Textura) {
+        if (Lathato && Textura && Friss) {
             SDL_SetRenderDrawColor(Rajzolo, 0, 0, 0, 255);
             SDL_RenderClear(Rajzolo);
             SDL_RenderCopy(Rajzolo, Textura, nullptr, nullptr);

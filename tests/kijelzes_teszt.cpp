@@ -138,4 +138,60 @@ TEST(Kijelzes, DeferredDrawingShowsWhatDrawingEveryStepShows)
     }
 }
 
+// Time units per second of the running program over the given seconds.
+double Sebesseg(double Mp)
+{
+    const int32_t T0 = T;
+    const int64_t Kezdet = MonotonIdo(), Veg = Kezdet + int64_t(Mp * 1e9);
+    while (MonotonIdo() < Veg) {
+        if (Vegee()) break;
+        ++T;
+        SzimulaciosLepes();
+        EredmenyMegjelenites();
+    }
+    return (T - T0) / ((MonotonIdo() - Kezdet) / 1e9);
+}
+
+void Gepeles(int Iro, const std::string& Kulcsok)
+{
+    EXPECT_EQ(write(Iro, Kulcsok.data(), Kulcsok.size()), ssize_t(Kulcsok.size()));
+    Delay(1);  // the next poll looks
+}
+
+TEST(Utem, NormalModeKeepsItsPaceWhileAWindowShowsTheRun)
+{
+    TMunkakonyvtar Munka;
+    TFolyamKonzol Konzol(std::string(DIALOG_250) + "n", true);
+    VeletlenUjrakezdes();
+    GrafikaMeret(800, 600);
+    AblakokBioInicializalas();
+    Inicializalas();
+    T = 0;
+    KezdoKepernyo();
+    EredmenyMegjelenites();
+    ProbaLatszik(true);
+    Sebesseg(0.3);
+    EXPECT_NEAR(Sebesseg(2), 60000, 6000);
+    Gepeles(Konzol.Iro, "+");
+    Sebesseg(0.2);
+    EXPECT_NEAR(Sebesseg(1.5), 120000, 12000);
+    Gepeles(Konzol.Iro, "--");
+    Sebesseg(0.2);
+    EXPECT_NEAR(Sebesseg(2), 30000, 3000);
+    Gepeles(Konzol.Iro, std::string(10, '-'));  // down to the slowest, and one more that changes nothing
+    Sebesseg(0.2);
+    EXPECT_LT(Sebesseg(0.5), 66);
+    Gepeles(Konzol.Iro, "c");
+    EXPECT_GT(Sebesseg(0.3), 6000) << "quiet mode is never paced";
+    Gepeles(Konzol.Iro, "n");
+    ProbaLatszik(false);
+    EXPECT_GT(Sebesseg(0.3), 6000) << "without a window nothing is paced";
+    const std::string Kimenet = Konzol.Kimenet();
+    EXPECT_EQ(Elofordulas(Kimenet, "Sebességváltás: "), 12);
+    for (const char* Sor : {"Sebességváltás: 120000 időegység/mp (", "Sebességváltás: 30000 időegység/mp (",
+                            "Sebességváltás: 117 időegység/mp (", "Sebességváltás: 60 időegység/mp ("})
+        EXPECT_EQ(Elofordulas(Kimenet, Sor), 1) << Sor;
+    EXPECT_NE(Kimenet.find(",+)\n"), std::string::npos);
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ var() {
     tm capture-pane -p -t v | grep -qF -- "$1" && return 0
     sleep 0.1
   done
+  tm capture-pane -p -t v -S -100 >&2
   hiba "the terminal never showed: $1"
 }
 
