@@ -91,6 +91,13 @@ tail -n 1 Ragadozas_20x20.csv | grep -q '^Ossz futasi ido:;' || hiba "no run tim
 [ "$(od -An -tx1 -N26 Ragadozas_20x20.png | tr -d ' \n')" = 89504e470d0a1a0a0000000d4948445200000320000002580803 ] ||
   hiba "no picture of 800 x 600 with a palette after SIGTERM"
 
+# The picture in the README is the one the program makes with the command shown there.
+mkdir readme
+(cd readme && cp "$ADATOK"/* . &&
+  (printf 'x\nx\n30\n40\n30\n300\n0.5\n0.1\n0.5\n0.05\nn'; printf '%20000s' ''; printf V) | "$VADONLES" >/dev/null)
+cmp -s readme/Ragadozas_30x40.png "$ADATOK/../doc/futas.png" ||
+  hiba "doc/futas.png is not the picture the README's command makes: make it again with that command"
+
 wait
 for eset in 400 401 350n; do [ "$(cat $eset/kod)" -eq 0 ] || hiba "$eset: exit code $(cat $eset/kod)"; done
 grep -q "^400;" 400/Ragadozas_20x20.csv || hiba "400 steps: no period line at 400"
