@@ -83,7 +83,7 @@ constexpr uid_t NOBODY = 65534;
 
 // A run in the folder "eset", which the test has made unfit for the picture, beside the same run in a fit
 // folder: the console differs by one line, put right after the log was closed, and the log not at all.
-class Hiba : public ::testing::Test {
+class KepHiba : public ::testing::Test {
 protected:
     TMunkakonyvtar Munka;
     void SetUp() override { std::filesystem::create_directory("eset"); }
@@ -114,7 +114,7 @@ protected:
     }
 };
 
-TEST_F(Hiba, AFolderOfThePicturesName)
+TEST_F(KepHiba, AFolderOfThePicturesName)
 {
     std::filesystem::create_directory("eset/Ragadozas_10x12.png");
     EgySorMasKulonbsegNelkul();
@@ -123,7 +123,7 @@ TEST_F(Hiba, AFolderOfThePicturesName)
 
 // A small filesystem of its own, mounted in a mount namespace of the test's own and filled up to one page,
 // which the log takes.
-TEST_F(Hiba, AFullDisk)
+TEST_F(KepHiba, AFullDisk)
 {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("vadonles", "eset", "tmpfs", 0, "size=64k") != 0)
@@ -142,7 +142,7 @@ TEST_F(Hiba, AFullDisk)
 
 // A shared folder (sticky, writable for all) holds an old picture of another user: the run may write its
 // own log there, but may not replace that picture. Root plays the other user.
-TEST_F(Hiba, NoPermission)
+TEST_F(KepHiba, NoPermission)
 {
     if (geteuid() != 0) GTEST_SKIP() << "only root can play two users";
     Munka.Fajl("eset/Ragadozas_10x12.png", "regi");
