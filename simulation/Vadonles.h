@@ -38,6 +38,8 @@ void KijelzesPotlasa();
 // Tests: every step draws as the display cycle is written, nothing is left due.
 extern bool MindenLepesRajzolas;
 void Zaras();
+// The end of the run that Ctrl+C and SIGTERM also get: the log's closing lines, then the picture of the screen.
+void FutasLezaras();
 void OsszefoglaloMegjelenites();
 
 // Parts of the initialisation: the eight entries, the five windows of the main screen (the surface open),
@@ -51,6 +53,10 @@ void ReaterFelallitas();
 void Bemutatas();
 void UtemUjrakezdes();
 void SebessegValtas(char C);
+
+// The graphics screen as a PNG picture beside the run log (FN + ".png"), while the screen is shown; a failure
+// is told in one console line and changes nothing else.
+void KepMentes();
 
 // The run log: created with its header; a period line with the averages; the closing lines.
 void NaploKeszites();
