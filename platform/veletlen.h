@@ -1,4 +1,4 @@
-// The uniform pseudo-random generator: a 32-bit Mersenne Twister in its default state, never seeded again.
+// The uniform pseudo-random generator: a 32-bit Mersenne Twister in its default state; only experiments seed it.
 #pragma once
 #include <cstdint>
 
@@ -8,3 +8,5 @@ int32_t Random(int32_t N);
 double Random();
 // Back to the start state (tests only: a program never reseeds).
 void VeletlenUjrakezdes();
+// The start state of the given seed; seed 5489 is the default start state (the experiment program's runs).
+void VeletlenMag(uint32_t Mag);
