@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -166,9 +167,9 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
     while (Kovetkezo < Eredmenyek.size()) {
         Figyelt.clear();
         for (const TMunkas& W : Munkasok) Figyelt.push_back({W.Valasz, POLLIN, 0});
-        const int Kesz = poll(Figyelt.data(), Figyelt.size(), 200);
+        const int Keszek = poll(Figyelt.data(), Figyelt.size(), 200);
         JelzesEllenorzes();
-        for (size_t K = 0; Kesz > 0 && K < Figyelt.size(); ++K) {
+        for (size_t K = 0; Keszek > 0 && K < Figyelt.size(); ++K) {
             if (!(Figyelt[K].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             TMunkas& W = Munkasok[K];
             TUzenet U;
