@@ -12,8 +12,8 @@
 namespace {
 
 constexpr int SZEL = 800, MAG = 600;
-constexpr int BAL = 64, JOBB = 572, FELSO = 40, ALSO = 548;  // the plot area's frame
-constexpr int JELMAGYARAZAT_X = 588;
+constexpr int BAL = 64, JOBB = 540, FELSO = 40, ALSO = 548;  // the plot area's frame
+constexpr int JELMAGYARAZAT_X = 556;
 constexpr int SORKOZ = 11;
 // Bright colours first; black is the background and white the axes and texts.
 constexpr int SZINEK[] = {14, 12, 10, 11, 13, 9, 6, 4, 2, 3, 5, 1, 7, 8};
