@@ -70,12 +70,12 @@ void Gorbe(const std::vector<TEredmeny>& Eredmenyek, int64_t SorMaxT, int64_t Ma
 {
     SetViewPort(BAL + 1, FELSO, JOBB - 1, ALSO, true);
     const int Szeles = JOBB - BAL - 2, Magas = ALSO - FELSO;
-    int Elozo = -1;
+    int Elozo = 0;  // the top: at T = 0 both species live in every run
     for (int X = 0; X <= Szeles; ++X) {
         const auto Ido = static_cast<int64_t>(double(X) * double(MaxT) / double(Szeles));
         if (Ido > SorMaxT) break;
         const int Y = Magas - static_cast<int>(std::lround(Arany(Eredmenyek, Ido) * Magas));
-        for (int K = std::min(Elozo < 0 ? Y : Elozo, Y); K <= std::max(Elozo < 0 ? Y : Elozo, Y); ++K) PutPixel(X, K, SzinIndex);
+        for (int K = std::min(Elozo, Y); K <= std::max(Elozo, Y); ++K) PutPixel(X, K, SzinIndex);
         Elozo = Y;
     }
     SetViewPort(0, 0, SZEL - 1, MAG - 1, true);

@@ -28,9 +28,9 @@ double Kvantilis(const std::vector<int64_t>& Rendezett, double P)
 
 std::string OsszegzoTabla(const std::vector<TSorFutasai>& Sorok)
 {
-    std::vector<std::vector<std::string>> Tabla(1);
-    Tabla[0] = {"Sor",        std::string("Futás"_cp),    std::string("Ragadozók kihaltak"_cp), std::string("Zsákmány kihalt"_cp),
-                "MaxT-ig",    std::string("T medián"_cp), std::string("T alsó kvartilis"_cp),  std::string("T felső kvartilis"_cp)};
+    std::vector<std::vector<std::string>> Tabla = {{
+        "Sor", std::string("Futás"_cp), std::string("Ragadozók kihaltak"_cp), std::string("Zsákmány kihalt"_cp),
+        "MaxT-ig", std::string("T medián"_cp), std::string("T alsó kvartilis"_cp), std::string("T felső kvartilis"_cp)}};
     for (const TSorFutasai& S : Sorok) {
         if (S.Eredmenyek.empty()) continue;
         int64_t Db[3] = {};

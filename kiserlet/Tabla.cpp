@@ -30,6 +30,9 @@ constexpr TOszlopLeiras OSZLOPLEIRAS[OSZLOPOK] = {
     {"Mag", false, true, ALAP_MAG}, {"MaxT", false, true, ALAP_MAXT},
 };
 
+constexpr auto NEM_EGESZ = "nem egész szám"_cp;
+constexpr auto NEM_SZAM = "nem szám"_cp;
+
 // One value of a cell, with the text written into the results.
 struct TErtek {
     double V;
@@ -97,15 +100,17 @@ public:
         bool Jo;
         if (OSZLOPLEIRAS[O].Egesz) {
             int64_t E = 0;
-            const auto [Veg, Hiba] = std::from_chars(S.data(), S.data() + S.size(), E);
-            Jo = !S.empty() && Veg == S.data() + S.size() && Hiba == std::errc();
+            const auto [Veg, Kod] = std::from_chars(S.data(), S.data() + S.size(), E);
+            Jo = !S.empty() && Veg == S.data() + S.size() && Kod == std::errc();
             V = static_cast<double>(E);
         } else {
-            const auto [Veg, Hiba] = std::from_chars(S.data(), S.data() + S.size(), V, std::chars_format::fixed);
-            Jo = !S.empty() && Veg == S.data() + S.size() && Hiba == std::errc() && std::isfinite(V);
+            const auto [Veg, Kod] = std::from_chars(S.data(), S.data() + S.size(), V, std::chars_format::fixed);
+            Jo = !S.empty() && Veg == S.data() + S.size() && Kod == std::errc() && std::isfinite(V);
         }
-        if (!Jo)
-            this->Hiba(Sor, O, (OSZLOPLEIRAS[O].Egesz ? std::string("nem egész szám: \""_cp) : std::string("nem szám: \""_cp)) + S + "\"");
+        if (!Jo) {
+            const std::string_view Mi = OSZLOPLEIRAS[O].Egesz ? std::string_view(NEM_EGESZ) : NEM_SZAM;
+            Hiba(Sor, O, std::string(Mi) + ": \"" + S + "\"");
+        }
         return V;
     }
 
@@ -133,7 +138,8 @@ public:
 
     [[noreturn]] void TulSok(int Sor) const
     {
-        Hiba(Sor, std::string("a táblázat több mint "_cp) + std::to_string(MAX_FUTAS) + std::string(" futást adna"_cp));
+        Hiba(Sor, std::string("a táblázat több mint "_cp) + std::to_string(MAX_FUTAS) +
+                       std::string(" futást adna"_cp));
     }
 
 private:
@@ -170,21 +176,23 @@ private:
 };
 
 // The value V of column O in the bounds Min..Max, or the failure that names them.
-void Korlat(const TOlvaso& Olvaso, int Sor, TOszlop O, double V, double Min, double Max, std::string_view Megjegyzes = {})
+void Korlat(const TOlvaso& Olvaso, int Sor, TOszlop O, double V, double Min, double Max,
+            std::string_view Megjegyzes = {})
 {
     if (V >= Min && V <= Max) return;
     Olvaso.Hiba(Sor, O, Rovid(V) + std::string(": a megengedett tartomány "_cp) + Rovid(Min) + ".." + Rovid(Max) +
                             std::string(Megjegyzes));
 }
 
-TKiserletSor SorEllenorzes(const TOlvaso& Olvaso, int Sor, const double (&V)[OSZLOPOK], const std::string (&Sz)[OSZLOPOK])
+TKiserletSor SorEllenorzes(const TOlvaso& Olvaso, int Sor, const double (&V)[OSZLOPOK],
+                           const std::string (&Sz)[OSZLOPOK])
 {
     constexpr double MAXT_FELSO = double(std::numeric_limits<decltype(T)>::max());
     Korlat(Olvaso, Sor, O_N, V[O_N], 1, MAXN);
     Korlat(Olvaso, Sor, O_M, V[O_M], 1, MAXM);
     const double Terulet = V[O_N] * V[O_M];
-    Korlat(Olvaso, Sor, O_RA0, V[O_RA0], 1, Terulet, std::string(" (N*M)"_cp));
-    Korlat(Olvaso, Sor, O_ZS0, V[O_ZS0], 1, Terulet - V[O_RA0], std::string(" (N*M - Ra0)"_cp));
+    Korlat(Olvaso, Sor, O_RA0, V[O_RA0], 1, Terulet, " (N*M)");
+    Korlat(Olvaso, Sor, O_ZS0, V[O_ZS0], 1, Terulet - V[O_RA0], " (N*M - Ra0)");
     for (const TOszlop O : {O_RASZ, O_RAH, O_ZSSZ, O_ZSH}) Korlat(Olvaso, Sor, O, V[O], 0, 1);
     Korlat(Olvaso, Sor, O_ISMETLES, V[O_ISMETLES], 1, double(MAX_FUTAS));
     Korlat(Olvaso, Sor, O_MAG, V[O_MAG], 0, double(std::numeric_limits<uint32_t>::max()));
@@ -231,7 +239,8 @@ void Kifejtes(const TOlvaso& Olvaso, int Sor, const std::vector<TOszlop>& Oszlop
     for (int O = 0; O < OSZLOPOK; ++O) V[O] = OSZLOPLEIRAS[O].Alap, Sz[O] = Rovid(V[O]);
     std::vector<size_t> Hol(Oszlopok.size(), 0);
     for (;;) {
-        for (size_t K = 0; K < Oszlopok.size(); ++K) V[Oszlopok[K]] = Ertekek[K][Hol[K]].V, Sz[Oszlopok[K]] = Ertekek[K][Hol[K]].Szoveg;
+        for (size_t K = 0; K < Oszlopok.size(); ++K)
+            V[Oszlopok[K]] = Ertekek[K][Hol[K]].V, Sz[Oszlopok[K]] = Ertekek[K][Hol[K]].Szoveg;
         Sorok.push_back(SorEllenorzes(Olvaso, Sor, V, Sz));
         Futasok += Sorok.back().Ismetles;
         if (Futasok > MAX_FUTAS) Olvaso.TulSok(Sor);
