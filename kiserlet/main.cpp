@@ -163,6 +163,7 @@ int main(int argc, char** argv)
     HaladasVege();
     JelzeskorTeendo(nullptr);
     EredmenyFajlZaras();
+    JelzesEllenorzes();  // a stop that came with the last run: the results are whole, nothing more is done
 
     std::erase_if(SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
     std::fputs(Ki(OsszegzoTabla(SorFutasai)).c_str(), stdout);
