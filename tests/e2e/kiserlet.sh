@@ -75,8 +75,8 @@ done
 grep -q '^tartomany.csv:3: Zs0: 400: a megengedett tartomány 1..105 (N\*M - Ra0)$' <(kiserlet tartomany.csv; cat hibak) ||
   hiba "the line of a value out of range"
 
-# Ctrl+C (to the whole process group, as a terminal sends it) and SIGTERM in the middle of a long run: the lines
-# of the quick runs before it are there, whole, and nothing else.
+# Ctrl+C (to the whole process group, as a terminal sends it) and SIGTERM (to the program alone) in the middle of
+# a long run: the lines of the quick runs before it are there, whole, and nothing else; no worker is left.
 cat >hosszu.csv <<'EOF'
 N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT
 10;12;15;40;0.5;0.1;0.5;0.05;4;10000000
@@ -90,7 +90,7 @@ for jel in INT TERM; do
   PID=$!
   sorra_var '^1;4;' megszakitott.csv
   sleep 0.3
-  kill -$jel -- -$PID
+  if [ $jel = INT ]; then kill -INT -- -$PID; else kill -TERM $PID; fi  # the group, as a terminal; the program alone
   set +e
   wait $PID
   KOD=$?
