@@ -47,5 +47,5 @@ void Inicializalas()
     CloseGraph();
     ReaterFelallitas();
     NaploKeszites();
-    JelzeskorTeendo(NaploZaroSorok);  // Ctrl+C or SIGTERM still closes the log off
+    JelzeskorTeendo(FutasLezaras);  // Ctrl+C or SIGTERM still closes the log off and keeps the picture
 }

@@ -34,6 +34,8 @@ bool VegAllapot();
 void EredmenyMegjelenites();
 bool Vegee();
 void Zaras();
+// The end of the run that Ctrl+C and SIGTERM also get: the log's closing lines, then the picture of the screen.
+void FutasLezaras();
 void OsszefoglaloMegjelenites();
 
 // Parts of the initialisation: the eight entries, the five windows of the main screen (the surface open),
@@ -41,6 +43,10 @@ void OsszefoglaloMegjelenites();
 void ParameterBekeres();
 void AblakokLetrehozasa();
 void ReaterFelallitas();
+
+// The graphics screen as a PNG picture beside the run log (FN + ".png"), while the screen is shown; a failure
+// is told in one console line and changes nothing else.
+void KepMentes();
 
 // The run log: created with its header; the header written into the log F opened for writing, which it closes;
 // a period line with the averages; the closing lines.

@@ -1,5 +1,5 @@
-// The end of a run: the end-state message and a last look at the graphs, the log's closing lines, and the summary
-// pages made from the template.
+// The end of a run: the end-state message and a last look at the graphs, the log's closing lines and the
+// screen's picture, and the summary pages made from the template.
 #include "Vadonles.h"
 #include "grafika.h"
 #include "kilepes.h"
@@ -54,7 +54,13 @@ void Zaras()
         BillentyureVar(C);
     }
     JelzeskorTeendo(nullptr);
-    NaploZaroSorok();
+    FutasLezaras();
+}
+
+void FutasLezaras()
+{
+    NaploZaroSorok();  // the log first: the picture must never cost it
+    KepMentes();
 }
 
 void OsszefoglaloMegjelenites()

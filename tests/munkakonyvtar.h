@@ -2,9 +2,11 @@
 #pragma once
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 struct TMunkakonyvtar {
     std::filesystem::path Regi = std::filesystem::current_path();
@@ -26,5 +28,13 @@ struct TMunkakonyvtar {
     {
         std::ifstream Be(Ut / Nev, std::ios::binary);
         return {std::istreambuf_iterator<char>(Be), {}};
+    }
+    // The names in a folder of the directory, sorted.
+    std::vector<std::string> Fajlok(const std::string& Mappa = ".") const
+    {
+        std::vector<std::string> Nevek;
+        for (const auto& E : std::filesystem::directory_iterator(Ut / Mappa)) Nevek.push_back(E.path().filename().string());
+        std::sort(Nevek.begin(), Nevek.end());
+        return Nevek;
     }
 };

@@ -1,11 +1,15 @@
-// Test help: a PNG read back with libpng as it is stored, palette and colour indices, with no conversion.
+// Test help: a PNG read back with libpng as it is stored, palette and colour indices, with no conversion, and
+// compared with a framebuffer.
 #pragma once
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "paletta.h"
 
 struct TPngKep {
     bool Olvashato = false;
@@ -47,4 +51,23 @@ inline void PngOlvasas(const std::string& Nev, TPngKep& Kep)
     png_destroy_read_struct(&Png, &Info, nullptr);
     std::fclose(Be);
     Kep.Olvashato = true;
+}
+
+// Whether the PNG holds the framebuffer exactly: its size, 8-bit palette form, the 16 colours, every pixel.
+inline ::testing::AssertionResult PngEgyezik(const std::string& Nev, const uint8_t* Kep, int Szel, int Mag)
+{
+    TPngKep Olvasott;
+    PngOlvasas(Nev, Olvasott);
+    if (!Olvasott.Olvashato) return ::testing::AssertionFailure() << Nev << " cannot be read as a PNG";
+    if (Olvasott.Szel != png_uint_32(Szel) || Olvasott.Mag != png_uint_32(Mag))
+        return ::testing::AssertionFailure() << Nev << " is " << Olvasott.Szel << " x " << Olvasott.Mag;
+    if (Olvasott.BitMelyseg != 8 || Olvasott.SzinTipus != PNG_COLOR_TYPE_PALETTE)
+        return ::testing::AssertionFailure() << Nev << " is not an 8-bit palette PNG";
+    if (Olvasott.Paletta != std::vector<uint32_t>(std::begin(PALETTA), std::end(PALETTA)))
+        return ::testing::AssertionFailure() << Nev << " has another palette";
+    for (int I = 0; I < Szel * Mag; ++I)
+        if (Olvasott.Pontok[I] != Kep[I])
+            return ::testing::AssertionFailure() << Nev << " differs at (" << I % Szel << ", " << I / Szel
+                                                 << "): " << int(Olvasott.Pontok[I]) << " for " << int(Kep[I]);
+    return ::testing::AssertionSuccess();
 }

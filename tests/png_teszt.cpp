@@ -3,13 +3,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "munkakonyvtar.h"
-#include "paletta.h"
 #include "png_iras.h"
 #include "png_olvasas.h"
 
@@ -28,36 +26,14 @@ std::vector<uint8_t> Minta(uint32_t Allapot)
     return Kep;
 }
 
-// The files of the folder beside the ones the test made: a temporary file must never stay.
-std::vector<std::string> Fajlok()
-{
-    std::vector<std::string> Nevek;
-    for (const auto& E : std::filesystem::directory_iterator(".")) Nevek.push_back(E.path().filename().string());
-    std::sort(Nevek.begin(), Nevek.end());
-    return Nevek;
-}
-
-void Egyezik(const std::string& Nev, const std::vector<uint8_t>& Kep)
-{
-    TPngKep Olvasott;
-    PngOlvasas(Nev, Olvasott);
-    ASSERT_TRUE(Olvasott.Olvashato);
-    EXPECT_EQ(Olvasott.Szel, static_cast<png_uint_32>(SZEL));
-    EXPECT_EQ(Olvasott.Mag, static_cast<png_uint_32>(MAG));
-    EXPECT_EQ(Olvasott.BitMelyseg, 8);
-    EXPECT_EQ(Olvasott.SzinTipus, PNG_COLOR_TYPE_PALETTE);
-    EXPECT_EQ(Olvasott.Paletta, std::vector<uint32_t>(std::begin(PALETTA), std::end(PALETTA)));
-    EXPECT_EQ(Olvasott.Pontok, Kep);
-}
-
 TEST(PngIras, ReadsBackPixelForPixelAndReplacesAnOldPicture)
 {
     TMunkakonyvtar Mappa;
     ASSERT_TRUE(PngIras("kep.png", Minta(0).data(), SZEL, MAG));
-    Egyezik("kep.png", Minta(0));
+    EXPECT_TRUE(PngEgyezik("kep.png", Minta(0).data(), SZEL, MAG));
     ASSERT_TRUE(PngIras("kep.png", Minta(5).data(), SZEL, MAG));
-    Egyezik("kep.png", Minta(5));
-    EXPECT_EQ(Fajlok(), std::vector<std::string>{"kep.png"});
+    EXPECT_TRUE(PngEgyezik("kep.png", Minta(5).data(), SZEL, MAG));
+    EXPECT_EQ(Mappa.Fajlok(), std::vector<std::string>{"kep.png"});
 }
 
 TEST(PngIras, FailsWithoutATraceWhereItCannotWrite)
@@ -69,7 +45,7 @@ TEST(PngIras, FailsWithoutATraceWhereItCannotWrite)
     EXPECT_FALSE(PngIras("nincs/kep.png", Minta(0).data(), SZEL, MAG));
     EXPECT_FALSE(PngIras("", Minta(0).data(), SZEL, MAG));
     EXPECT_FALSE(PngIras("kep.png", Minta(0).data(), 0, MAG));
-    EXPECT_EQ(Fajlok(), std::vector<std::string>{"mappa.png"});
+    EXPECT_EQ(Mappa.Fajlok(), std::vector<std::string>{"mappa.png"});
 }
 
 // A file-size limit makes the writes fail half-way, as a full disk does; it binds root too.
@@ -88,8 +64,8 @@ TEST(PngIras, AWriteFailingHalfWayKeepsTheOldPicture)
     setrlimit(RLIMIT_FSIZE, &Regi);
     signal(SIGXFSZ, RegiJelzes);
     EXPECT_FALSE(Sikerult);
-    Egyezik("kep.png", Minta(0));
-    EXPECT_EQ(Fajlok(), std::vector<std::string>{"kep.png"});
+    EXPECT_TRUE(PngEgyezik("kep.png", Minta(0).data(), SZEL, MAG));
+    EXPECT_EQ(Mappa.Fajlok(), std::vector<std::string>{"kep.png"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# vadonles in a real terminal (tmux) with its real window (Xvfb): the start screen at T = 0, read off a screenshot.
+# vadonles in a real terminal (tmux) with its real window (Xvfb): the start screen at T = 0, read off a screenshot,
+# and the picture of a run beside its log, the window's screen pixel for pixel.
 source "$(dirname "$0")/kozos.sh"
 export LC_ALL=C.UTF-8
 TMUX_SOCKET=vadonles_ablak_$$
@@ -19,9 +20,10 @@ szin() { convert kep.png -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | sed 's/^/
 szamol() {
   convert kep.png -crop "$3x$4+$1+$2" +repage -format %c histogram:info: | grep -i "#$5" | awk -F: '{s += $1} END {print s + 0}'
 }
+# Waits until the terminal of the session (v unless told) shows the text.
 var() {
   for _ in $(seq 100); do
-    tm capture-pane -p -t v | grep -qF -- "$1" && return 0
+    tm capture-pane -p -t "${2:-v}" | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   hiba "the terminal never showed: $1"
@@ -62,4 +64,33 @@ tm send-keys -t v x
 sleep 0.3
 tm send-keys -t v x
 var 'kilepes: 0'
+
+# A run to the end state: after the key of the end-state message the picture is saved, and the summary's first key
+# wait still shows the window. Only the turning mark of that wait, which goes round, may differ.
+tm new-session -d -x 100 -y 30 -s k "DISPLAY=$KIJELZO '$VADONLES'; echo \"kilepes: \$?\"; sleep 60"
+var 'Lapozhatunk?' k
+tm send-keys -t k x
+sleep 0.3
+tm send-keys -t k x
+var 'A territórium függôleges mérete?' k
+for bejegyzes in 10 12 15 40 0.5 0.1 0.5 0.05; do tm send-keys -t k "$bejegyzes" Enter; done
+sleep 0.3
+tm send-keys -t k n
+var 'végállapotba jutott' k
+tm send-keys -t k x
+for _ in $(seq 100); do [ -s Ragadozas_10x12.png ] && break; sleep 0.1; done
+[ -s Ragadozas_10x12.png ] || hiba "no picture beside the log"
+sleep 0.3
+DISPLAY=$KIJELZO import -window root ablak.png 2>/dev/null || hiba "no screenshot of the window"
+jel_nelkul() { convert "$1" -depth 8 -fill black -draw 'rectangle 786,3,792,11' "PNG24:$2"; }
+jel_nelkul ablak.png a.png
+jel_nelkul Ragadozas_10x12.png k.png
+ELTERES=$(compare -metric AE a.png k.png null: 2>&1 || true)
+[ "$ELTERES" = 0 ] || hiba "the picture and the window differ in $ELTERES pixels"
+for _ in 1 2 3 4; do
+  tm capture-pane -p -t k | grep -qF 'kilepes: 0' && break
+  tm send-keys -t k x
+  sleep 0.3
+done
+var 'kilepes: 0' k
 echo "ablak: passed"

@@ -75,8 +75,8 @@ for program in "$VADONLES" "$VADONLES_FRAME"; do
   fi
 done
 
-# SIGTERM during the run: the log still gets its closing lines, and the exit code is 143.
-rm -rf Ragadozas_20x20.csv
+# SIGTERM during the run: the log still gets its closing lines, the screen its picture, and the exit code is 143.
+rm -rf Ragadozas_20x20.csv Ragadozas_20x20.png
 inditas_csovel "$VADONLES"
 printf "$SUGO$PARAMETEREK" >&3
 sorra_var '^0;' Ragadozas_20x20.csv
@@ -87,6 +87,16 @@ bevaras
 [ "$KOD" -eq 143 ] || hiba "exit code $KOD after SIGTERM, not 143"
 tail -n 3 Ragadozas_20x20.csv | head -n 1 | grep -q '^3;' || hiba "no closing period line after SIGTERM"
 tail -n 1 Ragadozas_20x20.csv | grep -q '^Ossz futasi ido:;' || hiba "no run time after SIGTERM"
+# The PNG signature and header: 800 x 600, 8 bits a pixel, a palette.
+[ "$(od -An -tx1 -N26 Ragadozas_20x20.png | tr -d ' \n')" = 89504e470d0a1a0a0000000d4948445200000320000002580803 ] ||
+  hiba "no picture of 800 x 600 with a palette after SIGTERM"
+
+# The picture in the README is the one the program makes with the command shown there.
+mkdir readme
+(cd readme && cp "$ADATOK"/* . &&
+  (printf 'x\nx\n30\n40\n30\n300\n0.5\n0.1\n0.5\n0.05\nn'; printf '%20000s' ''; printf V) | "$VADONLES" >/dev/null)
+cmp -s readme/Ragadozas_30x40.png "$ADATOK/../doc/futas.png" ||
+  hiba "doc/futas.png is not the picture the README's command makes: make it again with that command"
 
 wait
 for eset in 400 401 350n; do [ "$(cat $eset/kod)" -eq 0 ] || hiba "$eset: exit code $(cat $eset/kod)"; done

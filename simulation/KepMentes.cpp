@@ -1,0 +1,16 @@
+// The run's picture: the graphics screen as it stands, saved beside the run log under the log's name.
+#include "Vadonles.h"
+#include "grafika.h"
+#include "konzol.h"
+#include "png_iras.h"
+
+void KepMentes()
+{
+    if (KepMod != GRAFIKUS) return;
+    TSzoveg<255> Nev = FN;
+    Hozzafuz(Nev, ".png");
+    if (PngIras(Nev, Kepkocka(), GetMaxX() + 1, GetMaxY() + 1)) return;
+    Write("A ");
+    Write(Nev);
+    WriteLn(" kép nem menthető."_cp);
+}
