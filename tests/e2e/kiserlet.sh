@@ -74,6 +74,12 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
 done
 grep -q '^tartomany.csv:3: Zs0: 400: a megengedett tartomány 1..105 (N\*M - Ra0)$' <(kiserlet tartomany.csv; cat hibak) ||
   hiba "the line of a value out of range"
+# A run log that cannot be created (a folder has its name) stops the experiment with one line and 73.
+mkdir Ragadozas_10x12_1_2.csv
+kiserlet egy.csv --naplok -j 1
+[ "$KOD" -eq 73 ] || hiba "exit code $KOD when a run log cannot be created, not 73"
+[ "$(cat hibak)" = "1. sor, 2. ismétlés: a naplófájl nem hozható létre" ] || hiba "the line of a log not created: $(cat hibak)"
+rm -rf Ragadozas_* eredmeny.csv
 
 # Ctrl+C (to the whole process group, as a terminal sends it) and SIGTERM (to the program alone) in the middle of
 # a long run: the lines of the quick runs before it are there, whole, and nothing else; no worker is left.
