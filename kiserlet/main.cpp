@@ -148,12 +148,12 @@ int main(int argc, char** argv)
             if (Sorszam % ReszN == ReszK - 1) Futasok.push_back({static_cast<int32_t>(S), K});
     for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({static_cast<int>(S + 1), {}});
 
-    if (!EredmenyFajlNyitas(EredmenyNev)) {
-        HibaUzenet(Utf8BolCp852(EredmenyNev) + std::string(": az eredményfájl nem hozható létre"_cp));
-        return EX_CANTCREAT;
-    }
     if (!KepNev.empty() && !Irhato(KepNev)) {
         HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
+        return EX_CANTCREAT;
+    }
+    if (!EredmenyFajlNyitas(EredmenyNev)) {
+        HibaUzenet(Utf8BolCp852(EredmenyNev) + std::string(": az eredményfájl nem hozható létre"_cp));
         return EX_CANTCREAT;
     }
     JelzesKezelesInditas();
