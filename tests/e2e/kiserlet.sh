@@ -48,6 +48,8 @@ for j in 1 2 3; do
   mv ki osszegzes$j
 done
 cmp -s j1.csv j2.csv && cmp -s j1.csv j3.csv || hiba "the results depend on -j"
+kiserlet tobb.csv -o kep.csv --kep tuleles.png
+[ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart"
 cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
 [ "$(wc -l <j1.csv)" -eq 12 ] || hiba "11 runs and a header expected, not $(wc -l <j1.csv) lines"
 for k in 1 2 3; do
