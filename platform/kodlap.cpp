@@ -70,7 +70,7 @@ std::string Utf8BolCp852(std::string_view Szoveg)
 char32_t Cp852Karakter(unsigned char Bajt)
 {
     static char32_t Tabla[256] = {};
-    if (Tabla[' '] == 0)
+    if (Tabla[0x20] == 0)  // the blank is never 0 once the table is filled
         for (int I = 0; I < 256; ++I) {
             const char B = static_cast<char>(I);
             const std::string Ki = Atalakitas("UTF-32LE", "CP852", {&B, 1});

@@ -12,3 +12,5 @@ int32_t Random(int32_t N) { return static_cast<int32_t>((uint64_t(Generator()) *
 double Random() { return Generator() / 4294967296.0; }
 
 void VeletlenUjrakezdes() { Generator = std::mt19937(); }
+
+void VeletlenMag(uint32_t Mag) { Generator.seed(Mag); }

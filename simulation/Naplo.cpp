@@ -46,6 +46,11 @@ void NaploKeszites()
     Ertekadas(FN, FAJLNEV);
     Hozzafuz(FN, "_"), Hozzafuz(FN, EgeszStr(N)), Hozzafuz(FN, "x"), Hozzafuz(FN, EgeszStr(M));
     NaploLetrehozas(F, FN);
+    NaploFejlec();
+}
+
+void NaploFejlec()
+{
     WriteLn(F, "Okologia - Ragadozas;");
     Write(F, "Kezdesi ido:;"), Ido(Ora, Perc, MPerc, MPerc100);
     Write(F, "N:;"), Egesz(N), Write(F, ";M:;"), Egesz(M), WriteLn(F, ";");

@@ -58,8 +58,10 @@ void SebessegValtas(char C);
 // is told in one console line and changes nothing else.
 void KepMentes();
 
-// The run log: created with its header; a period line with the averages; the closing lines.
+// The run log: created with its header; the header written into the log F opened for writing, which it closes;
+// a period line with the averages; the closing lines.
 void NaploKeszites();
+void NaploFejlec();
 void NaploIdoszakSor(double RaAtlag, double ZsAtlag);
 void NaploZaroSorok();
 // Seconds from the start time to the end time, both times of day; a run that passes midnight gets a day added.

@@ -1,0 +1,67 @@
+// One run of an experiment on the dynamics of vadonles: set up as its initialisation does, stepped as its main loop
+// steps, the period ends as its display cycle takes them (the run log included), without a screen.
+#include "Futas.h"
+
+#include <string>
+
+#include "Alap.h"
+#include "Vadonles.h"
+#include "kilepes.h"
+#include "ora.h"
+#include "szamiras.h"
+#include "veletlen.h"
+
+namespace {
+
+bool NaploNyitas(int Sor, int64_t Ismetles)
+{
+    GetTime(Ora, Perc, MPerc, MPerc100);  // the log's start time is the run's
+    Ertekadas(FN, FAJLNEV);
+    Hozzafuz(FN, "_"), Hozzafuz(FN, EgeszStr(N)), Hozzafuz(FN, "x"), Hozzafuz(FN, EgeszStr(M));
+    Hozzafuz(FN, "_"), Hozzafuz(FN, EgeszStr(Sor)), Hozzafuz(FN, "_"), Hozzafuz(FN, EgeszStr(Ismetles));
+    TSzoveg<255> Nev = FN;
+    Hozzafuz(Nev, ".csv");
+    Assign(F, Nev);
+    Rewrite(F);
+    if (IOResult() != 0) return false;
+    NaploFejlec();
+    return true;
+}
+
+}  // namespace
+
+uint32_t FutasMagja(const TKiserletSor& S, int64_t Ismetles) { return static_cast<uint32_t>(S.Mag + (Ismetles - 1)); }
+
+bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo, void (*Haladas)(int64_t),
+                   TEredmeny& E)
+{
+    N = S.N, M = S.M, Ra0 = S.Ra0, Zs0 = S.Zs0;
+    RaSz = S.RaSz, RaH = S.RaH, ZsSz = S.ZsSz, ZsH = S.ZsH;
+    VeletlenMag(FutasMagja(S, Ismetles));
+    ReaterFelallitas();
+    T = 0;
+    if (Naplo && !NaploNyitas(Sor, Ismetles)) return false;
+    int64_t RaOssz = 0, ZsOssz = 0, Jelentett = 0;
+    // The period end of the display cycle: a line of the period averages in the log, and the sums reset.
+    const auto IdoszakVege = [&] {
+        if (Naplo) NaploIdoszakSor(RaAtl / IDODIAGVALT, ZsAtl / IDODIAGVALT);
+        RaAtl = ZsAtl = 0;
+        if (Haladas && T - Jelentett >= HALADAS_LEPES) Haladas(T - Jelentett), Jelentett = T;
+    };
+    IdoszakVege();
+    while (!VegAllapot() && T < S.MaxT) {
+        ++T;
+        SzimulaciosLepes();
+        RaOssz += RaDb;
+        ZsOssz += ZsDb;
+        if (T % IDODIAGVALT == 0) IdoszakVege();
+    }
+    if (Naplo) NaploZaroSorok();
+    if (Haladas && T > Jelentett) Haladas(T - Jelentett);
+    E.T = T;
+    E.Vege = ZsDb == 0 ? VEGE_ZSAKMANY : RaDb == 0 ? VEGE_RAGADOZOK : VEGE_MAXT;
+    E.RaDb = RaDb, E.ZsDb = ZsDb;
+    E.RaAtl = T > 0 ? double(RaOssz) / double(T) : Ra0;
+    E.ZsAtl = T > 0 ? double(ZsOssz) / double(T) : Zs0;
+    return true;
+}

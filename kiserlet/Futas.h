@@ -1,0 +1,28 @@
+// One run of an experiment: the territory of a table row, a seeded generator, the steps until the end, the results.
+#pragma once
+#include <cstdint>
+
+#include "Tabla.h"
+
+// How a run ended: the predators died out, the prey died out, or it reached MaxT with both species alive.
+enum TVege : int32_t { VEGE_RAGADOZOK = 0, VEGE_ZSAKMANY = 1, VEGE_MAXT = 2 };
+inline constexpr const char* VEGE_NEVEK[3] = {"ragadozok", "zsakmany", "maxT"};
+
+// The end time, the counts at the end, and the mean counts over the time units 1..T (the start counts at T = 0).
+struct TEredmeny {
+    int64_t T;
+    int32_t Vege;
+    int32_t RaDb, ZsDb;
+    double RaAtl, ZsAtl;
+};
+
+// Time units between two reports of progress.
+inline constexpr int64_t HALADAS_LEPES = 200 * 1024;
+
+// The seed of replicate Ismetles (from 1): the row's seed plus Ismetles - 1, modulo 2^32.
+uint32_t FutasMagja(const TKiserletSor& S, int64_t Ismetles);
+// Runs row S (row Sor of the expanded table, from 1), replicate Ismetles. Haladas, when given, hears of the time
+// units done, every HALADAS_LEPES and at the end. With Naplo the run writes the run log
+// Ragadozas_NxM_<Sor>_<Ismetles>.csv; false when that cannot be created (nothing is run then).
+bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo, void (*Haladas)(int64_t),
+                   TEredmeny& E);

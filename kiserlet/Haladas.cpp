@@ -1,0 +1,67 @@
+// The progress line: runs done of all, time units per second, elapsed and estimated remaining time.
+#include "Haladas.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "kodlap.h"
+#include "szamiras.h"
+#include "szoveg.h"
+
+namespace {
+
+using TOra = std::chrono::steady_clock;
+
+bool Latszik = false;
+int64_t Osszes = 0, Kesz = 0, Lepesek = 0;
+TOra::time_point Kezdet, UtolsoKiiras;
+
+std::string Idotartam(double Mp)
+{
+    const auto S = static_cast<int64_t>(Mp + 0.5);
+    char Puffer[32];
+    std::snprintf(Puffer, sizeof Puffer, "%lld:%02lld:%02lld", static_cast<long long>(S / 3600),
+                  static_cast<long long>(S / 60 % 60), static_cast<long long>(S % 60));
+    return Puffer;
+}
+
+void Kiiras()
+{
+    const double Eltelt = std::chrono::duration<double>(TOra::now() - Kezdet).count();
+    std::string Sor = "\r" + std::to_string(Kesz) + "/" + std::to_string(Osszes) + std::string(" futás, "_cp);
+    Sor += std::string_view(ValosStr(Eltelt > 0 ? double(Lepesek) / Eltelt : 0, 0, 0));
+    Sor += std::string(" időegység/s, eltelt "_cp) + Idotartam(Eltelt) + std::string(", hátra "_cp);
+    Sor += Kesz > 0 ? "~" + Idotartam(Eltelt * double(Osszes - Kesz) / double(Kesz)) : "?";
+    Sor += "\x1b[K";
+    const std::string Ki = Cp852BolUtf8(Sor);
+    std::fwrite(Ki.data(), 1, Ki.size(), stderr);
+    std::fflush(stderr);
+    UtolsoKiiras = TOra::now();
+}
+
+}  // namespace
+
+void HaladasInditas(int64_t Futasok)
+{
+    Latszik = isatty(STDERR_FILENO);
+    Osszes = Futasok, Kesz = Lepesek = 0;
+    Kezdet = TOra::now();
+    if (Latszik) Kiiras();
+}
+
+void HaladasLepesek(int64_t Db)
+{
+    Lepesek += Db;
+    if (Latszik && TOra::now() - UtolsoKiiras >= std::chrono::milliseconds(200)) Kiiras();
+}
+
+void HaladasFutasKesz() { ++Kesz; }
+
+void HaladasVege()
+{
+    if (Latszik) std::fputs("\r\x1b[K", stderr);
+    Latszik = false;
+}

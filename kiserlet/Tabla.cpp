@@ -1,0 +1,317 @@
+// The experiment table read, every cell expanded into its values, every combination of a line checked as a row.
+#include "Tabla.h"
+
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "Vadonles.h"
+#include "kodlap.h"
+#include "szoveg.h"
+
+namespace {
+
+enum TOszlop { O_N, O_M, O_RA0, O_ZS0, O_RASZ, O_RAH, O_ZSSZ, O_ZSH, O_ISMETLES, O_MAG, O_MAXT, OSZLOPOK };
+
+// What a column holds: its name, whether the table must have it, whether it is an integer, and its default.
+struct TOszlopLeiras {
+    std::string_view Nev;
+    bool Kotelezo;
+    bool Egesz;
+    double Alap;
+};
+
+constexpr TOszlopLeiras OSZLOPLEIRAS[OSZLOPOK] = {
+    {"N", true, true, 0},         {"M", true, true, 0},       {"Ra0", true, true, 0},
+    {"Zs0", true, true, 0},       {"RaSz", true, false, 0},   {"RaH", true, false, 0},
+    {"ZsSz", true, false, 0},     {"ZsH", true, false, 0},    {"Ismetles", false, true, 1},
+    {"Mag", false, true, ALAP_MAG}, {"MaxT", false, true, ALAP_MAXT},
+};
+
+constexpr auto NEM_EGESZ = "nem egész szám"_cp;
+constexpr auto NEM_SZAM = "nem szám"_cp;
+
+// One value of a cell, with the text written into the results.
+struct TErtek {
+    double V;
+    std::string Szoveg;
+};
+
+// A failure found while reading; it ends the reading with its message.
+struct THiba {
+    std::string Uzenet;
+};
+
+std::string Rovid(double V)
+{
+    char Puffer[64];
+    const auto [Veg, _] = std::to_chars(Puffer, Puffer + sizeof Puffer, V, std::chars_format::fixed);
+    return {Puffer, Veg};
+}
+
+std::string_view Vagas(std::string_view S)
+{
+    while (!S.empty() && (S.front() == ' ' || S.front() == '\t')) S.remove_prefix(1);
+    while (!S.empty() && (S.back() == ' ' || S.back() == '\t')) S.remove_suffix(1);
+    return S;
+}
+
+std::vector<std::string_view> Darabolas(std::string_view S, char Jel)
+{
+    std::vector<std::string_view> Darabok;
+    for (size_t Kezdet = 0;;) {
+        const size_t Hol = S.find(Jel, Kezdet);
+        Darabok.push_back(Vagas(S.substr(Kezdet, Hol == std::string_view::npos ? Hol : Hol - Kezdet)));
+        if (Hol == std::string_view::npos) return Darabok;
+        Kezdet = Hol + 1;
+    }
+}
+
+bool NevEgyezik(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size()) return false;
+    for (size_t I = 0; I < A.size(); ++I)
+        if ((A[I] | 0x20) != (B[I] | 0x20)) return false;
+    return true;
+}
+
+class TOlvaso {
+public:
+    TOlvaso(std::string_view Fajlnev) : Fajl(Fajlnev) {}
+
+    [[noreturn]] void Hiba(int Sor, std::string_view Szoveg) const
+    {
+        throw THiba{Fajl + ":" + std::to_string(Sor) + ": " + std::string(Szoveg)};
+    }
+    [[noreturn]] void Hiba(int Sor, TOszlop O, std::string_view Szoveg) const
+    {
+        Hiba(Sor, std::string(OSZLOPLEIRAS[O].Nev) + ": " + std::string(Szoveg));
+    }
+
+    // A single number of the column: an integer, or a decimal with point or comma (no exponent).
+    double Szam(int Sor, TOszlop O, std::string_view Szoveg) const
+    {
+        std::string S(Szoveg);
+        for (char& C : S)
+            if (C == ',') C = '.';
+        double V = 0;
+        bool Jo;
+        if (OSZLOPLEIRAS[O].Egesz) {
+            int64_t E = 0;
+            const auto [Veg, Kod] = std::from_chars(S.data(), S.data() + S.size(), E);
+            Jo = !S.empty() && Veg == S.data() + S.size() && Kod == std::errc();
+            V = static_cast<double>(E);
+        } else {
+            const auto [Veg, Kod] = std::from_chars(S.data(), S.data() + S.size(), V, std::chars_format::fixed);
+            Jo = !S.empty() && Veg == S.data() + S.size() && Kod == std::errc() && std::isfinite(V);
+        }
+        if (!Jo) {
+            const std::string_view Mi = OSZLOPLEIRAS[O].Egesz ? std::string_view(NEM_EGESZ) : NEM_SZAM;
+            Hiba(Sor, O, std::string(Mi) + ": \"" + S + "\"");
+        }
+        return V;
+    }
+
+    // The values of a cell: values and ranges A..B:L (both ends included, step 1 when missing) separated by "|".
+    std::vector<TErtek> Cella(int Sor, TOszlop O, std::string_view Szoveg) const
+    {
+        std::vector<TErtek> Ertekek;
+        if (Szoveg.empty()) {
+            if (OSZLOPLEIRAS[O].Kotelezo) Hiba(Sor, O, std::string("üres cella"_cp));
+            Ertekek.push_back({OSZLOPLEIRAS[O].Alap, Rovid(OSZLOPLEIRAS[O].Alap)});
+            return Ertekek;
+        }
+        for (const std::string_view Resz : Darabolas(Szoveg, '|')) {
+            const size_t Pontok = Resz.find("..");
+            if (Pontok == std::string_view::npos) {
+                const double V = Szam(Sor, O, Resz);
+                Ertekek.push_back({V, Rovid(V)});
+            } else {
+                Tartomany(Sor, O, Resz, Pontok, Ertekek);
+            }
+            if (Ertekek.size() > size_t(MAX_FUTAS)) TulSok(Sor);
+        }
+        return Ertekek;
+    }
+
+    [[noreturn]] void TulSok(int Sor) const
+    {
+        Hiba(Sor, std::string("a táblázat több mint "_cp) + std::to_string(MAX_FUTAS) +
+                       std::string(" futást adna"_cp));
+    }
+
+private:
+    std::string Fajl;
+
+    static int Tizedesek(std::string_view S)
+    {
+        const size_t Pont = S.find_first_of(".,");
+        return Pont == std::string_view::npos ? 0 : static_cast<int>(S.size() - Pont - 1);
+    }
+
+    // Each value is rounded to the decimals typed, so that 0.1..0.5:0.1 gives 0.3 and not 0.30000000000000004.
+    void Tartomany(int Sor, TOszlop O, std::string_view Resz, size_t Pontok, std::vector<TErtek>& Ertekek) const
+    {
+        const std::string_view AS = Vagas(Resz.substr(0, Pontok)), Maradek = Resz.substr(Pontok + 2);
+        const size_t Kettospont = Maradek.find(':');
+        const std::string_view BS = Vagas(Maradek.substr(0, Kettospont));
+        const std::string_view LS = Kettospont == std::string_view::npos ? "1" : Vagas(Maradek.substr(Kettospont + 1));
+        const double A = Szam(Sor, O, AS), B = Szam(Sor, O, BS), L = Szam(Sor, O, LS);
+        if (!(L > 0)) Hiba(Sor, O, std::string("a tartomány lépésköze nem pozitív: "_cp) + std::string(Resz));
+        if (B < A) Hiba(Sor, O, std::string("üres tartomány: "_cp) + std::string(Resz));
+        const double Lepesek = std::floor((B - A) / L * (1 + 1e-12) + 1e-9);
+        if (Lepesek + 1 + double(Ertekek.size()) > double(MAX_FUTAS)) TulSok(Sor);
+        const int D = std::max({Tizedesek(AS), Tizedesek(BS), Tizedesek(LS)});
+        for (int64_t K = 0; K <= static_cast<int64_t>(Lepesek); ++K) {
+            char Puffer[400];
+            const auto [Veg, _] =
+                std::to_chars(Puffer, Puffer + sizeof Puffer, A + double(K) * L, std::chars_format::fixed, D);
+            double V = 0;
+            std::from_chars(Puffer, Veg, V);
+            Ertekek.push_back({V, Rovid(V)});
+        }
+    }
+};
+
+// The value V of column O in the bounds Min..Max, or the failure that names them.
+void Korlat(const TOlvaso& Olvaso, int Sor, TOszlop O, double V, double Min, double Max,
+            std::string_view Megjegyzes = {})
+{
+    if (V >= Min && V <= Max) return;
+    Olvaso.Hiba(Sor, O, Rovid(V) + std::string(": a megengedett tartomány "_cp) + Rovid(Min) + ".." + Rovid(Max) +
+                            std::string(Megjegyzes));
+}
+
+TKiserletSor SorEllenorzes(const TOlvaso& Olvaso, int Sor, const double (&V)[OSZLOPOK],
+                           const std::string (&Sz)[OSZLOPOK])
+{
+    constexpr double MAXT_FELSO = double(std::numeric_limits<decltype(T)>::max());
+    Korlat(Olvaso, Sor, O_N, V[O_N], 1, MAXN);
+    Korlat(Olvaso, Sor, O_M, V[O_M], 1, MAXM);
+    const double Terulet = V[O_N] * V[O_M];
+    Korlat(Olvaso, Sor, O_RA0, V[O_RA0], 1, Terulet, " (N*M)");
+    Korlat(Olvaso, Sor, O_ZS0, V[O_ZS0], 1, Terulet - V[O_RA0], " (N*M - Ra0)");
+    for (const TOszlop O : {O_RASZ, O_RAH, O_ZSSZ, O_ZSH}) Korlat(Olvaso, Sor, O, V[O], 0, 1);
+    Korlat(Olvaso, Sor, O_ISMETLES, V[O_ISMETLES], 1, double(MAX_FUTAS));
+    Korlat(Olvaso, Sor, O_MAG, V[O_MAG], 0, double(std::numeric_limits<uint32_t>::max()));
+    Korlat(Olvaso, Sor, O_MAXT, V[O_MAXT], 1, MAXT_FELSO);
+    return {static_cast<int32_t>(V[O_N]), static_cast<int32_t>(V[O_M]), static_cast<int32_t>(V[O_RA0]),
+            static_cast<int32_t>(V[O_ZS0]), V[O_RASZ], V[O_RAH], V[O_ZSSZ], V[O_ZSH], Sz[O_RASZ], Sz[O_RAH],
+            Sz[O_ZSSZ], Sz[O_ZSH], static_cast<int64_t>(V[O_ISMETLES]), static_cast<uint32_t>(V[O_MAG]),
+            static_cast<int64_t>(V[O_MAXT]), Sor};
+}
+
+// The header's columns in the order they stand, each one of the known columns, the required ones all there.
+std::vector<TOszlop> Fejlec(const TOlvaso& Olvaso, int Sor, const std::vector<std::string_view>& Nevek)
+{
+    std::vector<TOszlop> Oszlopok;
+    bool Van[OSZLOPOK] = {};
+    for (const std::string_view Nev : Nevek) {
+        int O = 0;
+        while (O < OSZLOPOK && !NevEgyezik(Nev, OSZLOPLEIRAS[O].Nev)) ++O;
+        if (O == OSZLOPOK)
+            Olvaso.Hiba(Sor, std::string("ismeretlen oszlop: \""_cp) + std::string(Nev) +
+                                 "\" (lehet: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)");
+        if (Van[O]) Olvaso.Hiba(Sor, std::string("kétszer szerepel az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
+        Van[O] = true;
+        Oszlopok.push_back(static_cast<TOszlop>(O));
+    }
+    for (int O = 0; O < OSZLOPOK; ++O)
+        if (OSZLOPLEIRAS[O].Kotelezo && !Van[O])
+            Olvaso.Hiba(Sor, std::string("hiányzik az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
+    return Oszlopok;
+}
+
+// Blank cells at the end of a line (a closing ";") are no cells.
+void UresVegekLe(std::vector<std::string_view>& Cellak, size_t Kell)
+{
+    while (Cellak.size() > Kell && Cellak.back().empty()) Cellak.pop_back();
+}
+
+// Every combination of the line's values, the rightmost column varying fastest.
+void Kifejtes(const TOlvaso& Olvaso, int Sor, const std::vector<TOszlop>& Oszlopok,
+              const std::vector<std::vector<TErtek>>& Ertekek, std::vector<TKiserletSor>& Sorok, int64_t& Futasok)
+{
+    double V[OSZLOPOK];
+    std::string Sz[OSZLOPOK];
+    for (int O = 0; O < OSZLOPOK; ++O) V[O] = OSZLOPLEIRAS[O].Alap, Sz[O] = Rovid(V[O]);
+    std::vector<size_t> Hol(Oszlopok.size(), 0);
+    for (;;) {
+        for (size_t K = 0; K < Oszlopok.size(); ++K)
+            V[Oszlopok[K]] = Ertekek[K][Hol[K]].V, Sz[Oszlopok[K]] = Ertekek[K][Hol[K]].Szoveg;
+        Sorok.push_back(SorEllenorzes(Olvaso, Sor, V, Sz));
+        Futasok += Sorok.back().Ismetles;
+        if (Futasok > MAX_FUTAS) Olvaso.TulSok(Sor);
+        size_t K = Oszlopok.size();
+        while (K > 0 && ++Hol[K - 1] == Ertekek[K - 1].size()) Hol[--K] = 0;
+        if (K == 0) return;
+    }
+}
+
+}  // namespace
+
+bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vector<TKiserletSor>& Sorok,
+                     std::string& Hiba)
+{
+    Sorok.clear();
+    std::string Tartalom = Utf8BolCp852(Szoveg);
+    if (Tartalom.starts_with("\xEF\xBB\xBF")) Tartalom.erase(0, 3);  // a byte order mark left by an editor
+    const TOlvaso Olvaso(Utf8BolCp852(Fajlnev));
+    try {
+        std::vector<TOszlop> Oszlopok;
+        bool VanFejlec = false;
+        int64_t Futasok = 0;
+        int SorSzam = 0;
+        for (std::string_view Sor : Darabolas(Tartalom, '\n')) {
+            ++SorSzam;
+            if (!Sor.empty() && Sor.back() == '\r') Sor.remove_suffix(1);
+            Sor = Vagas(Sor);
+            if (Sor.empty() || Sor.front() == '#') continue;
+            std::vector<std::string_view> Cellak = Darabolas(Sor, ';');
+            if (!VanFejlec) {
+                UresVegekLe(Cellak, 0);
+                Oszlopok = Fejlec(Olvaso, SorSzam, Cellak);
+                VanFejlec = true;
+                continue;
+            }
+            UresVegekLe(Cellak, Oszlopok.size());
+            if (Cellak.size() != Oszlopok.size())
+                Olvaso.Hiba(SorSzam, std::to_string(Cellak.size()) + std::string(" cella van a fejléc "_cp) +
+                                         std::to_string(Oszlopok.size()) + " oszlopa helyett");
+            std::vector<std::vector<TErtek>> Ertekek;
+            double Kombinaciok = 1;
+            for (size_t K = 0; K < Cellak.size(); ++K) {
+                Ertekek.push_back(Olvaso.Cella(SorSzam, Oszlopok[K], Cellak[K]));
+                Kombinaciok *= double(Ertekek.back().size());
+            }
+            if (Kombinaciok + double(Futasok) > double(MAX_FUTAS)) Olvaso.TulSok(SorSzam);
+            Kifejtes(Olvaso, SorSzam, Oszlopok, Ertekek, Sorok, Futasok);
+        }
+        if (Sorok.empty()) throw THiba{Utf8BolCp852(Fajlnev) + std::string(": nincs egy futás sem a táblázatban"_cp)};
+    } catch (const THiba& H) {
+        Sorok.clear();
+        Hiba = H.Uzenet;
+        return false;
+    }
+    return true;
+}
+
+bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba)
+{
+    std::string Tartalom;
+    std::FILE* Be = std::fopen(Fajlnev.c_str(), "rb");
+    bool Jo = Be != nullptr;
+    if (Jo) {
+        char Puffer[65536];
+        while (const size_t Db = std::fread(Puffer, 1, sizeof Puffer, Be)) Tartalom.append(Puffer, Db);
+        Jo = !std::ferror(Be);
+        std::fclose(Be);
+    }
+    if (!Jo) {
+        Hiba = Utf8BolCp852(Fajlnev) + std::string(": a táblázat nem olvasható"_cp);
+        return false;
+    }
+    return TablaErtelmezes(Tartalom, Fajlnev, Sorok, Hiba);
+}

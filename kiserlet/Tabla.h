@@ -1,0 +1,29 @@
+// The experiment table: semicolon-separated rows of entries, each cell a value, a list or a range, expanded into rows.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int64_t MAX_FUTAS = 1000000;     // runs a table may expand to
+inline constexpr uint32_t ALAP_MAG = 5489;         // the generator's default start state
+inline constexpr int64_t ALAP_MAXT = 10000000;
+
+// One row of the expanded table: the eight entries of the dialog, the replicates, the first seed, the longest run.
+// The probabilities keep their text in shortest form for the results.
+struct TKiserletSor {
+    int32_t N, M, Ra0, Zs0;
+    double RaSz, RaH, ZsSz, ZsH;
+    std::string RaSzSzoveg, RaHSzoveg, ZsSzSzoveg, ZsHSzoveg;
+    int64_t Ismetles;
+    uint32_t Mag;
+    int64_t MaxT;
+    int FajlSor;  // the line of the table it came from
+};
+
+// Reads and checks the whole table. False with one line (CP852) naming the file, the line, the column and what is
+// wrong in Hiba; the table is then not used at all.
+bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba);
+// The same on the table's text (UTF-8 or CP852, LF or CR LF); Fajlnev only names it in the message.
+bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vector<TKiserletSor>& Sorok,
+                     std::string& Hiba);

@@ -1,0 +1,204 @@
+// Worker processes: each takes a run number through its pipe, runs it on its own copy of the module state and
+// answers through another pipe with progress and the result; the parent hands out the runs and keeps the order.
+#include "Vegrehajtas.h"
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "Uzenet.h"
+#include "kilepes.h"
+#include "szoveg.h"
+
+namespace {
+
+enum TUzenetTipus : int32_t { HALADAS, EREDMENY, NAPLO_HIBA };
+
+// One message from a worker; smaller than PIPE_BUF, so it is written and read whole.
+struct TUzenet {
+    int32_t Tipus;
+    int64_t Futas;
+    int64_t Lepesek;
+    TEredmeny Eredmeny;
+};
+static_assert(sizeof(TUzenet) <= PIPE_BUF);
+
+constexpr int KIMERET_EX_SOFTWARE = 70;
+constexpr auto LEALLT = "egy munkafolyamat váratlanul leállt"_cp;
+constexpr int KIMERET_EX_CANTCREAT = 73;
+
+struct TMunkas {
+    pid_t Pid;
+    int Feladat;  // the parent writes run numbers here; -1 once closed
+    int Valasz;   // the worker answers here
+    bool Dolgozik;
+};
+
+std::vector<TMunkas> Munkasok;
+std::vector<std::optional<TEredmeny>> Eredmenyek;
+const std::vector<TFutas>* Futasok;
+size_t Kovetkezo = 0;  // the first run not yet told to Kesz
+void (*KeszFv)(const TFutas&, const TEredmeny&);
+int MunkasValasz = -1;  // in a worker: its answer pipe
+
+bool Teljes(ssize_t (*Muvelet)(int, void*, size_t), int Fd, void* Adat, size_t Meret)
+{
+    auto* P = static_cast<char*>(Adat);
+    while (Meret > 0) {
+        const ssize_t Db = Muvelet(Fd, P, Meret);
+        if (Db < 0 && errno == EINTR) continue;
+        if (Db <= 0) return false;
+        P += Db, Meret -= size_t(Db);
+    }
+    return true;
+}
+
+ssize_t Olvas(int Fd, void* P, size_t Db) { return read(Fd, P, Db); }
+ssize_t Ir(int Fd, void* P, size_t Db) { return write(Fd, P, Db); }
+
+void Kuldes(const TUzenet& U)
+{
+    TUzenet Masolat = U;
+    if (!Teljes(Ir, MunkasValasz, &Masolat, sizeof Masolat)) _exit(1);  // the parent is gone
+}
+
+void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}}); }
+
+[[noreturn]] void MunkasFutas(int Feladat, const std::vector<TKiserletSor>& Sorok, bool Naplok)
+{
+    // Ctrl+C reaches the whole process group: the parent alone decides, and a worker ends with it.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == 1) _exit(1);
+    int64_t Futas;
+    while (Teljes(Olvas, Feladat, &Futas, sizeof Futas)) {
+        const TFutas& F = (*Futasok)[size_t(Futas)];
+        TUzenet U{EREDMENY, Futas, 0, {}};
+        if (!KiserletFutas(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles, Naplok, MunkasHaladas, U.Eredmeny))
+            U.Tipus = NAPLO_HIBA;
+        Kuldes(U);
+    }
+    _exit(0);
+}
+
+void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok)
+{
+    std::fflush(nullptr);  // nothing buffered may be written twice
+    for (size_t K = 0; K < Db; ++K) {
+        int Fel[2], Val[2];
+        if (pipe(Fel) != 0 || pipe(Val) != 0) FutasiHiba(KIMERET_EX_SOFTWARE, "nem hozható létre cső");
+        const pid_t Pid = fork();
+        if (Pid < 0) FutasiHiba(KIMERET_EX_SOFTWARE, "nem indítható munkafolyamat");
+        if (Pid == 0) {
+            for (const TMunkas& Masik : Munkasok) close(Masik.Feladat), close(Masik.Valasz);
+            close(Fel[1]), close(Val[0]);
+            MunkasValasz = Val[1];
+            MunkasFutas(Fel[0], Sorok, Naplok);
+        }
+        close(Fel[0]), close(Val[1]);
+        Munkasok.push_back({Pid, Fel[1], Val[0], false});
+    }
+}
+
+void Leallitas(int Jelzes)
+{
+    for (TMunkas& W : Munkasok) {
+        if (Jelzes) kill(W.Pid, Jelzes);
+        if (W.Feladat >= 0) close(W.Feladat);
+        if (W.Valasz >= 0) close(W.Valasz);
+        while (waitpid(W.Pid, nullptr, 0) < 0 && errno == EINTR) {}
+    }
+    Munkasok.clear();
+}
+
+[[noreturn]] void Hiba(int Kod, const std::string& Szoveg)
+{
+    JelzesEllenorzes();  // a worker stopped by Ctrl+C is no fault
+    Leallitas(SIGKILL);
+    HibaUzenet(Szoveg);
+    Halt(Kod);
+}
+
+size_t KiadottDb = 0;  // runs handed out so far
+
+// The next run to this worker, or the end of its work.
+void Kiadas(TMunkas& W)
+{
+    if (KiadottDb < Futasok->size()) {
+        int64_t Futas = int64_t(KiadottDb++);
+        if (!Teljes(Ir, W.Feladat, &Futas, sizeof Futas)) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
+        W.Dolgozik = true;
+    } else {
+        close(W.Feladat);
+        W.Feladat = -1;
+        W.Dolgozik = false;
+    }
+}
+
+void Atadas()
+{
+    while (Kovetkezo < Eredmenyek.size() && Eredmenyek[Kovetkezo]) {
+        KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo]);
+        ++Kovetkezo;
+    }
+}
+
+}  // namespace
+
+void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasai, int Jobs, bool Naplok,
+                 void (*Kesz)(const TFutas&, const TEredmeny&), void (*Haladas)(int64_t))
+{
+    Futasok = &Futasai;
+    KeszFv = Kesz;
+    Eredmenyek.assign(Futasai.size(), std::nullopt);
+    Kovetkezo = KiadottDb = 0;
+    Inditas(std::min(size_t(Jobs), Futasai.size()), Sorok, Naplok);
+    for (TMunkas& W : Munkasok) Kiadas(W);
+    std::vector<pollfd> Figyelt;
+    while (Kovetkezo < Eredmenyek.size()) {
+        Figyelt.clear();
+        for (const TMunkas& W : Munkasok) Figyelt.push_back({W.Valasz, POLLIN, 0});
+        const int Keszek = poll(Figyelt.data(), Figyelt.size(), 200);
+        JelzesEllenorzes();
+        for (size_t K = 0; Keszek > 0 && K < Figyelt.size(); ++K) {
+            if (!(Figyelt[K].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            TMunkas& W = Munkasok[K];
+            TUzenet U;
+            if (!Teljes(Olvas, W.Valasz, &U, sizeof U)) {
+                if (W.Dolgozik) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
+                close(W.Valasz);
+                W.Valasz = -1;  // its work is done; poll passes over it
+                continue;
+            }
+            if (U.Tipus == HALADAS) {
+                Haladas(U.Lepesek);
+                continue;
+            }
+            const TFutas& F = Futasai[size_t(U.Futas)];
+            if (U.Tipus == NAPLO_HIBA)
+                Hiba(KIMERET_EX_CANTCREAT, std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) +
+                                               std::string(". ismétlés: a naplófájl nem hozható létre"_cp));
+            Eredmenyek[size_t(U.Futas)] = U.Eredmeny;
+            Kiadas(W);
+        }
+        Atadas();
+        Haladas(0);
+    }
+    Leallitas(0);
+}
+
+void VegrehajtasMegszakitas()
+{
+    Leallitas(SIGKILL);
+    for (; Kovetkezo < Eredmenyek.size(); ++Kovetkezo)
+        if (Eredmenyek[Kovetkezo]) KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo]);
+}

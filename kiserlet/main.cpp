@@ -1,0 +1,178 @@
+// The experiment program's entry: the command line, the table, the runs of the chosen part, results, summary, chart.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Eredmenyfajl.h"
+#include "Grafikon.h"
+#include "Haladas.h"
+#include "Osszegzes.h"
+#include "Tabla.h"
+#include "Uzenet.h"
+#include "Vegrehajtas.h"
+#include "kilepes.h"
+#include "kodlap.h"
+#include "szoveg.h"
+
+namespace {
+
+constexpr int EX_USAGE = 64;     // a bad command line
+constexpr int EX_DATAERR = 65;   // a bad table
+constexpr int EX_CANTCREAT = 73; // the results or the chart cannot be written
+
+std::vector<TKiserletSor> Sorok;
+std::vector<TSorFutasai> SorFutasai;  // the runs done, by row of the expanded table
+
+std::string Ki(std::string_view Cp852) { return Cp852BolUtf8(Cp852); }
+
+// "K/N" with 1 <= K <= N.
+bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
+{
+    const size_t Per = Szoveg.find('/');
+    if (Per == std::string::npos) return false;
+    try {
+        size_t Hossz1, Hossz2;
+        K = std::stoll(Szoveg.substr(0, Per), &Hossz1);
+        N = std::stoll(Szoveg.substr(Per + 1), &Hossz2);
+        return Hossz1 == Per && Hossz2 == Szoveg.size() - Per - 1 && K >= 1 && K <= N;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Kesz(const TFutas& F, const TEredmeny& E)
+{
+    EredmenyIras(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E);
+    SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
+    HaladasFutasKesz();
+}
+
+// Ctrl+C or SIGTERM: the lines of the runs done are in the file, whole; the rest is left.
+void Megszakitaskor()
+{
+    VegrehajtasMegszakitas();
+    EredmenyFajlZaras();
+    HaladasVege();
+    HibaUzenet("Megszakítva; az elkészült futások sorai az eredményfájlban vannak."_cp);
+}
+
+// Can the file be written? An old file is left as it was, a new one is not left behind.
+bool Irhato(const std::string& Nev)
+{
+    const bool Volt = access(Nev.c_str(), F_OK) == 0;
+    std::FILE* F = std::fopen(Nev.c_str(), "ab");
+    if (!F) return false;
+    std::fclose(F);
+    if (!Volt) std::remove(Nev.c_str());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App App{Ki("Vadonles kísérletek: a táblázat minden sorát sokszor lefuttatja, más-más véletlen magokkal,\n"
+                    "a gép minden magján; az eredményeket futásonként egy fájlba írja, soronként összegzi,\n"
+                    "és kérésre grafikonon mutatja, a futások mekkora részében él még mindkét faj."_cp),
+                 "vadonles_kiserlet"};
+    App.get_formatter()->label("Usage", Ki("Használat"_cp));
+    App.get_formatter()->label("OPTIONS", Ki("KAPCSOLÓK"_cp));
+    App.get_formatter()->label("Positionals", Ki("Paraméterek"_cp));
+    App.get_formatter()->label("Options", Ki("Kapcsolók"_cp));
+    App.get_formatter()->label("REQUIRED", Ki("(kötelező)"_cp));
+    App.get_formatter()->column_width(24);
+    App.option_defaults()->group(Ki("Kapcsolók"_cp));
+    App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_cp));
+
+    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, KepNev;
+    int Jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+    bool Naplok = false;
+    App.add_option("TABLA.csv", TablaNev,
+                   Ki("A kísérlet táblázata: pontosvesszővel tagolt szöveg (UTF-8 vagy CP852).\n"
+                      "Fejléce az oszlopokat nevezi meg: N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH kötelező,\n"
+                      "Ismetles (1), Mag (5489) és MaxT (10000000) elhagyható. Egy cella lehet\n"
+                      "érték, lista (0.1|0.2) vagy tartomány (0.1..0.5:0.1, a két vég is benne);\n"
+                      "a sor ezek minden kombinációját jelenti. A # kezdetű sor megjegyzés."_cp))
+        ->required()
+        ->type_name("FAJL");
+    App.add_option("-o,--eredmeny", EredmenyNev,
+                   Ki("Az eredményfájl neve (alapból eredmeny.csv): futásonként egy sor,\n"
+                      "a sorok, azokon belül az ismétlések sorrendjében."_cp))
+        ->type_name("FAJL");
+    App.add_option("-j,--jobs", Jobs,
+                   Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
+                      "(alapból a processzormagok száma). Az eredmény nem függ tőle."_cp))
+        ->check(CLI::Range(1, 1024).description(""))
+        ->type_name("SZAM");
+    App.add_option("--resz", Resz,
+                   Ki("Csak a K. részt futtatja az N közül: azokat a futásokat, amelyek 0-tól\n"
+                      "számolt sorszáma N-nel osztva K-1 maradékot ad. A részek eredményfájljai\n"
+                      "együtt adják az egészet (több gépen: lásd a README-t)."_cp))
+        ->type_name("K/N");
+    App.add_flag("--naplok", Naplok,
+                 Ki("Minden futás megírja a vadonles futási naplóját is, a munkakönyvtárba:\n"
+                    "Ragadozas_NxM_<Sor>_<Ismetles>.csv."_cp));
+    App.add_option("--kep", KepNev,
+                   Ki("PNG grafikon: soronként a futások aránya, amelyekben mindkét faj\n"
+                      "még él, az idő függvényében."_cp))
+        ->type_name("KEP.png");
+    App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, 73 az eredmény\n"
+                  "nem írható, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai megmaradnak)."_cp));
+    try {
+        App.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(App.help().c_str(), stdout);
+        return 0;
+    } catch (const CLI::ParseError& Hiba) {
+        HibaUzenet(std::string("Hibás parancssor: "_cp) + Hiba.what() + std::string(" (--help: súgó)"_cp));
+        return EX_USAGE;
+    }
+    int64_t ReszK = 1, ReszN = 1;
+    if (!Resz.empty() && !ReszErtelmezes(Resz, ReszK, ReszN)) {
+        HibaUzenet("Hibás parancssor: a --resz értéke K/N alakú, 1 <= K <= N (például 2/8)"_cp);
+        return EX_USAGE;
+    }
+
+    std::string Hiba;
+    if (!TablaOlvasas(TablaNev, Sorok, Hiba)) {
+        HibaUzenet(Hiba);
+        return EX_DATAERR;
+    }
+    std::vector<TFutas> Futasok;
+    int64_t Sorszam = 0;
+    for (size_t S = 0; S < Sorok.size(); ++S)
+        for (int64_t K = 1; K <= Sorok[S].Ismetles; ++K, ++Sorszam)
+            if (Sorszam % ReszN == ReszK - 1) Futasok.push_back({static_cast<int32_t>(S), K});
+    for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({static_cast<int>(S + 1), {}});
+
+    if (!KepNev.empty() && !Irhato(KepNev)) {
+        HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
+        return EX_CANTCREAT;
+    }
+    if (!EredmenyFajlNyitas(EredmenyNev)) {
+        HibaUzenet(Utf8BolCp852(EredmenyNev) + std::string(": az eredményfájl nem hozható létre"_cp));
+        return EX_CANTCREAT;
+    }
+    JelzesKezelesInditas();
+    JelzeskorTeendo(Megszakitaskor);
+    HaladasInditas(static_cast<int64_t>(Futasok.size()));
+    Vegrehajtas(Sorok, Futasok, Jobs, Naplok, Kesz, HaladasLepesek);
+    HaladasVege();
+    JelzeskorTeendo(nullptr);
+    EredmenyFajlZaras();
+    JelzesEllenorzes();  // a stop that came with the last run: the results are whole, nothing more is done
+
+    std::erase_if(SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
+    std::fputs(Ki(OsszegzoTabla(SorFutasai)).c_str(), stdout);
+    if (!KepNev.empty()) {
+        GrafikonRajzolas(Sorok, SorFutasai);
+        if (!GrafikonMentes(KepNev)) {
+            HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
+            return EX_CANTCREAT;
+        }
+    }
+    Halt(0);
+}

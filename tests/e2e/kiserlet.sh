@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The experiment program as a user runs it: the run vadonles makes, results independent of -j, parts that join to
+# the whole, Ctrl+C and SIGTERM, bad tables and command lines, the progress line.
+# Arguments: vadonles and vadonles_kiserlet.
+source "$(dirname "$0")/kozos.sh"
+KISERLET=$2
+CRLF=$'\r'
+
+# Runs the experiment program; its output lands in ki, its errors in hibak, its exit code in KOD.
+kiserlet() {
+  set +e
+  "$KISERLET" "$@" >ki 2>hibak
+  KOD=$?
+  set -e
+}
+
+# Replicate 1 with seed 5489 is the run vadonles makes with the same entries: the same end, and the same run log
+# but for the clock times.
+cp "$ADATOK"/* .
+futtat "$VADONLES" 'x\nx\n10\n12\n15\n40\n0.5\n0.1\n0.5\n0.05\nn'
+[ "$KOD" -eq 0 ] || hiba "vadonles: exit code $KOD"
+VEG=$(grep -B1 '^Veg-ido' Ragadozas_10x12.csv | head -n 1 | tr -d '\r')  # T;RaDb;ZsDb;...
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles\n10;12;15;40;0.5;0.1;0.5;0.05;2\n' >egy.csv
+kiserlet egy.csv --naplok -j 1
+[ "$KOD" -eq 0 ] || hiba "exit code $KOD: $(cat hibak)"
+[ ! -s hibak ] || hiba "progress or errors on standard error that is not a terminal: $(cat hibak)"
+IFS=';' read -r T RADB ZSDB _ <<<"$VEG"
+[ "$(sed -n 2p eredmeny.csv)" = "1;1;5489;10;12;15;40;0.5;0.1;0.5;0.05;10000000;$T;ragadozok;$RADB;$ZSDB;17.04;63.51$CRLF" ] ||
+  hiba "replicate 1 is not the run of vadonles ($VEG): $(sed -n 2p eredmeny.csv)"
+[ "$(sed -n 3p eredmeny.csv | cut -d';' -f1-3)" = "1;2;5490" ] || hiba "replicate 2 does not use seed 5490"
+[ "$(head -n 1 eredmeny.csv)" = "Sor;Ismetles;Mag;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;T;Vege;RaDb;ZsDb;RaAtl;ZsAtl$CRLF" ] ||
+  hiba "results header: $(head -n 1 eredmeny.csv)"
+diff <(sed '2d;$d' Ragadozas_10x12.csv | sed '$d') <(sed '2d;$d' Ragadozas_10x12_1_1.csv | sed '$d') >/dev/null ||
+  hiba "the run log of replicate 1 differs from that of vadonles"
+[ -f Ragadozas_10x12_1_2.csv ] || hiba "no run log of replicate 2"
+grep -q '^ *1 *2 *2 *0 *0 ' ki || hiba "summary line of row 1: $(cat ki)"
+
+# Results do not depend on -j, and the parts join to the whole.
+cat >tobb.csv <<'EOF'
+# a few quick rows
+N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT
+10;12;15;40;0.5|0.7;0.1;0.5;0.05;4;20000
+20;20;40;150;0.5;0.05;0.5;0.0625;3;5000
+EOF
+for j in 1 2 3; do
+  kiserlet tobb.csv -j $j -o j$j.csv
+  [ "$KOD" -eq 0 ] || hiba "-j $j: exit code $KOD"
+  mv ki osszegzes$j
+done
+cmp -s j1.csv j2.csv && cmp -s j1.csv j3.csv || hiba "the results depend on -j"
+kiserlet tobb.csv -o kep.csv --kep tuleles.png
+[ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart"
+cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
+[ "$(wc -l <j1.csv)" -eq 12 ] || hiba "11 runs and a header expected, not $(wc -l <j1.csv) lines"
+for k in 1 2 3; do
+  kiserlet tobb.csv --resz $k/3 -o resz_$k.csv
+  [ "$KOD" -eq 0 ] || hiba "--resz $k/3: exit code $KOD"
+done
+[ "$(wc -l <resz_1.csv)" -eq 5 ] && [ "$(wc -l <resz_3.csv)" -eq 4 ] || hiba "parts of 4, 4 and 3 runs expected"
+{ head -n 1 resz_1.csv; tail -q -n +2 resz_*.csv | sort -t';' -k1,1n -k2,2n; } >egesz.csv
+cmp -s egesz.csv j1.csv || hiba "the parts do not join to the whole"
+
+# A line of a bad table, or a bad command line: one line, the exit code, nothing written, nothing run.
+rm -f eredmeny.csv Ragadozas_*
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >rossz.csv
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;12;15;40;0.5;0.1;0.5;0.05\n10;12;15;400;0.5;0.1;0.5;0.05\n' >tartomany.csv
+for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /proc/eredmeny.csv" "73 egy.csv -o ." "73 egy.csv --kep /proc/k.png" \
+  "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64"; do
+  read -r vart args <<<"$eset"
+  # shellcheck disable=SC2086  # the arguments are words
+  kiserlet $args --naplok
+  [ "$KOD" -eq "$vart" ] || hiba "$args: exit code $KOD, not $vart"
+  [ "$(wc -l <hibak)" -eq 1 ] || hiba "$args: not one line: $(cat hibak)"
+  [ ! -s ki ] || hiba "$args: wrote to standard output"
+  ! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "$args: something was written or run"
+done
+grep -q '^tartomany.csv:3: Zs0: 400: a megengedett tartomány 1..105 (N\*M - Ra0)$' <(kiserlet tartomany.csv; cat hibak) ||
+  hiba "the line of a value out of range"
+# A run log that cannot be created (a folder has its name) stops the experiment with one line and 73.
+mkdir Ragadozas_10x12_1_2.csv
+kiserlet egy.csv --naplok -j 1
+[ "$KOD" -eq 73 ] || hiba "exit code $KOD when a run log cannot be created, not 73"
+[ "$(cat hibak)" = "1. sor, 2. ismétlés: a naplófájl nem hozható létre" ] || hiba "the line of a log not created: $(cat hibak)"
+rm -rf Ragadozas_* eredmeny.csv
+
+# Ctrl+C (to the whole process group, as a terminal sends it) and SIGTERM (to the program alone) in the middle of
+# a long run: the lines of the quick runs before it are there, whole, and nothing else; no worker is left.
+cat >hosszu.csv <<'EOF'
+N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT
+10;12;15;40;0.5;0.1;0.5;0.05;4;10000000
+250;250;5000;20000;0.5;0.1;0.3;0.05;2;2000000000
+EOF
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles\n10;12;15;40;0.5;0.1;0.5;0.05;4\n' >gyors.csv
+kiserlet gyors.csv -o gyors_eredmeny.csv
+for jel in INT TERM; do
+  rm -f megszakitott.csv
+  setsid "$KISERLET" hosszu.csv -j 2 -o megszakitott.csv >ki 2>hibak &
+  PID=$!
+  sorra_var '^1;4;' megszakitott.csv
+  sleep 0.3
+  if [ $jel = INT ]; then kill -INT -- -$PID; else kill -TERM $PID; fi  # the group, as a terminal; the program alone
+  set +e
+  wait $PID
+  KOD=$?
+  set -e
+  vart=$([ $jel = INT ] && echo 130 || echo 143)
+  [ "$KOD" -eq "$vart" ] || hiba "SIG$jel: exit code $KOD, not $vart"
+  sleep 0.2
+  ! pgrep -g $PID >/dev/null || hiba "SIG$jel: worker processes left behind"
+  [ "$(wc -l <megszakitott.csv)" -eq 5 ] || hiba "SIG$jel: $(wc -l <megszakitott.csv) lines, not the header and 4"
+  [ "$(tail -c 2 megszakitott.csv | od -An -c | tr -d ' ')" = '\r\n' ] || hiba "SIG$jel: a partial line"
+  cmp -s megszakitott.csv gyors_eredmeny.csv || hiba "SIG$jel: the lines of the quick runs differ"
+  grep -q 'Megszakítva' hibak || hiba "SIG$jel: no line about the stop"
+done
+
+# On a terminal the progress line is rewritten in place, and erased at the end.
+script -qec "$KISERLET tobb.csv -o terminal.csv" /dev/null >terminal_ki </dev/null
+grep -q $'\r[0-9]*/11 futás, [0-9]* időegység/s, eltelt 0:00:0[0-9], hátra' terminal_ki || hiba "no progress line on a terminal"
+cmp -s terminal.csv j1.csv || hiba "the results on a terminal differ"
+echo "kiserlet: passed"
