@@ -10,20 +10,40 @@ namespace {
 
 constexpr uint8_t SZINEK[4] = {FSZIN, RASZIN, ZSSZIN, USZIN};  // indexed by TCella
 
-// Sixteen cells a time, as SZINEK[cell] by byte-wise comparisons, which compile to plain vector code.
+// Sixteen cells a time, as SZINEK[cell] by byte-wise comparisons, which compile to plain vector code. False when
+// the row holds a value outside the four states: its colour stays 0, and the caller must not write it.
 using TTizenhat = uint8_t __attribute__((vector_size(16)));
 
-void SorSzinei(const TCella* Cellak, uint8_t* Szinek, int Db)
+bool SorSzinei(const TCella* Cellak, uint8_t* Szinek, int Db)
 {
+    TTizenhat Idegen = {};
     int J = 0;
     for (; J + 16 <= Db; J += 16) {
         TTizenhat C;
         std::memcpy(&C, Cellak + J, 16);
         TTizenhat Sz = {};
         for (uint8_t Allapot = FAL; Allapot <= URES; ++Allapot) Sz |= TTizenhat(C == Allapot) & SZINEK[Allapot];
+        Idegen |= TTizenhat(C > uint8_t{URES});
         std::memcpy(Szinek + J, &Sz, 16);
     }
-    for (; J < Db; ++J) Szinek[J] = SZINEK[Cellak[J]];
+    bool Ervenyes = true;
+    for (int K = 0; K < 16; ++K) Ervenyes &= Idegen[K] == 0;
+    for (; J < Db; ++J) {
+        Ervenyes &= Cellak[J] <= URES;
+        Szinek[J] = Cellak[J] <= URES ? SZINEK[Cellak[J]] : 0;
+    }
+    return Ervenyes;
+}
+
+// Row I in the runs of its cells that hold one of the four states: the others draw nothing, as cell by cell.
+void SorReszenkent(int I, const TCella* Cellak, const uint8_t* Szinek, int Db)
+{
+    for (int J = 0; J < Db;) {
+        int K = J;
+        while (K < Db && Cellak[K] <= URES) ++K;
+        if (K > J) SorIras(J, I, Szinek + J, K - J);
+        J = K + 1;
+    }
 }
 
 // The viewport whose (0, 0) is the wall cell at the top left; false when the surface refuses it.
@@ -55,18 +75,15 @@ void ReszecskeRajzolas(TAblak& TerAblak, int16_t N, int16_t M, int16_t I, int16_
 
 void ReaterUjraRajzol(TAblak& TerAblak, const TReater& Reater, int16_t N, int16_t M, int32_t T)
 {
-    const TUzemmodok Regi = UzemMod;
     ReaIdoKiiras(TerAblak, T);
-    UzemMod = NORMAL;
     if (CellaNezet(TerAblak, N, M)) {
         const int Szel = Tartomanyban<int>(M + 2, 2, MAXM + 2);
         uint8_t Sor[MAXM + 2];
         for (int I = 0; I <= N + 1; ++I) {
             const TCella* Cellak = Elem(Reater, I);
-            SorSzinei(Cellak, Sor, Szel);
-            SorIras(0, I, Sor, Szel);
+            if (SorSzinei(Cellak, Sor, Szel)) SorIras(0, I, Sor, Szel);
+            else SorReszenkent(I, Cellak, Sor, Szel);
         }
     }
     TeljesNezet();
-    UzemMod = Regi;
 }

@@ -105,26 +105,20 @@ TEST_F(Ablakok, TerritoryViewport)
         int Bal, Felso;
     };
     const Eset Esetek[] = {
-        {9, 19, 342, 400, 1, 250, 50, 0},    // BFX + JAX = 351
-        {10, 19, 342, 400, 1, 250, 51, 0},   // 352
-        {9, 19, 208, 239, 1, 0, 108, 0},     // BFX + JAX - M = 217, odd
-        {9, 19, 209, 239, 100, 100, 0, 88},  // rows 0..101 at 88..189
+        {9, 19, 342, 400, 1, 250, 50, 218},  // M = 250 and BFX + JAX = 351: columns 0..251 at 50..301
+        {10, 19, 342, 400, 1, 250, 51, 218}, // BFX + JAX = 352: at 51..302
+        {9, 19, 208, 239, 1, 0, 108, 138},   // BFX + JAX - M = 217, odd
+        {9, 19, 209, 239, 100, 100, 59, 88}, // rows 0..101 at 88..189
     };
     for (const Eset& E : Esetek) {
         FrissFelulet();
         TAblak A;
         ReaAblakLetrehozas(A, E.BFX, E.BFY, E.JAX, E.JAY, "", 15);
         ReaterUjraRajzol(A, Reater, E.N, E.M, 0);
-        const int Y1 = 32 + (E.JAY - E.BFY - 8) / 2 - E.N / 2;
-        const int X1 = (E.BFX + E.JAX - E.M) / 2;
-        if (E.Bal) {
-            EXPECT_EQ(X1, E.Bal);
-        }
-        if (E.Felso) {
-            EXPECT_EQ(Y1, E.Felso);
-        }
-        EXPECT_EQ(KepPont(X1, Y1), FSZIN);
+        const int X1 = E.Bal, Y1 = E.Felso;
+        EXPECT_EQ(KepPont(X1, Y1), FSZIN) << X1 << ' ' << Y1;
         EXPECT_EQ(KepPont(X1 - 1, Y1), 0);
+        EXPECT_EQ(KepPont(X1, Y1 - 1), 0);
         EXPECT_EQ(KepPont(X1 + E.M + 1, Y1 + E.N + 1), FSZIN);
         EXPECT_EQ(KepPont(X1 + E.M + 2, Y1), 0) << "the viewport is M + 2 pixels wide";
         EXPECT_EQ(KepPont(X1, Y1 + E.N + 2), 0);
@@ -144,8 +138,7 @@ TEST_F(Ablakok, OneCellTerritoryInItsWallRing)
     EXPECT_EQ(std::string_view(A.Cim), std::string_view("Reakciótér"_cp));
     UzemMod = CSENDES;
     ReaterUjraRajzol(A, Reater, 1, 1, 0);
-    EXPECT_EQ(UzemMod, CSENDES);
-    const int X1 = (9 + 209 - 1) / 2, Y1 = 32 + (239 - 19 - 8) / 2;
+    const int X1 = 108, Y1 = 138;  // (9 + 209 - 1) div 2, and 4 * 8 + (239 - 19 - 8) div 2
     for (int I = 0; I <= 2; ++I)
         for (int J = 0; J <= 2; ++J) EXPECT_EQ(KepPont(X1 + J, Y1 + I), I == 1 && J == 1 ? RASZIN : FSZIN);
     const auto Utana = Pillanatkep();
@@ -153,8 +146,16 @@ TEST_F(Ablakok, OneCellTerritoryInItsWallRing)
     EXPECT_EQ(Pillanatkep(), Utana);
 }
 
-// The whole grid drawn row by row writes exactly the pixels of drawing it cell by cell, refused viewports
-// and rows clipped below the window included.
+// A surface whose every pixel has a colour that no cell state draws, so that a pixel left alone shows.
+void SzurkeFelulet()
+{
+    FrissFelulet();
+    SetFillStyle(TELI_KITOLTES, 7);
+    Bar(0, 0, GetMaxX(), GetMaxY());
+}
+
+// The whole grid drawn row by row writes exactly the pixels of drawing it cell by cell, refused viewports,
+// rows clipped below the window and cell values outside the four states included.
 TEST_F(Ablakok, WholeGridEqualsCellByCell)
 {
     std::mt19937 Veletlen(7);
@@ -162,21 +163,39 @@ TEST_F(Ablakok, WholeGridEqualsCellByCell)
     static TReater Reater;
     for (int Kor = 0; Kor < 60; ++Kor) {
         for (auto& Sor : Reater)
-            for (TCella& C : Sor) C = TCella(Veletlen() % 4);
+            for (TCella& C : Sor) C = TCella(Kor % 3 == 0 && Veletlen() % 50 == 0 ? Kozott(4, 255) : Kozott(0, 3));
         const int16_t N = int16_t(Kozott(1, 250)), M = int16_t(Kozott(1, 250));
         TAblak A;
         const uint16_t BFX = uint16_t(Kozott(0, 400)), BFY = uint16_t(Kozott(0, 300));
         ReaAblakLetrehozas(A, BFX, BFY, uint16_t(BFX + Kozott(0, 400)), uint16_t(std::min(479, BFY + Kozott(0, 300))), "", 15);
         if (Kor % 10 == 0) A.JAY = 600;  // a viewport the surface refuses
-        FrissFelulet();
+        SzurkeFelulet();
         ReaterUjraRajzol(A, Reater, N, M, Kor);
         const auto Egyben = Pillanatkep();
-        FrissFelulet();
+        SzurkeFelulet();
         ReaIdoKiiras(A, Kor);
         for (int16_t I = 0; I <= N + 1; ++I)
             for (int16_t J = 0; J <= M + 1; ++J) ReszecskeRajzolas(A, N, M, I, J, Reater[I][J]);
         ASSERT_EQ(Pillanatkep(), Egyben) << "round " << Kor;
     }
+}
+
+// A value outside the four states draws nothing, among the first 16 cells of a row as well as after them.
+TEST_F(Ablakok, CellsOutsideTheFourStatesDrawNothing)
+{
+    TReater Reater;
+    for (auto& Sor : Reater)
+        for (TCella& C : Sor) C = URES;
+    Reater[0][0] = TCella(4), Reater[0][1] = FAL, Reater[0][5] = TCella(255), Reater[0][20] = TCella(7), Reater[0][21] = RAGADOZO;
+    TAblak A;
+    ReaAblakLetrehozas(A, 9, 19, 209, 239, "", 15);  // M = 20: row 0 at y 32 + 106, columns 0..21 from x 99
+    SzurkeFelulet();
+    ReaterUjraRajzol(A, Reater, 1, 20, 0);
+    const int Y = 138, X = 99;
+    const struct {
+        int J, Szin;
+    } Esetek[] = {{0, 7}, {1, FSZIN}, {4, USZIN}, {5, 7}, {6, USZIN}, {19, USZIN}, {20, 7}, {21, RASZIN}};
+    for (const auto& E : Esetek) EXPECT_EQ(KepPont(X + E.J, Y), E.Szin) << "column " << E.J;
 }
 
 TEST_F(Ablakok, InformationWindow)
@@ -338,17 +357,13 @@ TEST_F(Ablakok, XyDiagram)
     XYRajzol(0, 0, XY, 200);
     EXPECT_EQ(KepPont(219, 236), 2) << "the origin";
     EXPECT_EQ(XY.AdatDb, 3);
-    // Points 19, 20 and 40 in their colours: green, yellow, green.
-    for (int K = 3; K <= 40; ++K) {
-        XYRajzol(K / 100.0, 0.9, XY, K * 200);
-        const int Szin = KepPont(219 + int(std::lrint(K / 100.0 * 192)), 236 - int(std::lrint(0.9 * 192)));
-        if (K == 19 || K == 40) {
-            EXPECT_EQ(Szin, 2) << K;
-        }
-        if (K == 20 || K == 39) {
-            EXPECT_EQ(Szin, 14) << K;
-        }
-    }
+    // Points 3..40 at y 236 - 173 (0.9 * 192 = 172.8); 20 and 39 are the yellow ones (x 0.2 * 192 = 38.4,
+    // 0.39 * 192 = 74.88), 19 and 40 green (36.48, 76.8).
+    for (int K = 3; K <= 40; ++K) XYRajzol(K / 100.0, 0.9, XY, K * 200);
+    const struct {
+        int X, Szin;
+    } Pontok[] = {{219 + 36, 2}, {219 + 38, 14}, {219 + 75, 14}, {219 + 77, 2}};
+    for (const auto& P : Pontok) EXPECT_EQ(KepPont(P.X, 63), P.Szin) << P.X;
 }
 
 TEST_F(Ablakok, XyScaleAndHalvesToEven)

@@ -271,12 +271,12 @@ TEST(Dinamika, TheStepThatEndsASpeciesStillAddsToTheSums)
 
 TEST(Tartomany, VadonlesConvertsWithoutChecks)
 {
-    EXPECT_EQ(Szukit<int16_t>(int32_t{40000}), int16_t(40000 - 65536));
+    EXPECT_EQ(Szukit<int16_t>(int32_t{40000}), -25536) << "40000 wraps round the 16 bits";
     EXPECT_EQ(&Elem(Reater, 3)[4], &Reater[3][4]);
     GrafikaMeret(800, 600);
     int GD = AUTOMATIKUS_FELISMERES, GM = 0;
     InitGraph(GD, GM, "");
-    EXPECT_EQ(TP2FP_X(32767), int16_t(40907 - 65536));
+    EXPECT_EQ(TP2FP_X(32767), -24629) << "32767 * 799 div 639 = 40907, wrapped";
 }
 
 TEST(Dinamika, EndStateWhenEitherSpeciesIsGone)
