@@ -1,6 +1,10 @@
 // Text files: a file for reading is taken whole at opening, so a UTF-8 file can be turned into CP852 at once.
 #include "fajl.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "kilepes.h"
@@ -16,16 +20,18 @@ void Iras(TSzovegFajl& F, std::string_view Szoveg)
         FutasiHiba(FUTASI_IO_HIBA, "a fájl nem írható: " + F.Nev);
 }
 
-void Megnyitas(TSzovegFajl& F, const char* Mod)
+bool Azonos(const TSzovegFajl& F, const struct stat& A)
 {
-    Close(F);
-    F.Irott = std::fopen(F.Nev.c_str(), Mod);
-    if (!F.Irott) IOHiba(IO_NEM_NYITHATO);
+    return uint64_t(A.st_dev) == F.Eszkoz && uint64_t(A.st_ino) == F.Inode && uint64_t(A.st_size) == F.Meret;
 }
 
 }  // namespace
 
-void Assign(TSzovegFajl& F, std::string_view Nev) { F.Nev = Nev; }
+void Assign(TSzovegFajl& F, std::string_view Nev)
+{
+    F.Nev = Nev;
+    F.Ismert = false;
+}
 
 void Reset(TSzovegFajl& F)
 {
@@ -46,15 +52,33 @@ void Reset(TSzovegFajl& F)
     F.Olvasott = true;
 }
 
-void Rewrite(TSzovegFajl& F) { Megnyitas(F, "wb"); }
-void Append(TSzovegFajl& F) { Megnyitas(F, "ab"); }
+void Rewrite(TSzovegFajl& F)
+{
+    Close(F);
+    F.Ismert = false;
+    F.Irott = std::fopen(F.Nev.c_str(), "wb");
+    if (!F.Irott) IOHiba(IO_NEM_NYITHATO);
+}
+
+void Append(TSzovegFajl& F)
+{
+    Close(F);
+    const int Fd = open(F.Nev.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    struct stat A;
+    if (Fd >= 0 && fstat(Fd, &A) == 0 && (!F.Ismert || Azonos(F, A))) F.Irott = fdopen(Fd, "ab");
+    if (F.Irott) return;
+    if (Fd >= 0) close(Fd);
+    IOHiba(IO_NEM_NYITHATO);
+}
 
 void Close(TSzovegFajl& F)
 {
     F.Olvasott = false;
     F.Tartalom.clear();
     if (!F.Irott) return;
-    const bool Hibas = std::ferror(F.Irott) != 0;
+    struct stat A;
+    const bool Hibas = std::fflush(F.Irott) != 0 || std::ferror(F.Irott) != 0 || fstat(fileno(F.Irott), &A) != 0;
+    if (!Hibas) F.Ismert = true, F.Eszkoz = uint64_t(A.st_dev), F.Inode = uint64_t(A.st_ino), F.Meret = uint64_t(A.st_size);
     const bool Lezarva = std::fclose(F.Irott) == 0;
     F.Irott = nullptr;
     if (Hibas || !Lezarva) FutasiHiba(FUTASI_IO_HIBA, "a fájl írása nem sikerült: " + F.Nev);

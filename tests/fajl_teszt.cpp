@@ -64,6 +64,43 @@ TEST_F(Fajl, WritesEndLinesWithCrLfAndAppendAddsAtTheEnd)
     EXPECT_EQ(Tartalom("naplo.csv"), "RaSz:;0.063;\r\n400\r\n");
 }
 
+// Between two writes the file may be taken away: appending then fails as an open does, and makes no new file.
+TEST_F(Fajl, AppendingFailsWhenTheFileWasChangedSinceItsClose)
+{
+    const struct {
+        const char* Eset;
+        void (*Valtoztatas)(const std::string& Ut);
+        const char* Marad;  // what the file holds afterwards; nullptr: no file
+    } Esetek[] = {
+        {"deleted", [](const std::string& Ut) { std::filesystem::remove(Ut); }, nullptr},
+        {"replaced by the same text", [](const std::string& Ut) {
+             std::ofstream(Ut + ".uj", std::ios::binary) << "fej\r\n";
+             std::filesystem::rename(Ut + ".uj", Ut);
+         }, "fej\r\n"},
+        {"cut", [](const std::string& Ut) { std::filesystem::resize_file(Ut, 2); }, "fe"},
+        {"grown", [](const std::string& Ut) { std::ofstream(Ut, std::ios::binary | std::ios::app) << "x"; }, "fej\r\nx"},
+        {"untouched", [](const std::string&) {}, "fej\r\nsor\r\n"},
+    };
+    for (const auto& E : Esetek) {
+        TSzovegFajl F;
+        Assign(F, Ut("naplo.csv"));
+        Rewrite(F);
+        WriteLn(F, "fej");
+        Close(F);
+        E.Valtoztatas(Ut("naplo.csv"));
+        Append(F);
+        const bool Sikerult = IOResult() == 0;
+        EXPECT_EQ(Sikerult, std::string_view(E.Eset) == "untouched") << E.Eset;
+        if (Sikerult) WriteLn(F, "sor");
+        Close(F);
+        EXPECT_EQ(std::filesystem::exists(Ut("naplo.csv")), E.Marad != nullptr) << E.Eset;
+        if (E.Marad) {
+            EXPECT_EQ(Tartalom("naplo.csv"), E.Marad) << E.Eset;
+        }
+        std::filesystem::remove(Ut("naplo.csv"));
+    }
+}
+
 TEST_F(Fajl, LinesAreCutToTheirStringAndTheRestIsSkipped)
 {
     Letrehoz("sorok.txt", std::string(300, 'x') + "\r\nkovetkezo\nutolso");
@@ -108,20 +145,24 @@ TEST_F(Fajl, Utf8FilesAreReadAsCp852AndCp852FilesAsTheyAre)
     }
 }
 
-TEST_F(Fajl, MisuseAndFailedWritesAreRunTimeErrors)
+TEST_F(Fajl, MisuseIsARunTimeError)
 {
     TSzovegFajl F;
     Assign(F, Ut("zart.csv"));
     EXPECT_EXIT(Write(F, "x"), ::testing::ExitedWithCode(FUTASI_IO_HIBA), "");
     EXPECT_EXIT(Eof(F), ::testing::ExitedWithCode(FUTASI_IO_HIBA), "");
-    if (access("/dev/full", W_OK) == 0) {
-        Assign(F, "/dev/full");
-        Rewrite(F);
-        ASSERT_EQ(IOResult(), 0);
-        WriteLn(F, "sor");
-        EXPECT_EXIT(Close(F), ::testing::ExitedWithCode(FUTASI_IO_HIBA), "");
-        std::fclose(F.Irott);
-    }
+}
+
+TEST_F(Fajl, AFailedWriteIsARunTimeError)
+{
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "/dev/full, the device that is always full, is missing or not writable";
+    TSzovegFajl F;
+    Assign(F, "/dev/full");
+    Rewrite(F);
+    ASSERT_EQ(IOResult(), 0);
+    WriteLn(F, "sor");
+    EXPECT_EXIT(Close(F), ::testing::ExitedWithCode(FUTASI_IO_HIBA), "a fájl írása nem sikerült: /dev/full");
+    std::fclose(F.Irott);
 }
 
 }  // namespace

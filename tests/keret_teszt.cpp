@@ -123,14 +123,33 @@ TEST(KeretCsendes, QuietModeRedrawsOnlyEvery5000Steps)
     EXPECT_NE(Naplo.find("\r\n4800;5;9;5;9;\r\n5000;5;9;5;9;\r\n"), std::string::npos);
 }
 
-TEST(KeretNaplo, AnUnwritableLogIsARunTimeError)
+// A folder where the log was, the log deleted, or replaced by another file: the reopening is a run-time error.
+TEST(KeretNaplo, ALogThatCannotBeReopenedIsARunTimeError)
 {
     TMunkakonyvtar Munka;
     N = 10, M = 12;
-    NaploKeszites();
-    std::filesystem::remove("Ragadozas_10x12.csv");
-    std::filesystem::create_directory("Ragadozas_10x12.csv");
-    EXPECT_EXIT(NaploIdoszakSor(1, 1), ::testing::ExitedWithCode(FUTASI_IO_HIBA), "naplófájl");
+    const struct {
+        const char* Eset;
+        void (*Valtoztatas)();
+    } Esetek[] = {
+        {"folder", [] {
+             std::filesystem::remove("Ragadozas_10x12.csv");
+             std::filesystem::create_directory("Ragadozas_10x12.csv");
+         }},
+        {"deleted", [] { std::filesystem::remove("Ragadozas_10x12.csv"); }},
+        {"replaced", [] {
+             std::filesystem::copy_file("Ragadozas_10x12.csv", "uj.csv");
+             std::filesystem::rename("uj.csv", "Ragadozas_10x12.csv");
+         }},
+    };
+    for (const auto& E : Esetek) {
+        NaploKeszites();
+        E.Valtoztatas();
+        EXPECT_EXIT(NaploIdoszakSor(1, 1), ::testing::ExitedWithCode(FUTASI_IO_HIBA),
+                    "^Futási hiba 74: a naplófájl nem nyitható meg újra írásra.\n$")
+            << E.Eset;
+        std::filesystem::remove_all("Ragadozas_10x12.csv");
+    }
 }
 
 }  // namespace

@@ -81,16 +81,38 @@ TEST(Naplo, LogThatCannotBeCreatedOrReopenedStopsWithCode9)
         ::testing::ExitedWithCode(9),
         "^A Ragadozas_40x50.csv naplófájl nem nyitható meg.\nLehet, h. másik program használja\\?\nLapozhatunk\\?.$");
     std::filesystem::remove("Ragadozas_40x50.csv");
-    NaploKeszites();
-    std::filesystem::remove("Ragadozas_40x50.csv");
-    std::filesystem::create_directory("Ragadozas_40x50.csv");
-    KepMod = GRAFIKUS, UzemMod = NORMAL;
-    EXPECT_EXIT(
-        {
-            KonzolFolyamInditas(open("/dev/null", O_RDONLY), STDERR_FILENO);
-            NaploIdoszakSor(1, 1);
-        },
-        ::testing::ExitedWithCode(9), "^A naplófájlba nem lehet írni.\nLehet, h. másik program használja\\?\n$");
+    // Reopening at a period line: a folder where the log was, the log deleted, or replaced by another file.
+    const struct {
+        const char* Eset;
+        void (*Valtoztatas)();
+    } Esetek[] = {
+        {"folder", [] {
+             std::filesystem::remove("Ragadozas_40x50.csv");
+             std::filesystem::create_directory("Ragadozas_40x50.csv");
+         }},
+        {"deleted", [] { std::filesystem::remove("Ragadozas_40x50.csv"); }},
+        {"replaced", [] {
+             std::filesystem::copy_file("Ragadozas_40x50.csv", "uj.csv");
+             std::filesystem::rename("uj.csv", "Ragadozas_40x50.csv");
+         }},
+    };
+    for (const auto& E : Esetek) {
+        KepMod = SZOVEGES;
+        NaploKeszites();
+        E.Valtoztatas();
+        KepMod = GRAFIKUS, UzemMod = NORMAL;
+        EXPECT_EXIT(
+            {
+                KonzolFolyamInditas(open("/dev/null", O_RDONLY), STDERR_FILENO);
+                NaploIdoszakSor(1, 1);
+            },
+            ::testing::ExitedWithCode(9), "^A naplófájlba nem lehet írni.\nLehet, h. másik program használja\\?\n$")
+            << E.Eset;
+        if (std::string_view(E.Eset) == "deleted") {
+            EXPECT_FALSE(std::filesystem::exists("Ragadozas_40x50.csv")) << "no new log without its header";
+        }
+        std::filesystem::remove_all("Ragadozas_40x50.csv");
+    }
 }
 
 class Osszefoglalo : public ::testing::Test {
