@@ -13,6 +13,7 @@ for _ in $(seq 100); do [ -s kijelzo ] && break; sleep 0.1; done
 [ -s kijelzo ] || hiba "Xvfb did not start"
 KIJELZO=:$(cat kijelzo)
 cp "$ADATOK"/* .
+MASODIK_LAP=$(sed -n 20p vadonles.hlp | iconv -f CP852 -t UTF-8 | tr -d '\r')  # the help text's second page begins so
 
 # The colour at (x, y) of the screenshot, as #RRGGBB.
 szin() { convert kep.png -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | sed 's/^/#/'; }
@@ -33,7 +34,7 @@ var() {
 tm new-session -d -x 100 -y 30 -s v "DISPLAY=$KIJELZO '$VADONLES'; echo \"kilepes: \$?\"; sleep 60"
 var 'Lapozhatunk?'
 tm send-keys -t v x
-sleep 0.3
+var "$MASODIK_LAP"
 tm send-keys -t v x
 var 'A territórium függôleges mérete?'
 for bejegyzes in 40 50 50 400 0.5 0.1 0.3 0.05; do tm send-keys -t v "$bejegyzes" Enter; done
@@ -60,9 +61,7 @@ for xy in "6 300" "794 300" "355 8" "440 8" "697 8" "796 8" "157 592" "636 592" 
 done
 
 tm send-keys -t v V
-var 'Lapozhatunk?'
-tm send-keys -t v x
-sleep 0.3
+var 'A futás összefoglalása'
 tm send-keys -t v x
 var 'kilepes: 0'
 
@@ -71,27 +70,29 @@ var 'kilepes: 0'
 tm new-session -d -x 100 -y 30 -s k "DISPLAY=$KIJELZO '$VADONLES'; echo \"kilepes: \$?\"; sleep 60"
 var 'Lapozhatunk?' k
 tm send-keys -t k x
-sleep 0.3
+var "$MASODIK_LAP" k
 tm send-keys -t k x
 var 'A territórium függôleges mérete?' k
 for bejegyzes in 10 12 15 40 0.5 0.1 0.5 0.05; do tm send-keys -t k "$bejegyzes" Enter; done
-sleep 0.3
+var 'Zsákmány halálozási valószínűsége? [0..1]0.05' k
 tm send-keys -t k n
 var 'végállapotba jutott' k
 tm send-keys -t k x
 for _ in $(seq 100); do [ -s Ragadozas_10x12.png ] && break; sleep 0.1; done
 [ -s Ragadozas_10x12.png ] || hiba "no picture beside the log"
-sleep 0.3
-DISPLAY=$KIJELZO import -window root ablak.png 2>/dev/null || hiba "no screenshot of the window"
 jel_nelkul() { convert "$1" -depth 8 -fill black -draw 'rectangle 786,3,792,11' "PNG24:$2"; }
-jel_nelkul ablak.png a.png
 jel_nelkul Ragadozas_10x12.png k.png
-ELTERES=$(compare -metric AE a.png k.png null: 2>&1 || true)
-[ "$ELTERES" = 0 ] || hiba "the picture and the window differ in $ELTERES pixels"
-for _ in 1 2 3 4; do
-  tm capture-pane -p -t k | grep -qF 'kilepes: 0' && break
-  tm send-keys -t k x
-  sleep 0.3
+# The window shows the frame of the wait once its thread has taken it: screenshots until it does, for 10 seconds.
+for _ in $(seq 100); do
+  DISPLAY=$KIJELZO import -window root ablak.png 2>/dev/null || hiba "no screenshot of the window"
+  jel_nelkul ablak.png a.png
+  ELTERES=$(compare -metric AE a.png k.png null: 2>&1 || true)
+  [ "$ELTERES" = 0 ] && break
+  sleep 0.1
 done
+[ "$ELTERES" = 0 ] || hiba "the picture and the window differ in $ELTERES pixels"
+tm send-keys -t k x
+var 'A futás összefoglalása' k
+tm send-keys -t k x
 var 'kilepes: 0' k
 echo "ablak: passed"

@@ -56,36 +56,43 @@ printf 'A Ragadozas_20x20.csv naplófájl nem nyitható meg.\nLehet, h. másik p
   hiba "the two lines for a log that cannot be created: $(cat ket_sor)"
 tail -n 1 ki | grep -q '^Lapozhatunk?.$' || hiba "something else was written after the two lines"
 
-# The log becomes unwritable during the run: vadonles stops with 9, vadonles_frame with a run-time I/O error.
+# The log becomes unwritable or is deleted during the run: vadonles stops with 9, vadonles_frame with a run-time
+# I/O error, and no new log is started without its header.
 for program in "$VADONLES" "$VADONLES_FRAME"; do
-  rm -rf Ragadozas_20x20.csv
-  inditas_csovel "$program"
-  printf "$SUGO$PARAMETEREK" >&3
-  sorra_var '^0;' Ragadozas_20x20.csv
-  rm Ragadozas_20x20.csv
-  mkdir Ragadozas_20x20.csv
-  printf 'n' >&3
-  bevaras
-  if [ "$program" = "$VADONLES" ]; then
-    [ "$KOD" -eq 9 ] || hiba "vadonles: exit code $KOD when the log became unwritable, not 9"
-    grep -q 'A naplófájlba nem lehet írni.' ki || hiba "vadonles: no line for the unwritable log"
-  else
-    [ "$KOD" -eq 74 ] || hiba "vadonles_frame: exit code $KOD when the log became unwritable, not 74"
-    grep -q 'Futási hiba 74' hibak || hiba "vadonles_frame: no run-time error line"
-  fi
+  for valtozas in mappa torles; do
+    rm -rf Ragadozas_20x20.csv
+    inditas_csovel "$program"
+    printf "$SUGO$PARAMETEREK" >&3
+    sorra_var '^0;' Ragadozas_20x20.csv
+    rm Ragadozas_20x20.csv
+    [ $valtozas = torles ] || mkdir Ragadozas_20x20.csv
+    printf 'n' >&3
+    bevaras
+    if [ "$program" = "$VADONLES" ]; then
+      [ "$KOD" -eq 9 ] || hiba "vadonles, $valtozas: exit code $KOD when the log could not be reopened, not 9"
+      tail -n 2 ki | tr -d '\r' >ket_sor
+      printf 'A naplófájlba nem lehet írni.\nLehet, h. másik program használja?\n' | cmp -s - ket_sor ||
+        hiba "vadonles, $valtozas: the two lines for a log that cannot be reopened: $(cat ket_sor)"
+    else
+      [ "$KOD" -eq 74 ] || hiba "vadonles_frame, $valtozas: exit code $KOD when the log could not be reopened, not 74"
+      grep -q 'Futási hiba 74' hibak || hiba "vadonles_frame, $valtozas: no run-time error line"
+    fi
+    [ $valtozas = mappa ] || [ ! -e Ragadozas_20x20.csv ] || hiba "$program: a new log was started without its header"
+  done
 done
 
 # SIGTERM during the run: the log still gets its closing lines, the screen its picture, and the exit code is 143.
+# Keys at T = 0, 1; n at T = 2, l at T = 3 (one read, so the normal mode's poll takes it at once), told in a
+# console line; then the program waits for the key of T = 4.
 rm -rf Ragadozas_20x20.csv Ragadozas_20x20.png
 inditas_csovel "$VADONLES"
 printf "$SUGO$PARAMETEREK" >&3
 sorra_var '^0;' Ragadozas_20x20.csv
-printf 'xxx' >&3
-sleep 0.5
-kill -TERM "$PID"
-bevaras
+printf 'xxnl' >&3
+sorra_var '^Üzemmódváltás: Lepesenkenti (3,l)$' ki
+leallitas
 [ "$KOD" -eq 143 ] || hiba "exit code $KOD after SIGTERM, not 143"
-tail -n 3 Ragadozas_20x20.csv | head -n 1 | grep -q '^3;' || hiba "no closing period line after SIGTERM"
+tail -n 3 Ragadozas_20x20.csv | head -n 1 | grep -q '^4;' || hiba "no closing period line of T = 4 after SIGTERM"
 tail -n 1 Ragadozas_20x20.csv | grep -q '^Ossz futasi ido:;' || hiba "no run time after SIGTERM"
 # The PNG signature and header: 800 x 600, 8 bits a pixel, a palette.
 [ "$(od -An -tx1 -N26 Ragadozas_20x20.png | tr -d ' \n')" = 89504e470d0a1a0a0000000d4948445200000320000002580803 ] ||

@@ -23,11 +23,12 @@ futtat() {
 }
 
 # Starts a program on a named pipe that stays open, so that it waits for more: write its input to
-# descriptor 3. Its output lands in ki and hibak, its process id in PID.
+# descriptor 3. Its output lands in ki and hibak, its process id in PID. SIGTERM is ignored when it starts,
+# so that only a handler of its own can end it on SIGTERM.
 inditas_csovel() {
   rm -f bemenet
   mkfifo bemenet
-  "$1" <bemenet >ki 2>hibak &
+  (trap '' TERM; exec "$1" <bemenet >ki 2>hibak) &
   PID=$!
   exec 3>bemenet
 }
@@ -39,6 +40,20 @@ bevaras() {
   KOD=$?
   set -e
   exec 3>&-
+}
+
+# Sends SIGTERM to the program started on the pipe and waits for it, for at most 10 seconds; KOD as bevaras.
+leallitas() {
+  kill -TERM "$PID"
+  for _ in $(seq 100); do
+    kill -0 "$PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$PID" 2>/dev/null; then
+    kill -KILL "$PID"
+    hiba "the program did not end on SIGTERM: no handler of its own took it"
+  fi
+  bevaras
 }
 
 # Waits until the file holds a line that matches, for at most 10 seconds.

@@ -16,10 +16,12 @@ for program in "$VADONLES" "$VADONLES_FRAME"; do
   [ "$(grep -c 'bemenet véget ért' hibak)" -eq 1 ] || hiba "$program: one message at the end of the input"
   [ "$(grep -c 'A ragadozók száma?' ki)" -eq 1 ] || hiba "$program: prompts repeated at the end of the input"
 done
-# SIGTERM while the program waits for an entry: the way out with 143.
+# SIGTERM while the program waits for an entry: its handler takes it (SIGTERM alone would not end a program
+# started with it ignored) and ends the program with 143, after the text written so far.
 inditas_csovel "$VADONLES"
-sleep 0.3
-kill -TERM "$PID"
-bevaras
+printf 'x\n' >&3
+sorra_var 'A territórium függ.leges mérete' ki
+leallitas
 [ "$KOD" -eq 143 ] || hiba "exit code $KOD after SIGTERM, not 143"
+[ ! -s hibak ] || hiba "wrote errors after SIGTERM: $(cat hibak)"
 echo "parbeszed: passed"
