@@ -95,15 +95,15 @@ void SzovegesLap(std::string_view Fejlec)
     Window(3, 3, 78, 23);
 }
 
-void Tajekoztato(std::string_view Fejlec, std::string_view TajekoztatoFile)
+void Lapozas(std::string_view Fejlec, std::string_view Nev, std::string_view Hiany, void (*Sor)(TSzovegFajl& F))
 {
     TSzovegFajl F;
-    Assign(F, TajekoztatoFile);
+    Assign(F, Nev);
     Reset(F);
     char C;
     if (IOResult() != 0) {
         HighVideo();
-        WriteLn("  Nincs meg a tájékoztató fájl!!!  "_cp);
+        WriteLn(Hiany);
         NormVideo();
         BillentyureVar(C);
         return;
@@ -113,12 +113,19 @@ void Tajekoztato(std::string_view Fejlec, std::string_view TajekoztatoFile)
         int S = 1;
         do {
             if (S > 1) WriteLn();
-            TSzoveg<255> Sor;
-            ReadLn(F, Sor);
-            Write(Sor);
+            Sor(F);
             ++S;
         } while (!Eof(F) && S != OLDALSOROK + 1);
         BillentyureVar(C);
     }
     Close(F);
+}
+
+void Tajekoztato(std::string_view Fejlec, std::string_view TajekoztatoFile)
+{
+    Lapozas(Fejlec, TajekoztatoFile, "  Nincs meg a tájékoztató fájl!!!  "_cp, [](TSzovegFajl& F) {
+        TSzoveg<255> Sor;
+        ReadLn(F, Sor);
+        Write(Sor);
+    });
 }

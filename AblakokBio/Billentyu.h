@@ -2,9 +2,15 @@
 #pragma once
 #include <string_view>
 
+struct TSzovegFajl;
+
 // Text screen: waits for a key under "Lapozhatunk?". Graphics screen, step by step: waits for a key with a
 // turning mark. Otherwise only looks; C is a blank when no key was waiting. A mode key sets UzemMod
 // (not on the text screen).
 void BillentyureVar(char& C);
 void SzovegesLap(std::string_view Fejlec);
+// The text file Nev in pages of 19 lines, each page framed under Fejlec and followed by a key wait; Sor reads
+// one line and writes it. A file that cannot be read is told in the one bright line Hiany, before a key wait.
+void Lapozas(std::string_view Fejlec, std::string_view Nev, std::string_view Hiany, void (*Sor)(TSzovegFajl& F));
+// The help text in pages, its lines cut to 255 bytes.
 void Tajekoztato(std::string_view Fejlec, std::string_view TajekoztatoFile);

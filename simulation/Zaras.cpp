@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int OLDALSOROK = 19;
-
 using TSablonSor = TSzoveg<80>;
 
 // Splits Sor at the first Minel, which the caller knows to be there.
@@ -71,30 +69,12 @@ void OsszefoglaloMegjelenites()
     KepMod = SZOVEGES;
     CloseGraph();
     SzovegesLap(FEJLEC);
-    TSzovegFajl TF;
-    Assign(TF, KONKLUZIOFAJL);
-    Reset(TF);
-    if (IOResult() != 0) {
-        HighVideo();
-        WriteLn("  Nincs meg az összefoglaló fájl!!!  "_cp);
-        NormVideo();
-        BillentyureVar(C);
-    } else {
-        while (!Eof(TF)) {
-            SzovegesLap(FEJLEC);
-            int S = 1;
-            do {
-                if (S > 1) WriteLn();
-                TSablonSor Sor;
-                ReadLn(TF, Sor);
-                Helyettesites(Sor);
-                Write(Sor);
-                ++S;
-            } while (!Eof(TF) && S != OLDALSOROK + 1);
-            BillentyureVar(C);
-        }
-        Close(TF);
-    }
+    Lapozas(FEJLEC, KONKLUZIOFAJL, "  Nincs meg az összefoglaló fájl!!!  "_cp, [](TSzovegFajl& TF) {
+        TSablonSor Sor;
+        ReadLn(TF, Sor);
+        Helyettesites(Sor);
+        Write(Sor);
+    });
     ClrScr();
     GotoXY(25, 10);
     WriteLn("Itt a vége fuss el véle!!!!"_cp);

@@ -1,12 +1,11 @@
 // Key waits in each branch, the framed text page, and the help text page by page, through the stream console.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "AblakokBio.h"
 #include "bemenet.h"
+#include "munkakonyvtar.h"
 #include "rajz.h"
 
 namespace {
@@ -77,35 +76,40 @@ TEST(SzovegesLap, FrameAndHeader)
     EXPECT_EQ(KonzolSor(1), std::string(79, 'h') + Arnyek) << "a header of 79 bytes starts in column 1";
 }
 
-class Tajekoztato : public ::testing::Test {
-protected:
-    std::filesystem::path Fajl = std::filesystem::temp_directory_path() / "vadonles_teszt.hlp";
-    void TearDown() override { std::filesystem::remove(Fajl); }
-
-    // Shows a help file of the given lines; gives the console's output.
-    std::string Mutat(int Sorok, const std::string& Elso = "")
-    {
-        {
-            std::ofstream Ki(Fajl, std::ios::binary);
-            for (int I = 1; I <= Sorok; ++I) Ki << (I == 1 && !Elso.empty() ? Elso : "sor" + std::to_string(I)) << "\r\n";
-        }
+// The one pager of the help text and the summary: pages of 19 lines, each framed under the header, a key after each.
+TEST(Lapozas, PagesOfNineteenLines)
+{
+    TMunkakonyvtar Munka;
+    const struct {
+        int Sorok;
+        const char* Vegzodes;  // after every line but the last
+        const char* Utolso;    // after the last line
+        int Lapok;
+    } Esetek[] = {
+        {0, "", "", 0}, {1, "", "", 1}, {19, "\r\n", "\r\n", 1}, {19, "\n", "", 1},
+        {20, "\r\n", "\r\n", 2}, {38, "\n", "\n", 2}, {39, "\r\n", "", 3},
+    };
+    for (const auto& E : Esetek) {
+        std::string Tartalom;
+        for (int I = 1; I <= E.Sorok; ++I) Tartalom += "sor" + std::to_string(I) + (I < E.Sorok ? E.Vegzodes : E.Utolso);
+        Munka.Fajl("lapok.txt", Tartalom);
         TFolyamKonzol Konzol("");
         KepMod = SZOVEGES;
-        ::Tajekoztato(" Vadonles ", Fajl.string());
-        return Konzol.Kimenet();
-    }
-};
-
-TEST_F(Tajekoztato, PagesOfNineteenLines)
-{
-    const struct {
-        int Sorok, Lapok;
-    } Esetek[] = {{0, 0}, {19, 1}, {20, 2}, {38, 2}};
-    for (const auto& E : Esetek) {
-        const std::string Ki = Mutat(E.Sorok);
-        EXPECT_EQ(Elofordulas(Ki, " Vadonles "), E.Lapok) << E.Sorok;
-        EXPECT_EQ(Elofordulas(Ki, "Lapozhatunk?"), E.Lapok) << E.Sorok;
+        Lapozas(" Vadonles ", "lapok.txt", "hiany", [](TSzovegFajl& F) {
+            TSzoveg<255> Sor;
+            ReadLn(F, Sor);
+            Write(Sor);
+        });
+        const std::string Ki = Konzol.Kimenet();
+        const std::string Eset = std::to_string(E.Sorok) + " lines";
+        EXPECT_EQ(Elofordulas(Ki, " Vadonles "), E.Lapok) << Eset;
+        EXPECT_EQ(Elofordulas(Ki, "Lapozhatunk?"), E.Lapok) << Eset;
+        EXPECT_EQ(Elofordulas(Ki, "\r"), 0) << Eset;
+        if (E.Sorok > 0) {
+            EXPECT_NE(Ki.find("sor" + std::to_string(E.Sorok) + "Lapozhatunk?"), std::string::npos) << Eset;
+        }
         if (E.Sorok == 20) {
+            EXPECT_NE(Ki.find("sor19Lapozhatunk?"), std::string::npos) << "the first page ends with the 19th line";
             EXPECT_EQ(KonzolSor(3, 3, 7), "sor20") << "the second page holds the 20th line alone";
             EXPECT_EQ(KonzolSor(4, 3, 7), "     ");
         }
@@ -114,6 +118,23 @@ TEST_F(Tajekoztato, PagesOfNineteenLines)
         }
     }
 }
+
+class Tajekoztato : public ::testing::Test {
+protected:
+    TMunkakonyvtar Munka;
+
+    // Shows a help file of the given lines; gives the console's output.
+    std::string Mutat(int Sorok, const std::string& Elso = "")
+    {
+        std::string Tartalom;
+        for (int I = 1; I <= Sorok; ++I) Tartalom += (I == 1 && !Elso.empty() ? Elso : "sor" + std::to_string(I)) + "\r\n";
+        Munka.Fajl("vadonles.hlp", Tartalom);
+        TFolyamKonzol Konzol("");
+        KepMod = SZOVEGES;
+        ::Tajekoztato(" Vadonles ", "vadonles.hlp");
+        return Konzol.Kimenet();
+    }
+};
 
 TEST_F(Tajekoztato, LongLinesAreCutTo255Bytes)
 {

@@ -133,25 +133,6 @@ protected:
     }
 };
 
-TEST_F(Osszefoglalo, PagesOfNineteenTemplateLines)
-{
-    const struct {
-        int Sorok, Lapok;
-    } Esetek[] = {{0, 0}, {19, 1}, {20, 2}};
-    for (const auto& E : Esetek) {
-        std::string Sablon;
-        for (int I = 1; I <= E.Sorok; ++I) Sablon += "sor" + std::to_string(I) + "\r\n";
-        Munka.Fajl("vadonles.sum", Sablon);
-        const std::string Ki = Mutat();
-        EXPECT_EQ(Elofordulas(Ki, " Vadonles "), 1 + E.Lapok) << E.Sorok;
-        EXPECT_EQ(Elofordulas(Ki, "Lapozhatunk?"), E.Lapok) << E.Sorok;
-        EXPECT_NE(Ki.find("Itt a vége fuss el véle!!!!\n"), std::string::npos);
-        if (E.Sorok == 20) {
-            EXPECT_NE(Ki.find("sor19Lapozhatunk?"), std::string::npos);
-        }
-    }
-}
-
 TEST_F(Osszefoglalo, PlaceholdersAndCuts)
 {
     const std::string Hosszu = std::string(85, 'h');
