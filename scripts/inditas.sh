@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 VADONLES_CMAKE="-DVADONLES_TESTS=OFF -DVADONLES_BENCH=OFF" bash scripts/telepites.sh
 mkdir -p futas
-cp data/* futas/ 2>/dev/null || true
+# Only what is missing: a help text or template that a teacher edited in futas/ stays.
+for fajl in data/*; do
+  [ -e "futas/${fajl##*/}" ] || cp "$fajl" futas/
+done
 cd futas
 exec ../build/vadonles

@@ -11,10 +11,18 @@ for csomag in "${CSOMAGOK[@]}"; do
 done
 if [ ${#HIANYZIK[@]} -gt 0 ]; then
   echo "Telepítés: ${HIANYZIK[*]}"
-  SUDO=()
-  [ "$(id -u)" -eq 0 ] || SUDO=(sudo)
-  "${SUDO[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -qq "${HIANYZIK[@]}" >/dev/null
+  # sudo starts its command with a clean environment: the setting goes inside it, through env.
+  if [ "$(id -u)" -eq 0 ]; then
+    ROOTKENT=(env DEBIAN_FRONTEND=noninteractive)
+  elif command -v sudo >/dev/null; then
+    ROOTKENT=(sudo env DEBIAN_FRONTEND=noninteractive)
+  else
+    echo "A csomagok telepítéséhez root jog vagy sudo kell, és egyik sincs meg." >&2
+    echo "Rendszergazdaként telepítse őket: apt-get install ${HIANYZIK[*]}" >&2
+    exit 1
+  fi
+  "${ROOTKENT[@]}" apt-get update -qq
+  "${ROOTKENT[@]}" apt-get install -y -qq "${HIANYZIK[@]}" >/dev/null
 fi
 
 # shellcheck disable=SC2086  # VADONLES_CMAKE holds options, one word each

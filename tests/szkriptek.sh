@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The set-up scripts among pretend commands: the packages installed without a question, by root or through sudo,
+# a clear stop where neither can install; and a start that keeps the files a teacher edited in futas/.
+set -euo pipefail
+FORRAS=$(cd "$(dirname "$0")/.." && pwd)
+BASH_UT=$(command -v bash)
+MUNKA=$(mktemp -d)
+trap 'rm -rf "$MUNKA"' EXIT
+hiba() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A copy of the scripts and the data, and a folder of commands that is the whole PATH: the few real ones the
+# scripts need, and pretend ones that write what they were asked into naplo.
+FA=$MUNKA/fa
+BIN=$MUNKA/bin
+NAPLO=$MUNKA/naplo
+mkdir -p "$FA/scripts" "$FA/build" "$BIN"
+cp "$FORRAS"/scripts/telepites.sh "$FORRAS"/scripts/inditas.sh "$FA/scripts/"
+cp -r "$FORRAS/data" "$FA/"
+for parancs in bash dirname grep cp mkdir env; do ln -s "$(command -v $parancs)" "$BIN/$parancs"; done
+szinlelt() {
+  printf '#!%s\n%s\n' "$BASH_UT" "$2" >"$BIN/$1"
+  chmod +x "$BIN/$1"
+}
+szinlelt dpkg-query '[ -z "${MIND_MEGVAN:-}" ] || echo "install ok installed"'
+szinlelt id 'echo "$AZONOSITO"'
+szinlelt sudo "echo \"sudo \$*\" >>'$NAPLO'; exec env -i PATH=\"\$PATH\" \"\$@\""  # a clean environment, as sudo's
+szinlelt apt-get "echo \"apt-get \$* (DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-})\" >>'$NAPLO'"
+szinlelt cmake "echo \"cmake \$*\" >>'$NAPLO'"
+printf '#!%s\necho "vadonles in $PWD" >>%q\n' "$BASH_UT" "$NAPLO" >"$FA/build/vadonles"
+chmod +x "$FA/build/vadonles"
+
+# Runs telepites.sh as the user AZONOSITO; its exit code lands in KOD, its errors in hibak.
+telepites() {
+  : >"$NAPLO"
+  set +e
+  AZONOSITO=$1 PATH=$BIN "$BASH_UT" "$FA/scripts/telepites.sh" >/dev/null 2>"$MUNKA/hibak"
+  KOD=$?
+  set -e
+}
+
+for azonosito in 1000 0; do
+  telepites $azonosito
+  [ "$KOD" -eq 0 ] || hiba "user $azonosito: exit code $KOD: $(cat "$MUNKA/hibak")"
+  [ "$(grep -c '^apt-get .*(DEBIAN_FRONTEND=noninteractive)$' "$NAPLO")" -eq 2 ] ||
+    hiba "user $azonosito: apt-get ran without DEBIAN_FRONTEND=noninteractive: $(cat "$NAPLO")"
+  grep -q '^apt-get install -y -qq g++ cmake ninja-build ' "$NAPLO" || hiba "user $azonosito: no install of the missing packages"
+  grep -q '^cmake --build build$' "$NAPLO" || hiba "user $azonosito: no build"
+  if [ $azonosito = 0 ]; then
+    ! grep -q '^sudo' "$NAPLO" || hiba "root went through sudo"
+  else
+    [ "$(grep -c '^sudo env DEBIAN_FRONTEND=noninteractive apt-get' "$NAPLO")" -eq 2 ] || hiba "no apt-get through sudo"
+  fi
+done
+
+rm "$BIN/sudo"
+telepites 1000
+[ "$KOD" -ne 0 ] || hiba "without root or sudo the script went on"
+grep -q 'root jog vagy sudo kell' "$MUNKA/hibak" || hiba "without root or sudo, no line says why: $(cat "$MUNKA/hibak")"
+[ ! -s "$NAPLO" ] || hiba "without root or sudo something ran: $(cat "$NAPLO")"
+
+# A start: the teacher's help text stays, the missing template is copied, and vadonles runs in futas/.
+mkdir "$FA/futas"
+echo 'A tanár saját tájékoztatója' >"$FA/futas/vadonles.hlp"
+: >"$NAPLO"
+MIND_MEGVAN=1 AZONOSITO=1000 PATH=$BIN "$BASH_UT" "$FA/scripts/inditas.sh" >/dev/null || hiba "inditas.sh failed"
+[ "$(cat "$FA/futas/vadonles.hlp")" = 'A tanár saját tájékoztatója' ] || hiba "the edited help text was overwritten"
+cmp -s "$FA/futas/vadonles.sum" "$FA/data/vadonles.sum" || hiba "the missing template was not copied"
+grep -qx "vadonles in $FA/futas" "$NAPLO" || hiba "vadonles did not start in futas/: $(cat "$NAPLO")"
+echo "szkriptek: passed"
