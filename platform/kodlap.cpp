@@ -1,50 +1,21 @@
-// CP852 and UTF-8 through iconv.
+// CP852 and UTF-8, both ways through the one table that the _cp literals use.
 #include "kodlap.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <stdexcept>
+
+#include "szoveg.h"
 
 namespace {
 
-size_t Utf8Hossz(unsigned char B) { return B < 0xC0 ? 1 : B < 0xE0 ? 2 : B < 0xF0 ? 3 : 4; }
-
-// Converts with iconv; a character that the target lacks becomes "?". The source is valid in its code.
-std::string Atalakitas(const char* Cel, const char* Forras, std::string_view Be)
-{
-    iconv_t Kod = iconv_open(Cel, Forras);
-    if (Kod == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert between CP852 and UTF-8");
-    const bool Utf8Bol = std::string_view(Forras) == "UTF-8";
-    std::string Ki;
-    char* BeP = const_cast<char*>(Be.data());
-    size_t BeMarad = Be.size();
-    char Puffer[1024];
-    while (BeMarad > 0) {
-        char* KiP = Puffer;
-        size_t KiMarad = sizeof Puffer;
-        const size_t Eredmeny = iconv(Kod, &BeP, &BeMarad, &KiP, &KiMarad);
-        Ki.append(Puffer, size_t(KiP - Puffer));
-        if (Eredmeny == size_t(-1) && errno != E2BIG) {
-            Ki += '?';
-            size_t Db = Utf8Bol ? Utf8Hossz(static_cast<unsigned char>(*BeP)) : 1;
-            Db = Db < BeMarad ? Db : BeMarad;
-            BeP += Db;
-            BeMarad -= Db;
-        }
-    }
-    iconv_close(Kod);
-    return Ki;
-}
+// The length of the UTF-8 sequence that starts with B, 0 where no valid sequence can start.
+size_t Utf8Hossz(unsigned char B) { return B < 0x80 ? 1 : B < 0xC2 ? 0 : B < 0xE0 ? 2 : B < 0xF0 ? 3 : B < 0xF8 ? 4 : 0; }
 
 bool Ervenyes(std::string_view S)
 {
     size_t I = 0;
     while (I < S.size()) {
-        const unsigned char B = static_cast<unsigned char>(S[I]);
-        const size_t Db = B < 0x80 ? 1 : (B & 0xE0) == 0xC0 ? 2 : (B & 0xF0) == 0xE0 ? 3 : (B & 0xF8) == 0xF0 ? 4 : 0;
-        if (Db == 0 || (Db == 2 && B < 0xC2) || I + Db > S.size()) return false;
+        const size_t Db = Utf8Hossz(static_cast<unsigned char>(S[I]));
+        if (Db == 0 || I + Db > S.size()) return false;
         for (size_t K = 1; K < Db; ++K)
             if ((static_cast<unsigned char>(S[I + K]) & 0xC0) != 0x80) return false;
         I += Db;
@@ -52,11 +23,28 @@ bool Ervenyes(std::string_view S)
     return true;
 }
 
+void Utf8Iras(std::string& Ki, char32_t Kod)
+{
+    if (Kod < 0x80) {
+        Ki += static_cast<char>(Kod);
+    } else if (Kod < 0x800) {
+        Ki += static_cast<char>(0xC0 | Kod >> 6);
+        Ki += static_cast<char>(0x80 | (Kod & 0x3F));
+    } else {
+        Ki += static_cast<char>(0xE0 | Kod >> 12);  // every character of the table lies below U+10000
+        Ki += static_cast<char>(0x80 | (Kod >> 6 & 0x3F));
+        Ki += static_cast<char>(0x80 | (Kod & 0x3F));
+    }
+}
+
 }  // namespace
 
 std::string Cp852BolUtf8(std::string_view Cp852)
 {
-    return Atalakitas("UTF-8", "CP852", Cp852);
+    std::string Ki;
+    Ki.reserve(Cp852.size());
+    for (const char C : Cp852) Utf8Iras(Ki, Cp852Karakter(static_cast<unsigned char>(C)));
+    return Ki;
 }
 
 std::string Utf8BolCp852(std::string_view Szoveg)
@@ -64,25 +52,29 @@ std::string Utf8BolCp852(std::string_view Szoveg)
     bool VanNemAscii = false;
     for (const char C : Szoveg) VanNemAscii |= static_cast<unsigned char>(C) >= 0x80;
     if (!VanNemAscii || !Ervenyes(Szoveg)) return std::string(Szoveg);
-    return Atalakitas("CP852", "UTF-8", Szoveg);
+    std::string Ki;
+    Ki.reserve(Szoveg.size());
+    for (size_t I = 0; I < Szoveg.size();) {
+        const auto B = [&](size_t K) { return char32_t(static_cast<unsigned char>(Szoveg[I + K])); };
+        const size_t Db = Utf8Hossz(static_cast<unsigned char>(Szoveg[I]));
+        char32_t Kod = Db == 1 ? B(0) : Db == 2 ? B(0) & 0x1F : Db == 3 ? B(0) & 0x0F : B(0) & 0x07;
+        for (size_t K = 1; K < Db; ++K) Kod = Kod << 6 | (B(K) & 0x3F);
+        // A character written longer than it needs is no character; nor is a surrogate or one beyond U+10FFFF,
+        // which the table lacks anyway.
+        const bool Tulhosszu = (Db == 3 && Kod < 0x800) || (Db == 4 && Kod < 0x10000);
+        const unsigned char Bajt = Cp852Bajtja(Kod);
+        Ki += Tulhosszu || (Bajt == 0 && Kod != 0) ? '?' : static_cast<char>(Bajt);
+        I += Db;
+    }
+    return Ki;
 }
 
-char32_t Cp852Karakter(unsigned char Bajt)
-{
-    static char32_t Tabla[256] = {};
-    if (Tabla[0x20] == 0)  // the blank is never 0 once the table is filled
-        for (int I = 0; I < 256; ++I) {
-            const char B = static_cast<char>(I);
-            const std::string Ki = Atalakitas("UTF-32LE", "CP852", {&B, 1});
-            Tabla[I] = Ki.size() == 4 ? char32_t(uint8_t(Ki[0]) | uint8_t(Ki[1]) << 8 | uint8_t(Ki[2]) << 16 | uint32_t(uint8_t(Ki[3])) << 24)
-                                      : U'?';
-        }
-    return Tabla[Bajt];
-}
+char32_t Cp852Karakter(unsigned char Bajt) { return Bajt < 0x80 ? char32_t(Bajt) : CP852_FELSO[Bajt - 0x80]; }
 
 unsigned char Cp852Bajtja(char32_t Karakter)
 {
-    for (int I = 0; I < 256; ++I)
-        if (Cp852Karakter(static_cast<unsigned char>(I)) == Karakter) return static_cast<unsigned char>(I);
+    if (Karakter < 0x80) return static_cast<unsigned char>(Karakter);
+    for (int I = 0; I < 128; ++I)
+        if (CP852_FELSO[I] == Karakter) return static_cast<unsigned char>(0x80 + I);
     return 0;
 }

@@ -1,4 +1,4 @@
-// The console: the model's window, cursor, wrap and scroll, and the stream form's keys, lines and output.
+// The console: the model's window, cursor, wrap and scroll, the stream form's keys, lines and output, and the code page.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +6,7 @@
 
 #include "bemenet.h"
 #include "kilepes.h"
+#include "kodlap.h"
 #include "konzol.h"
 #include "szoveg.h"
 
@@ -137,6 +138,35 @@ TEST_F(Folyam, EndOfInputInALineReadEndsTheProgramWithTheIoErrorCode)
             ReadLn(Ertek);
         },
         ::testing::ExitedWithCode(FUTASI_IO_HIBA), "bemenet");
+}
+
+// Every CP852 byte has its character, and comes back from it.
+TEST(Kodlap, EveryByteThereAndBack)
+{
+    std::string Mind;
+    for (int B = 1; B < 256; ++B) Mind += static_cast<char>(B);
+    EXPECT_EQ(Utf8BolCp852(Cp852BolUtf8(Mind)), Mind);
+    EXPECT_EQ(Cp852BolUtf8("Zs\xA0km\xA0ny \x8B\xFB \xB2"), "Zsákmány őű ▓");
+    EXPECT_EQ(Cp852Karakter(0xA0), U'á');
+    EXPECT_EQ(Cp852Bajtja(U'Ű'), 0xEB);
+    EXPECT_EQ(Cp852Bajtja(U'€'), 0) << "no byte";
+}
+
+TEST(Kodlap, Utf8TextIsTurnedIntoCp852AndAnythingElseIsLeftAlone)
+{
+    const struct {
+        const char *Be, *Ki;
+    } Esetek[] = {
+        {"Zsákmány", "Zs\xA0km\xA0ny"},
+        {"ascii only", "ascii only"},
+        {"Zs\xA0km\xA0ny", "Zs\xA0km\xA0ny"},               // not UTF-8: CP852 already
+        {"á\xC0\x80", "á\xC0\x80"},                         // a lead byte that starts nothing
+        {"á\xE2\x82", "á\xE2\x82"},                         // a sequence cut short
+        {"ő €, 😀", "\x8B ?, ?"},                            // characters without a CP852 byte
+        {"á\xE0\x80\x80\xED\xA0\x80", "\xA0??"},             // written longer than needed; a surrogate
+        {"\r\nű\r\n", "\r\n\xFB\r\n"},
+    };
+    for (const auto& E : Esetek) EXPECT_EQ(Utf8BolCp852(E.Be), E.Ki) << E.Be;
 }
 
 }  // namespace
