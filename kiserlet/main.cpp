@@ -119,8 +119,10 @@ int main(int argc, char** argv)
                    Ki("PNG grafikon: soronként a futások aránya, amelyekben mindkét faj\n"
                       "még él, az idő függvényében."_cp))
         ->type_name("KEP.png");
-    App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, 73 az eredmény\n"
-                  "nem írható, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai megmaradnak)."_cp));
+    App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, 70 egy munkafolyamat\n"
+                  "váratlanul leállt, 73 az eredmény, a grafikon vagy egy napló nem hozható létre, 74 az\n"
+                  "eredményfájl írása nem sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai\n"
+                  "megmaradnak)."_cp));
     try {
         App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
