@@ -40,9 +40,9 @@ int32_t HisztogramMozgatoPufferMerete(const THisztAblak& Graf)
 
 void AblakRajzolas(THisztAblak& Graf) { AblakKeretRajzolas(Graf.BFX, Graf.BFY, Graf.JAX, Graf.JAY, Graf.Cim); }
 
-void IdoKiiras(THisztAblak& Graf, int32_t T) { AblakIdoKiiras(Graf.BFX, Graf.BFY, T); }
+void IdoKiiras(THisztAblak& Graf, TIdo T) { AblakIdoKiiras(Graf.BFX, Graf.BFY, T); }
 
-void IdoDiagram(uint16_t Szam, THisztAblak& Graf, int32_t T)
+void IdoDiagram(uint16_t Szam, THisztAblak& Graf, TIdo T)
 {
     if (UzemMod != CSENDES) IdoKiiras(Graf, T);
     IdoDiagramTarolas(Szam, Graf);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Alap.h"
+#include "Beallitasok.h"
 
 struct THisztAblak {
     uint16_t BFX, BFY, JAX, JAY;
@@ -20,9 +21,9 @@ void AblakLetrehozas(THisztAblak& Graf, uint16_t BX, uint16_t BY, uint16_t JX, u
                      double L, uint8_t Sz);
 int32_t HisztogramMozgatoPufferMerete(const THisztAblak& Graf);
 void AblakRajzolas(THisztAblak& Graf);
-void IdoKiiras(THisztAblak& Graf, int32_t T);
+void IdoKiiras(THisztAblak& Graf, TIdo T);
 // Stores the value; outside quiet mode also writes the time and redraws the graph.
-void IdoDiagram(uint16_t Szam, THisztAblak& Graf, int32_t T);
+void IdoDiagram(uint16_t Szam, THisztAblak& Graf, TIdo T);
 // Only stores the value; once full, the oldest goes.
 void IdoDiagramTarolas(uint16_t Szam, THisztAblak& Graf);
 // A window too narrow for one pixel a bar shows no bars.

@@ -63,4 +63,4 @@ void KarAblakRajzolas(TKarAblak& KarAblak)
     SetFillStyle(TELI_KITOLTES, GetMaxColor());
 }
 
-void KarIdoKiiras(TKarAblak& KarAblak, int32_t T) { AblakIdoKiiras(KarAblak.BFX, KarAblak.BFY, T); }
+void KarIdoKiiras(TKarAblak& KarAblak, TIdo T) { AblakIdoKiiras(KarAblak.BFX, KarAblak.BFY, T); }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Alap.h"
+#include "Beallitasok.h"
 
 struct TMezo {
     TSzoveg<255> Nev, Ert;
@@ -23,4 +24,4 @@ void KarAblakUjMezo(TKarAblak& KarAblak, std::string_view Nev, std::string_view 
 // The first field of that name gets the value; a name no field has ends the program with exit code 2.
 void KarAblakUjErtek(TKarAblak& KarAblak, std::string_view Nev, std::string_view Ert);
 void KarAblakRajzolas(TKarAblak& KarAblak);
-void KarIdoKiiras(TKarAblak& KarAblak, int32_t T);
+void KarIdoKiiras(TKarAblak& KarAblak, TIdo T);

@@ -31,7 +31,7 @@ void GrafikusKepernyoAllandoReszei(std::string_view Fejlec)
     SetTextJustify(BALRA_IGAZIT, FELULRE_IGAZIT);
 }
 
-void FoIdoKiiras(int32_t T)
+void FoIdoKiiras(TIdo T)
 {
     TSzoveg<255> St = Szoveg<255>(" T:");
     Hozzafuz(St, EgeszStr(T, 5));
@@ -54,7 +54,7 @@ void AblakKeretRajzolas(uint16_t BFX, uint16_t BFY, uint16_t JAX, uint16_t JAY, 
     SetTextJustify(BALRA_IGAZIT, FELULRE_IGAZIT);
 }
 
-void AblakIdoKiiras(uint16_t BFX, uint16_t BFY, int32_t T)
+void AblakIdoKiiras(uint16_t BFX, uint16_t BFY, TIdo T)
 {
     TSzoveg<255> St = Szoveg<255>(" T:");
     Hozzafuz(St, EgeszStr(T));

@@ -64,7 +64,7 @@ void ReaAblakLetrehozas(TAblak& TerAblak, uint16_t BX, uint16_t BY, uint16_t JX,
 
 void ReaterAblakRajzolas(TAblak& TerAblak) { AblakKeretRajzolas(TerAblak.BFX, TerAblak.BFY, TerAblak.JAX, TerAblak.JAY, TerAblak.Cim); }
 
-void ReaIdoKiiras(TAblak& TerAblak, int32_t T) { AblakIdoKiiras(TerAblak.BFX, TerAblak.BFY, T); }
+void ReaIdoKiiras(TAblak& TerAblak, TIdo T) { AblakIdoKiiras(TerAblak.BFX, TerAblak.BFY, T); }
 
 void ReszecskeRajzolas(TAblak& TerAblak, int16_t N, int16_t M, int16_t I, int16_t J, TCella C)
 {
@@ -73,7 +73,7 @@ void ReszecskeRajzolas(TAblak& TerAblak, int16_t N, int16_t M, int16_t I, int16_
     TeljesNezet();
 }
 
-void ReaterUjraRajzol(TAblak& TerAblak, const TReater& Reater, int16_t N, int16_t M, int32_t T)
+void ReaterUjraRajzol(TAblak& TerAblak, const TReater& Reater, int16_t N, int16_t M, TIdo T)
 {
     ReaIdoKiiras(TerAblak, T);
     if (CellaNezet(TerAblak, N, M)) {

@@ -22,9 +22,9 @@ void XYAblakLetrehozas(TXYAblak& Graf, uint16_t BX, uint16_t BY, uint16_t JX, ui
 
 void XYAblakRajzolas(TXYAblak& Graf) { AblakKeretRajzolas(Graf.BFX, Graf.BFY, Graf.JAX, Graf.JAY, Graf.Cim); }
 
-void XYIdoKiiras(TXYAblak& Graf, int32_t T) { AblakIdoKiiras(Graf.BFX, Graf.BFY, T); }
+void XYIdoKiiras(TXYAblak& Graf, TIdo T) { AblakIdoKiiras(Graf.BFX, Graf.BFY, T); }
 
-void XYRajzol(double X, double Y, TXYAblak& XYGraf, int32_t T)
+void XYRajzol(double X, double Y, TXYAblak& XYGraf, TIdo T)
 {
     TXYAblak& G = XYGraf;
     XYIdoKiiras(G, T);

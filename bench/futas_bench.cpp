@@ -57,7 +57,7 @@ void Futas(benchmark::State& Allapot, TUzemmodok Mod)
             Indulas(Mod);
             Allapot.ResumeTiming();
         }
-        ++T;
+        IdoTelik();
         SzimulaciosLepes();
         EredmenyMegjelenites();
     }

@@ -1,7 +1,7 @@
 // The main program's module state: zero at start, alive for the whole run.
 #include "Vadonles.h"
 
-int32_t T;
+TIdo T;
 TDarab N, M, Ra0, Zs0, RaDb, ZsDb;
 double RaSz, RaH, ZsSz, ZsH;
 double RaAtl, ZsAtl;

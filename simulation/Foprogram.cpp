@@ -21,6 +21,9 @@ void KezdoKepernyo()
     KarAblakRajzolas(KarAblak);
 }
 
+// One time unit on; in vadonles_frame passing the top of the time's type stops the program like any range error.
+void IdoTelik() { T = Szukit<TIdo>(int64_t{T} + 1); }
+
 void Futtatas()
 {
     UzemMod = LEPESENKENTI;
@@ -30,7 +33,7 @@ void Futtatas()
     KezdoKepernyo();
     EredmenyMegjelenites();
     while (!Vegee()) {
-        ++T;
+        IdoTelik();
         SzimulaciosLepes();
         EredmenyMegjelenites();
     }

@@ -15,7 +15,7 @@ namespace {
 bool FoIdoEsedekes = false;    // the main time display
 bool AllapotEsedekes = false;  // the territory and the information window
 bool HisztEsedekes = false;    // both histograms, with the time of their period's end
-int32_t HisztT = 0;
+TIdo HisztT = 0;
 
 // Halves go to the even neighbour: the rounding mode in force is to the nearest.
 uint16_t Kerekites(double Atlag) { return Szukit<uint16_t>(std::lrint(Atlag)); }
@@ -120,7 +120,7 @@ bool Vegee()
         Write("Üzemmódváltás: "_cp);
         Write(SUzemmodok[UzemMod]);
         Write(" (");
-        Write(int64_t{T}, 0);
+        Write(T, 0);
         Write(",");
         Write(C);
         WriteLn(")");

@@ -70,7 +70,7 @@ void SebessegValtas(char C)
     Write("Sebességváltás: "_cp);
     Write(Sebesseg(), 0);
     Write(" időegység/mp ("_cp);
-    Write(int64_t{T}, 0);
+    Write(T, 0);
     Write(",");
     Write(C);
     WriteLn(")");

@@ -13,7 +13,7 @@ inline constexpr auto KONKLUZIOFAJL = "vadonles.sum"_cp;
 inline constexpr int32_t IDODIAGVALT = 200;
 inline constexpr auto FAJLNEV = "Ragadozas"_cp;
 
-extern int32_t T;
+extern TIdo T;
 extern TDarab N, M, Ra0, Zs0, RaDb, ZsDb;
 extern double RaSz, RaH, ZsSz, ZsH;
 extern double RaAtl, ZsAtl;
@@ -29,6 +29,8 @@ extern TSzoveg<255> FN;
 void Futtatas();
 void Inicializalas();
 void KezdoKepernyo();
+// T one time unit on.
+void IdoTelik();
 void SzimulaciosLepes();
 bool VegAllapot();
 void EredmenyMegjelenites();

@@ -57,6 +57,11 @@ TEST_F(Ablakok, MainTimeDisplay)
                   Rectangle(537, 2, 636, 13);
                   OutTextXY(539, 4, " T:123456");
               }));
+    FoIdoKiiras(4294967296);  // a long run's time: no longer 32 bits
+    EXPECT_EQ(Pillanatkep(), Elvart([] {
+                  Rectangle(537, 2, 636, 13);
+                  OutTextXY(539, 4, " T:4294967296");
+              }));
 }
 
 TEST_F(Ablakok, ConstantPartsOfTheScreen)

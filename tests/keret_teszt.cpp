@@ -62,6 +62,14 @@ TEST(KeretTartomany, OutOfRangeValuesAndIndexesStopWithCode201)
     EXPECT_EXIT(Elem(Reater[0], -1), ::testing::ExitedWithCode(TARTOMANY_HIBA), "-1");
 }
 
+TEST(KeretTartomany, TheTimePassingTheTopOfThirtyTwoBitsStops)
+{
+    T = 2147483646;
+    IdoTelik();
+    EXPECT_EQ(T, 2147483647);
+    EXPECT_EXIT(IdoTelik(), ::testing::ExitedWithCode(TARTOMANY_HIBA), "2147483648");
+}
+
 TEST(KeretTartomany, ToolkitCoordinatesBeyondSixteenBitsStop)
 {
     FrissFelulet(800, 600);

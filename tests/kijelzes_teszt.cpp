@@ -19,7 +19,7 @@
 namespace {
 
 struct TBillentyuk {
-    int32_t T;  // typed after the display of this time unit
+    TIdo T;  // typed after the display of this time unit
     const char* Kulcsok;
 };
 
@@ -27,12 +27,12 @@ struct TFutas {
     const char* Nev;
     const char* Bejegyzesek;  // the dialog's entries, then the keys typed at once
     std::vector<TBillentyuk> Kesobb;
-    std::vector<int32_t> Pillanatok;  // the screen is looked at after the display of these time units
+    std::vector<TIdo> Pillanatok;  // the screen is looked at after the display of these time units
 };
 
 struct TEredmeny {
     std::vector<uint64_t> Kepek;  // the frames handed over, then the looks, then the last screen
-    int32_t T;
+    TIdo T;
 };
 
 uint64_t Kepernyo() { return KepkockaHash(Kepkocka(), size_t(GetMaxX() + 1) * (GetMaxY() + 1)); }
@@ -91,7 +91,7 @@ TEST(Kijelzes, FixedRunsShowTheScreensTheyAlwaysShowed)
 {
     struct TArany {
         TFutas Futas;
-        int32_t VegT;
+        TIdo VegT;
         std::vector<uint64_t> Kepek;  // at the looks, then the last screen
     };
     const TArany Esetek[] = {
@@ -141,7 +141,7 @@ TEST(Kijelzes, DeferredDrawingShowsWhatDrawingEveryStepShows)
 // Time units per second of the running program over the given seconds.
 double Sebesseg(double Mp)
 {
-    const int32_t T0 = T;
+    const TIdo T0 = T;
     const int64_t Kezdet = MonotonIdo(), Veg = Kezdet + int64_t(Mp * 1e9);
     while (MonotonIdo() < Veg) {
         if (Vegee()) break;
