@@ -11,28 +11,30 @@ namespace {
 constexpr uint8_t SZINEK[4] = {FSZIN, RASZIN, ZSSZIN, USZIN};  // indexed by TCella
 
 // Sixteen cells a time, as SZINEK[cell] by byte-wise comparisons, which compile to plain vector code. False when
-// the row holds a value outside the four states: its colour stays 0, and the caller must not write it.
+// the row holds a value outside the four states, whose colour is then not to be written: the states are 0..3,
+// so a bit above the lowest two in any cell tells it.
 using TTizenhat = uint8_t __attribute__((vector_size(16)));
 
 bool SorSzinei(const TCella* Cellak, uint8_t* Szinek, int Db)
 {
-    TTizenhat Idegen = {};
+    TTizenhat Bitek = {};
     int J = 0;
     for (; J + 16 <= Db; J += 16) {
         TTizenhat C;
         std::memcpy(&C, Cellak + J, 16);
         TTizenhat Sz = {};
         for (uint8_t Allapot = FAL; Allapot <= URES; ++Allapot) Sz |= TTizenhat(C == Allapot) & SZINEK[Allapot];
-        Idegen |= TTizenhat(C > uint8_t{URES});
+        Bitek |= C;
         std::memcpy(Szinek + J, &Sz, 16);
     }
-    bool Ervenyes = true;
-    for (int K = 0; K < 16; ++K) Ervenyes &= Idegen[K] == 0;
+    uint8_t Maradek = 0;
     for (; J < Db; ++J) {
-        Ervenyes &= Cellak[J] <= URES;
-        Szinek[J] = Cellak[J] <= URES ? SZINEK[Cellak[J]] : 0;
+        Maradek |= Cellak[J];
+        Szinek[J] = SZINEK[Cellak[J] & URES];
     }
-    return Ervenyes;
+    uint64_t Felek[2];
+    std::memcpy(Felek, &Bitek, 16);
+    return ((Felek[0] | Felek[1] | Maradek) & ~uint64_t{URES * 0x0101010101010101}) == 0;
 }
 
 // Row I in the runs of its cells that hold one of the four states: the others draw nothing, as cell by cell.
