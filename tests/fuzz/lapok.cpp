@@ -1,0 +1,65 @@
+// Fuzz target: the help text and the summary template shown page by page, from any bytes (NULs, very long lines,
+// CR, CR LF, no last line end, invalid UTF-8): pages of 19 lines, every key wait once, no placeholder left.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "Vadonles.h"
+#include "kozos.h"
+
+namespace {
+
+constexpr int OLDALSOROK = 19;
+
+void Fajl(const char* Nev, const uint8_t* Adat, size_t Meret)
+{
+    std::FILE* F = std::fopen(Nev, "wb");
+    Elvaras(F && std::fwrite(Adat, 1, Meret, F) == Meret && std::fclose(F) == 0, "the page file written");
+}
+
+// Lines end with LF; a last line without one is a line too.
+int Oldalak(const uint8_t* Adat, size_t Meret)
+{
+    const size_t Sorok = size_t(std::count(Adat, Adat + Meret, '\n')) + (Meret > 0 && Adat[Meret - 1] != '\n');
+    return int((Sorok + OLDALSOROK - 1) / OLDALSOROK);
+}
+
+int Kezdes()
+{
+    char Minta[] = "/tmp/vadonles_fuzz_XXXXXX";
+    Elvaras(mkdtemp(Minta) && chdir(Minta) == 0, "a scratch folder");
+    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Adat, size_t Meret)
+{
+    static const int Kesz = Kezdes();
+    (void)Kesz;
+    Fajl("vadonles.hlp", Adat, Meret);
+    Fajl("vadonles.sum", Adat, Meret);
+    // The widest values, so that a line grows the most when its placeholders are replaced.
+    T = std::numeric_limits<decltype(T)>::max();
+    N = Ra0 = Zs0 = std::numeric_limits<TDarab>::max();
+    int Kod = 0;
+    Szunetek();
+    {
+        TFuzzKonzol Konzol(nullptr, 0);  // every key wait gets a blank
+        KepMod = SZOVEGES;
+        Elvaras(Futtatva([] { Tajekoztato(FEJLEC, TAJEKOZTATOFAJL); }, Kod), "the help pages end by themselves");
+        Elvaras(Szunetek() == Oldalak(Adat, Meret), "one key wait for each help page of 19 lines");
+    }
+    TFuzzKonzol Konzol(nullptr, 0);
+    Elvaras(Futtatva(OsszefoglaloMegjelenites, Kod), "the summary pages end by themselves");
+    Elvaras(Szunetek() == 1 + Oldalak(Adat, Meret), "one key wait before the summary and one for each page");
+    const std::string Kimenet = Konzol.Kimenet();
+    for (const std::string_view Jel : {"<@T@>", "<@N@>", "<@Ra0@>", "<@Zs0@>"})
+        Elvaras(Kimenet.find(Jel) == std::string::npos, "every placeholder of the summary is replaced");
+    return 0;
+}
