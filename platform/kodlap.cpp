@@ -38,6 +38,8 @@ std::string Atalakitas(const char* Cel, const char* Forras, std::string_view Be)
     return Ki;
 }
 
+// Valid UTF-8 only in its shortest form, without surrogates and up to U+10FFFF: CP852 text that merely looks
+// like a longer form is left as it is.
 bool Ervenyes(std::string_view S)
 {
     size_t I = 0;
@@ -45,8 +47,14 @@ bool Ervenyes(std::string_view S)
         const unsigned char B = static_cast<unsigned char>(S[I]);
         const size_t Db = B < 0x80 ? 1 : (B & 0xE0) == 0xC0 ? 2 : (B & 0xF0) == 0xE0 ? 3 : (B & 0xF8) == 0xF0 ? 4 : 0;
         if (Db == 0 || (Db == 2 && B < 0xC2) || I + Db > S.size()) return false;
-        for (size_t K = 1; K < Db; ++K)
-            if ((static_cast<unsigned char>(S[I + K]) & 0xC0) != 0x80) return false;
+        char32_t Kod = Db == 1 ? B : B & (0x7F >> Db);
+        for (size_t K = 1; K < Db; ++K) {
+            const unsigned char Kov = static_cast<unsigned char>(S[I + K]);
+            if ((Kov & 0xC0) != 0x80) return false;
+            Kod = Kod << 6 | (Kov & 0x3F);
+        }
+        if ((Db == 3 && Kod < 0x800) || (Db == 4 && (Kod < 0x10000 || Kod > 0x10FFFF)) || (Kod >= 0xD800 && Kod <= 0xDFFF))
+            return false;
         I += Db;
     }
     return true;

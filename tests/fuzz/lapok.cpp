@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Vadonles.h"
 #include "kozos.h"
@@ -43,7 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Adat, size_t Meret)
     static const int Kesz = Kezdes();
     (void)Kesz;
     Fajl("vadonles.hlp", Adat, Meret);
-    Fajl("vadonles.sum", Adat, Meret);
+    // A lone CR is no line end; the stream drops it, which could join two halves of a placeholder in the output
+    // that no terminal shows as one. The template gets another byte in its place.
+    std::vector<uint8_t> Sablon(Adat, Adat + Meret);
+    for (size_t I = 0; I < Meret; ++I)
+        if (Sablon[I] == '\r' && (I + 1 == Meret || Sablon[I + 1] != '\n')) Sablon[I] = '|';
+    Fajl("vadonles.sum", Sablon.data(), Meret);
     // The widest values, so that a line grows the most when its placeholders are replaced.
     T = std::numeric_limits<decltype(T)>::max();
     N = Ra0 = Zs0 = std::numeric_limits<TDarab>::max();
