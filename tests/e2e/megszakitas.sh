@@ -5,7 +5,7 @@ source "$(dirname "$0")/kozos.sh"
 export LC_ALL=C.UTF-8
 TMUX_SOCKET=vadonles_megszakitas_$$
 tm() { tmux -u -L "$TMUX_SOCKET" "$@"; }
-trap 'tm kill-server 2>/dev/null; rm -rf "$MUNKA"' EXIT
+trap 'tm kill-server 2>/dev/null || true; rm -rf "$MUNKA"' EXIT
 
 printf 'Súgó egy lapon.\n' >vadonles.hlp
 printf 'Összefoglalás: <@T@> időegység.\n' >vadonles.sum
