@@ -36,9 +36,11 @@ bool VanNemAscii(std::string_view S)
     return false;
 }
 
-int Kezdes()
+}  // namespace
+
+// The table is one to one: each byte stands for its own character, and that character gives the byte back.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The table is one to one: each byte stands for its own character, and that character gives the byte back.
     for (int B = 0; B < 256; ++B) {
         const char32_t Kod = Cp852Karakter(static_cast<unsigned char>(B));
         Elvaras(B < 0x80 ? Kod == char32_t(B) : Kod >= 0x80, "ASCII is itself, the upper half is not ASCII");
@@ -47,12 +49,8 @@ int Kezdes()
     return 0;
 }
 
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Adat, size_t Meret)
 {
-    static const int Kesz = Kezdes();
-    (void)Kesz;
     const std::string_view Be(reinterpret_cast<const char*>(Adat), Meret);
 
     std::u32string Kodok;

@@ -30,19 +30,18 @@ int Oldalak(const uint8_t* Adat, size_t Meret)
     return int((Sorok + OLDALSOROK - 1) / OLDALSOROK);
 }
 
-int Kezdes()
+}  // namespace
+
+// The pages are read from the working directory: a scratch folder of the fuzzer's own.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     char Minta[] = "/tmp/vadonles_fuzz_XXXXXX";
     Elvaras(mkdtemp(Minta) && chdir(Minta) == 0, "a scratch folder");
     return 0;
 }
 
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Adat, size_t Meret)
 {
-    static const int Kesz = Kezdes();
-    (void)Kesz;
     Fajl("vadonles.hlp", Adat, Meret);
     // A lone CR is no line end; the stream drops it, which could join two halves of a placeholder in the output
     // that no terminal shows as one. The template gets another byte in its place.
