@@ -12,14 +12,14 @@ printf 'Összefoglalás: <@T@> időegység.\n' >vadonles.sum
 NAGY='250 250 5000 20000 0.5 0.1 0.3 0.05'  # both species live far longer than a case lasts
 KICSI='10 12 15 40 0.5 0.1 0.5 0.05'        # the predators die out at T = 3489
 
-# Phase | entries (none: the help page only) | keys once the run waits at T = 0 | what shows the phase has come:
-# text in the terminal, or "naplo:" and a line of the run log | whether a log exists
+# Phase | entries (none: the help page only) | keys once the run waits at T = 0 | what shows the phase has come,
+# joined by "&": text in the terminal, or "naplo:" and a line of the run log | whether a log exists
 ESETEK=(
   "súgó||||Súgó egy lapon.|nincs"
   "párbeszéd|-||A territórium függôleges mérete?|nincs"
   "lépésenkénti várakozás|$NAGY||naplo:^0;|van"
-  "normál futás|$NAGY|n|naplo:^4000;|van"
-  "csendes futás|$NAGY|c|naplo:^4000;|van"
+  "normál futás|$NAGY|n|Üzemmódváltás: Normal (0,n)&naplo:^4000;|van"
+  "csendes futás|$NAGY|c|Üzemmódváltás: Csendes (0,c)&naplo:^4000;|van"
   "végállapot üzenete|$KICSI|n|végállapotba jutott|van"
   "összefoglalás|$NAGY|V|Összefoglalás: 0 időegység.|van"
 )
@@ -54,7 +54,8 @@ for sor in "${ESETEK[@]}"; do
       var 'naplo:^0;'
       [ -z "$billentyuk" ] || tm send-keys -t v "$billentyuk"
     fi
-    var "$jel"
+    IFS='&' read -ra JELEK <<<"$jel"
+    for j in "${JELEK[@]}"; do var "$j"; done
     if [ "$jelzes" = C-c ]; then tm send-keys -t v C-c; else kill -TERM "$(cat pid)"; fi
     var 'kilepes: '
     VART=$([ "$jelzes" = C-c ] && echo 130 || echo 143)
