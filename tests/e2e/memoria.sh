@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # vadonles in quiet mode on 250 x 250, once to a million time units and once to twenty million: nothing grows with
-# the time, so both runs reach the same largest resident size (GNU time), give or take two pages. Both run without
-# address randomisation, which alone moves the figure by tens of KB from run to run.
+# the time, so the largest resident size of the running program (VmHWM) is the same at both, give or take two pages.
+# It is read while the run goes on: the picture saved at the end touches more or less of the compressor's tables
+# with what the screen shows. Both run without address randomisation, which alone moves the figure from run to run.
 source "$(dirname "$0")/kozos.sh"
 cp "$ADATOK"/* .
 
-# Runs to the period line of time Ig, then ends the run with V; the largest resident size in KB lands in RSS.
+# Runs to the period line of time Ig, reads the largest resident size in KB into RSS, then ends the run with V.
 futas_eddig() {
   rm -f bemenet Ragadozas_250x250.csv
   mkfifo bemenet
-  setarch -R /usr/bin/time -f %M -o rss "$VADONLES" <bemenet >ki 2>hibak &
+  setarch -R "$VADONLES" <bemenet >ki 2>hibak &
   PID=$!
   exec 3>bemenet
   printf 'x\nx\n250\n250\n5000\n20000\n0.5\n0.1\n0.3\n0.05\nc' >&3
@@ -19,11 +20,11 @@ futas_eddig() {
     sleep 0.1
   done
   grep -q "^$1;" Ragadozas_250x250.csv || hiba "no period line at $1 within two minutes"
-  printf 'Vxxxx' >&3
+  RSS=$(awk '/^VmHWM:/ {print $2}' "/proc/$PID/status")
+  printf 'V' >&3
   exec 3>&-
   wait "$PID" || hiba "the run to $1 ended with $?"
-  RSS=$(cat rss)
-  echo "vadonles, quiet, 250 x 250, ended at T = $(tail -n 3 Ragadozas_250x250.csv | head -n 1 | cut -d';' -f1): largest resident size $RSS KB"
+  echo "vadonles, quiet, 250 x 250, past T = $1: largest resident size $RSS KB"
 }
 
 futas_eddig 1000000
