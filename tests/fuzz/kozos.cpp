@@ -31,7 +31,7 @@ int MemoriaFajl(const uint8_t* Adat, size_t Meret)
 }
 }  // namespace
 
-extern "C" void __wrap_exit(int Kod)
+extern "C" [[noreturn]] void __wrap_exit(int Kod)
 {
     if (!Futasban) __real_exit(Kod);
     throw TKilepes{Kod};

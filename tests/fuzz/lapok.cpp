@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -32,11 +34,12 @@ int Oldalak(const uint8_t* Adat, size_t Meret)
 
 }  // namespace
 
-// The pages are read from the working directory: a scratch folder of the fuzzer's own.
+// The pages are read from the working directory: a scratch folder of the fuzzer's own, removed at its end.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char Minta[] = "/tmp/vadonles_fuzz_XXXXXX";
-    Elvaras(mkdtemp(Minta) && chdir(Minta) == 0, "a scratch folder");
+    static char Mappa[] = "/tmp/vadonles_fuzz_XXXXXX";
+    Elvaras(mkdtemp(Mappa) && chdir(Mappa) == 0, "a scratch folder");
+    std::atexit([] { std::filesystem::remove_all(Mappa); });
     return 0;
 }
 
