@@ -187,7 +187,9 @@ void Korlat(const TOlvaso& Olvaso, int Sor, TOszlop O, double V, double Min, dou
 TKiserletSor SorEllenorzes(const TOlvaso& Olvaso, int Sor, const double (&V)[OSZLOPOK],
                            const std::string (&Sz)[OSZLOPOK])
 {
-    constexpr double MAXT_FELSO = double(std::numeric_limits<decltype(T)>::max());
+    // The longest run: below the top of the time's type and exact as a double, so the cast below cannot overflow.
+    constexpr double MAXT_FELSO = 1e18;
+    static_assert(MAXT_FELSO < double(std::numeric_limits<decltype(T)>::max()));
     Korlat(Olvaso, Sor, O_N, V[O_N], 1, MAXN);
     Korlat(Olvaso, Sor, O_M, V[O_M], 1, MAXM);
     const double Terulet = V[O_N] * V[O_M];

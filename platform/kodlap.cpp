@@ -10,16 +10,30 @@ namespace {
 // The length of the UTF-8 sequence that starts with B, 0 where no valid sequence can start.
 size_t Utf8Hossz(unsigned char B) { return B < 0x80 ? 1 : B < 0xC2 ? 0 : B < 0xE0 ? 2 : B < 0xF0 ? 3 : B < 0xF8 ? 4 : 0; }
 
+// The character of the UTF-8 sequence at S[I] into Kod, and the sequence's length; 0 where no character starts
+// there in its shortest form, surrogates and anything past U+10FFFF excluded: CP852 text that merely looks like
+// such a sequence is left as it is.
+size_t Utf8Karakter(std::string_view S, size_t I, char32_t& Kod)
+{
+    const unsigned char B = static_cast<unsigned char>(S[I]);
+    const size_t Db = Utf8Hossz(B);
+    if (Db == 0 || I + Db > S.size()) return 0;
+    Kod = Db == 1 ? B : B & (0x7F >> Db);
+    for (size_t K = 1; K < Db; ++K) {
+        const unsigned char Kov = static_cast<unsigned char>(S[I + K]);
+        if ((Kov & 0xC0) != 0x80) return 0;
+        Kod = Kod << 6 | (Kov & 0x3F);
+    }
+    if ((Db == 3 && Kod < 0x800) || (Db == 4 && (Kod < 0x10000 || Kod > 0x10FFFF)) || (Kod >= 0xD800 && Kod <= 0xDFFF))
+        return 0;
+    return Db;
+}
+
 bool Ervenyes(std::string_view S)
 {
-    size_t I = 0;
-    while (I < S.size()) {
-        const size_t Db = Utf8Hossz(static_cast<unsigned char>(S[I]));
-        if (Db == 0 || I + Db > S.size()) return false;
-        for (size_t K = 1; K < Db; ++K)
-            if ((static_cast<unsigned char>(S[I + K]) & 0xC0) != 0x80) return false;
-        I += Db;
-    }
+    char32_t Kod;
+    for (size_t I = 0, Db; I < S.size(); I += Db)
+        if ((Db = Utf8Karakter(S, I, Kod)) == 0) return false;
     return true;
 }
 
@@ -55,16 +69,10 @@ std::string Utf8BolCp852(std::string_view Szoveg)
     std::string Ki;
     Ki.reserve(Szoveg.size());
     for (size_t I = 0; I < Szoveg.size();) {
-        const auto B = [&](size_t K) { return char32_t(static_cast<unsigned char>(Szoveg[I + K])); };
-        const size_t Db = Utf8Hossz(static_cast<unsigned char>(Szoveg[I]));
-        char32_t Kod = Db == 1 ? B(0) : Db == 2 ? B(0) & 0x1F : Db == 3 ? B(0) & 0x0F : B(0) & 0x07;
-        for (size_t K = 1; K < Db; ++K) Kod = Kod << 6 | (B(K) & 0x3F);
-        // A character written longer than it needs is no character; nor is a surrogate or one beyond U+10FFFF,
-        // which the table lacks anyway.
-        const bool Tulhosszu = (Db == 3 && Kod < 0x800) || (Db == 4 && Kod < 0x10000);
+        char32_t Kod;
+        I += Utf8Karakter(Szoveg, I, Kod);  // the text is valid: every step moves on
         const unsigned char Bajt = Cp852Bajtja(Kod);
-        Ki += Tulhosszu || (Bajt == 0 && Kod != 0) ? '?' : static_cast<char>(Bajt);
-        I += Db;
+        Ki += Bajt == 0 && Kod != 0 ? '?' : static_cast<char>(Bajt);
     }
     return Ki;
 }

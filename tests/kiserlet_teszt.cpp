@@ -94,6 +94,8 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
         {std::string(FEJ) + "10;10;1;1;0.5;0.5;0.5;-0.1\n", "t.csv:2: ZsH: -0.1: a megengedett tartomány 0..1"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles\n10;10;1;1;0.5;0.5;0.5;0.5;0\n", "t.csv:2: Ismetles: 0: a megengedett"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1;0.5;0.5;0.5;0.5;0\n", "t.csv:2: MaxT: 0: a megengedett"},
+        {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1;0.5;0.5;0.5;0.5;9223372036854775807\n",
+         "t.csv:2: MaxT: 9223372036854775808: a megengedett tartomány 1..1000000000000000000"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Mag\n10;10;1;1;0.5;0.5;0.5;0.5;4294967296\n",
          "t.csv:2: Mag: 4294967296: a megengedett tartomány 0..4294967295"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles\n10;10;1;1;0.5;0.5;0.5;0.5;600000\n10;10;1;1;0.5;0.5;0.5;0.5;400001\n",

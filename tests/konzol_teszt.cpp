@@ -163,7 +163,8 @@ TEST(Kodlap, Utf8TextIsTurnedIntoCp852AndAnythingElseIsLeftAlone)
         {"á\xC0\x80", "á\xC0\x80"},                         // a lead byte that starts nothing
         {"á\xE2\x82", "á\xE2\x82"},                         // a sequence cut short
         {"ő €, 😀", "\x8B ?, ?"},                            // characters without a CP852 byte
-        {"á\xE0\x80\x80\xED\xA0\x80", "\xA0??"},             // written longer than needed; a surrogate
+        {"á\xE0\x80\x80", "á\xE0\x80\x80"},                 // written longer than needed: CP852 already
+        {"á\xED\xA0\x80", "á\xED\xA0\x80"},                 // a surrogate: CP852 already
         {"\r\nű\r\n", "\r\n\xFB\r\n"},
     };
     for (const auto& E : Esetek) EXPECT_EQ(Utf8BolCp852(E.Be), E.Ki) << E.Be;
