@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "Vadonles.h"
 #include "bemenet.h"
-#include "grafika.h"
+#include "futas_kezdete.h"
 #include "munkakonyvtar.h"
 
 namespace {
@@ -18,18 +17,9 @@ TEST(Ido, ARunGoesOnPastTheTopOfThirtyTwoBits)
     TMunkakonyvtar Munka;
     Munka.Fajl("vadonles.sum", "T=<@T@>\r\n");
     TFolyamKonzol Konzol("C");
-    GrafikaMeret(800, 600);
     N = 40, M = 50, Ra0 = 50, Zs0 = 400;
     RaSz = 0.5, RaH = 0.1, ZsSz = 0.3, ZsH = 0.0625;
-    KepMod = SZOVEGES, UzemMod = LEPESENKENTI;
-    int GD = AUTOMATIKUS_FELISMERES, GM = 0;
-    InitGraph(GD, GM, "");
-    AblakokLetrehozasa();
-    ReaterFelallitas();
-    NaploKeszites();
-    T = KEZDET;
-    KezdoKepernyo();
-    EredmenyMegjelenites();
+    BeallitottFutasKezdete(KEZDET);
     while (T < KEZDET + 400) {
         ASSERT_FALSE(Vegee());
         IdoTelik();

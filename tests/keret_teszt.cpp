@@ -10,6 +10,7 @@
 #include "rajz.h"
 #include "veletlen.h"
 #include "bemenet.h"
+#include "futas_kezdete.h"
 #include "munkakonyvtar.h"
 
 namespace {
@@ -92,18 +93,9 @@ TEST(KeretCsendes, QuietModeRedrawsOnlyEvery5000Steps)
 {
     TMunkakonyvtar Munka;
     TFolyamKonzol Konzol("");
-    GrafikaMeret(800, 600);
     N = 10, M = 12, Ra0 = 5, Zs0 = 9;
     RaSz = RaH = ZsSz = ZsH = 0.5;
-    KepMod = SZOVEGES, UzemMod = LEPESENKENTI;
-    int GD = AUTOMATIKUS_FELISMERES, GM = 0;
-    InitGraph(GD, GM, "");
-    AblakokLetrehozasa();
-    ReaterFelallitas();
-    NaploKeszites();
-    T = 0;
-    KezdoKepernyo();
-    EredmenyMegjelenites();
+    BeallitottFutasKezdete(0);
     UzemMod = CSENDES;
     const auto Ter = [](const auto& A, const auto& B) { return Valtozott(A, B, TerAblak.BFX, TerAblak.BFY, TerAblak.JAX, TerAblak.JAY); };
     const auto Kar = [](const auto& A, const auto& B) { return Valtozott(A, B, KarAblak.BFX, KarAblak.BFY, KarAblak.JAX, KarAblak.JAY); };
@@ -136,23 +128,9 @@ TEST(KeretNaplo, ALogThatCannotBeReopenedIsARunTimeError)
 {
     TMunkakonyvtar Munka;
     N = 10, M = 12;
-    const struct {
-        const char* Eset;
-        void (*Valtoztatas)();
-    } Esetek[] = {
-        {"folder", [] {
-             std::filesystem::remove("Ragadozas_10x12.csv");
-             std::filesystem::create_directory("Ragadozas_10x12.csv");
-         }},
-        {"deleted", [] { std::filesystem::remove("Ragadozas_10x12.csv"); }},
-        {"replaced", [] {
-             std::filesystem::copy_file("Ragadozas_10x12.csv", "uj.csv");
-             std::filesystem::rename("uj.csv", "Ragadozas_10x12.csv");
-         }},
-    };
-    for (const auto& E : Esetek) {
+    for (const auto& E : NAPLO_VALTOZASOK) {
         NaploKeszites();
-        E.Valtoztatas();
+        E.Valtoztatas("Ragadozas_10x12.csv");
         EXPECT_EXIT(NaploIdoszakSor(1, 1), ::testing::ExitedWithCode(FUTASI_IO_HIBA),
                     "^Futási hiba 74: a naplófájl nem nyitható meg újra írásra.\n$")
             << E.Eset;

@@ -9,6 +9,7 @@
 
 #include "Vadonles.h"
 #include "bemenet.h"
+#include "futas_kezdete.h"
 #include "grafika.h"
 #include "konzol.h"
 #include "megjelenito_nincs.h"
@@ -45,14 +46,8 @@ TEredmeny Futas(const TFutas& F, bool MindenLepes, int KeresKoz)
     auto Bezaras = [&] { close(Konzol.Iro), Konzol.Iro = -1; };
     if (F.Kesobb.empty()) Bezaras();
     MindenLepesRajzolas = MindenLepes;
-    VeletlenUjrakezdes();
     ProbaKeres(KeresKoz);
-    GrafikaMeret(800, 600);
-    AblakokBioInicializalas();
-    Inicializalas();
-    T = 0;
-    KezdoKepernyo();
-    EredmenyMegjelenites();
+    FutasKezdete();
     std::vector<uint64_t> Nezesek;
     size_t K = 0, P = 0;
     const auto Nezes = [&] {
@@ -162,13 +157,7 @@ TEST(Utem, NormalModeKeepsItsPaceWhileAWindowShowsTheRun)
 {
     TMunkakonyvtar Munka;
     TFolyamKonzol Konzol(std::string(DIALOG_250) + "n", true);
-    VeletlenUjrakezdes();
-    GrafikaMeret(800, 600);
-    AblakokBioInicializalas();
-    Inicializalas();
-    T = 0;
-    KezdoKepernyo();
-    EredmenyMegjelenites();
+    FutasKezdete();
     ProbaLatszik(true);
     Sebesseg(0.3);
     EXPECT_NEAR(Sebesseg(2), 60000, 6000);

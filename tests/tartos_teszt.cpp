@@ -7,6 +7,7 @@
 
 #include "Vadonles.h"
 #include "bemenet.h"
+#include "futas_kezdete.h"
 #include "grafika.h"
 #include "munkakonyvtar.h"
 #include "veletlen.h"
@@ -22,13 +23,7 @@ TEST(Tartos, TwentyMillionQuietUnitsKeepTheCountsAndTheLog)
 {
     TMunkakonyvtar Munka;
     TFolyamKonzol Konzol(BEJEGYZESEK);
-    VeletlenUjrakezdes();
-    GrafikaMeret(800, 600);
-    AblakokBioInicializalas();
-    Inicializalas();
-    T = 0;
-    KezdoKepernyo();
-    EredmenyMegjelenites();
+    FutasKezdete();
     int64_t Ellenorzesek = 0;
     while (!Vegee() && T < HOSSZ) {
         ++T;

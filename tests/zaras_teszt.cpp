@@ -9,6 +9,7 @@
 
 #include "Vadonles.h"
 #include "bemenet.h"
+#include "futas_kezdete.h"
 #include "kilepes.h"
 #include "munkakonyvtar.h"
 #include "rajz.h"
@@ -82,24 +83,10 @@ TEST(Naplo, LogThatCannotBeCreatedOrReopenedStopsWithCode9)
         "^A Ragadozas_40x50.csv naplófájl nem nyitható meg.\nLehet, h. másik program használja\\?\nLapozhatunk\\?.$");
     std::filesystem::remove("Ragadozas_40x50.csv");
     // Reopening at a period line: a folder where the log was, the log deleted, or replaced by another file.
-    const struct {
-        const char* Eset;
-        void (*Valtoztatas)();
-    } Esetek[] = {
-        {"folder", [] {
-             std::filesystem::remove("Ragadozas_40x50.csv");
-             std::filesystem::create_directory("Ragadozas_40x50.csv");
-         }},
-        {"deleted", [] { std::filesystem::remove("Ragadozas_40x50.csv"); }},
-        {"replaced", [] {
-             std::filesystem::copy_file("Ragadozas_40x50.csv", "uj.csv");
-             std::filesystem::rename("uj.csv", "Ragadozas_40x50.csv");
-         }},
-    };
-    for (const auto& E : Esetek) {
+    for (const auto& E : NAPLO_VALTOZASOK) {
         KepMod = SZOVEGES;
         NaploKeszites();
-        E.Valtoztatas();
+        E.Valtoztatas("Ragadozas_40x50.csv");
         KepMod = GRAFIKUS, UzemMod = NORMAL;
         EXPECT_EXIT(
             {
