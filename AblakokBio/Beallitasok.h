@@ -4,7 +4,8 @@
 
 // KERETPROGRAM: range checks on, and the run log reopened without a check of its own.
 // TDarab: territory sizes and animal counts. TIdo: the simulation time, wide enough in vadonles for a run as
-// long as anyone lets it go on; in vadonles_frame passing its top is a range error like any other. CSENDESBEN: steps between full redraws in quiet mode.
+// long as anyone lets it go on; in vadonles_frame passing its top is a range error like any other.
+// CSENDESBEN: steps between full redraws in quiet mode.
 // VALOSZINUSEG_SZELESSEG, _TIZEDES: how the information window writes the probabilities.
 #ifdef VADONLES_KERET
 inline constexpr bool KERETPROGRAM = true;

@@ -7,14 +7,12 @@
 
 namespace {
 
-constexpr int NAPLO_HIBA = 9;
-
 [[noreturn]] void NaploHiba()
 {
     WriteLn("Lehet, h. másik program használja?"_cp);
     char C;
     BillentyureVar(C);
-    Halt(NAPLO_HIBA);
+    Halt(NAPLO_HIBAKOD);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "fajl.h"
 
+inline constexpr int NAPLO_HIBAKOD = 9;  // the exit code of a log that cannot be created or reopened
+
 // Opens FN + ".csv" for writing, replacing any old content.
 void NaploLetrehozas(TSzovegFajl& F, std::string_view FN);
 // Reopens the log at its end.

@@ -2,20 +2,9 @@
 #include "Osszegzes.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "szamiras.h"
 #include "szoveg.h"
-
-namespace {
-
-std::string Szam(double V)
-{
-    char Puffer[64];
-    const auto [Veg, _] = std::to_chars(Puffer, Puffer + sizeof Puffer, V, std::chars_format::fixed);
-    return {Puffer, Veg};
-}
-
-}  // namespace
 
 double Kvantilis(const std::vector<int64_t>& Rendezett, double P)
 {
@@ -38,8 +27,8 @@ std::string OsszegzoTabla(const std::vector<TSorFutasai>& Sorok)
         for (const TEredmeny& E : S.Eredmenyek) ++Db[E.Vege], Idok.push_back(E.T);
         std::sort(Idok.begin(), Idok.end());
         Tabla.push_back({std::to_string(S.Sor), std::to_string(Idok.size()), std::to_string(Db[VEGE_RAGADOZOK]),
-                         std::to_string(Db[VEGE_ZSAKMANY]), std::to_string(Db[VEGE_MAXT]), Szam(Kvantilis(Idok, 0.5)),
-                         Szam(Kvantilis(Idok, 0.25)), Szam(Kvantilis(Idok, 0.75))});
+                         std::to_string(Db[VEGE_ZSAKMANY]), std::to_string(Db[VEGE_MAXT]), RovidSzam(Kvantilis(Idok, 0.5)),
+                         RovidSzam(Kvantilis(Idok, 0.25)), RovidSzam(Kvantilis(Idok, 0.75))});
     }
     std::vector<size_t> Szelesseg(Tabla[0].size(), 0);
     for (const auto& Sor : Tabla)

@@ -9,6 +9,7 @@
 
 #include "Vadonles.h"
 #include "kodlap.h"
+#include "szamiras.h"
 #include "szoveg.h"
 
 namespace {
@@ -43,13 +44,6 @@ struct TErtek {
 struct THiba {
     std::string Uzenet;
 };
-
-std::string Rovid(double V)
-{
-    char Puffer[64];
-    const auto [Veg, _] = std::to_chars(Puffer, Puffer + sizeof Puffer, V, std::chars_format::fixed);
-    return {Puffer, Veg};
-}
 
 std::string_view Vagas(std::string_view S)
 {
@@ -120,14 +114,14 @@ public:
         std::vector<TErtek> Ertekek;
         if (Szoveg.empty()) {
             if (OSZLOPLEIRAS[O].Kotelezo) Hiba(Sor, O, std::string("üres cella"_cp));
-            Ertekek.push_back({OSZLOPLEIRAS[O].Alap, Rovid(OSZLOPLEIRAS[O].Alap)});
+            Ertekek.push_back({OSZLOPLEIRAS[O].Alap, RovidSzam(OSZLOPLEIRAS[O].Alap)});
             return Ertekek;
         }
         for (const std::string_view Resz : Darabolas(Szoveg, '|')) {
             const size_t Pontok = Resz.find("..");
             if (Pontok == std::string_view::npos) {
                 const double V = Szam(Sor, O, Resz);
-                Ertekek.push_back({V, Rovid(V)});
+                Ertekek.push_back({V, RovidSzam(V)});
             } else {
                 Tartomany(Sor, O, Resz, Pontok, Ertekek);
             }
@@ -164,13 +158,14 @@ private:
         const double Lepesek = std::floor((B - A) / L * (1 + 1e-12) + 1e-9);
         if (Lepesek + 1 + double(Ertekek.size()) > double(MAX_FUTAS)) TulSok(Sor);
         const int D = std::max({Tizedesek(AS), Tizedesek(BS), Tizedesek(LS)});
+        // Room for any double's integer digits and the D decimals typed, so the rounding never fails.
+        std::string Puffer(size_t(D) + 330, '\0');
         for (int64_t K = 0; K <= static_cast<int64_t>(Lepesek); ++K) {
-            char Puffer[400];
-            const auto [Veg, _] =
-                std::to_chars(Puffer, Puffer + sizeof Puffer, A + double(K) * L, std::chars_format::fixed, D);
+            const auto [Veg, _] = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), A + double(K) * L,
+                                                std::chars_format::fixed, D);
             double V = 0;
-            std::from_chars(Puffer, Veg, V);
-            Ertekek.push_back({V, Rovid(V)});
+            std::from_chars(Puffer.data(), Veg, V);
+            Ertekek.push_back({V, RovidSzam(V)});
         }
     }
 };
@@ -180,7 +175,7 @@ void Korlat(const TOlvaso& Olvaso, int Sor, TOszlop O, double V, double Min, dou
             std::string_view Megjegyzes = {})
 {
     if (V >= Min && V <= Max) return;
-    Olvaso.Hiba(Sor, O, Rovid(V) + std::string(": a megengedett tartomány "_cp) + Rovid(Min) + ".." + Rovid(Max) +
+    Olvaso.Hiba(Sor, O, RovidSzam(V) + std::string(": a megengedett tartomány "_cp) + RovidSzam(Min) + ".." + RovidSzam(Max) +
                             std::string(Megjegyzes));
 }
 
@@ -238,7 +233,7 @@ void Kifejtes(const TOlvaso& Olvaso, int Sor, const std::vector<TOszlop>& Oszlop
 {
     double V[OSZLOPOK];
     std::string Sz[OSZLOPOK];
-    for (int O = 0; O < OSZLOPOK; ++O) V[O] = OSZLOPLEIRAS[O].Alap, Sz[O] = Rovid(V[O]);
+    for (int O = 0; O < OSZLOPOK; ++O) V[O] = OSZLOPLEIRAS[O].Alap, Sz[O] = RovidSzam(V[O]);
     std::vector<size_t> Hol(Oszlopok.size(), 0);
     for (;;) {
         for (size_t K = 0; K < Oszlopok.size(); ++K)

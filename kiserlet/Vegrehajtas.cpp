@@ -4,9 +4,11 @@
 
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "Naplo.h"
 #include "Uzenet.h"
 #include "kilepes.h"
 #include "szoveg.h"
@@ -40,6 +43,7 @@ struct TMunkas {
     int Feladat;  // the parent writes run numbers here; -1 once closed
     int Valasz;   // the worker answers here
     bool Dolgozik;
+    int64_t Futas;  // the run it was given last
 };
 
 std::vector<TMunkas> Munkasok;
@@ -48,6 +52,7 @@ const std::vector<TFutas>* Futasok;
 size_t Kovetkezo = 0;  // the first run not yet told to Kesz
 void (*KeszFv)(const TFutas&, const TEredmeny&);
 int MunkasValasz = -1;  // in a worker: its answer pipe
+pid_t Szulo = -1;       // the process that starts the workers
 
 bool Teljes(ssize_t (*Muvelet)(int, void*, size_t), int Fd, void* Adat, size_t Meret)
 {
@@ -78,7 +83,7 @@ void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}}); }
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGTERM, SIG_IGN);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() == 1) _exit(1);
+    if (getppid() != Szulo) _exit(1);  // the parent was gone before the death signal was asked for
     int64_t Futas;
     while (Teljes(Olvas, Feladat, &Futas, sizeof Futas)) {
         const TFutas& F = (*Futasok)[size_t(Futas)];
@@ -90,9 +95,18 @@ void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}}); }
     _exit(0);
 }
 
+// The parent keeps two pipe ends a worker: no more workers than its descriptor limit allows, some left over.
+size_t LegtobbMunkas()
+{
+    rlimit Korlat;
+    if (getrlimit(RLIMIT_NOFILE, &Korlat) != 0 || Korlat.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    return Korlat.rlim_cur > 34 ? size_t(Korlat.rlim_cur - 32) / 2 : 1;
+}
+
 void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok)
 {
     std::fflush(nullptr);  // nothing buffered may be written twice
+    Szulo = getpid();
     for (size_t K = 0; K < Db; ++K) {
         int Fel[2], Val[2];
         if (pipe(Fel) != 0 || pipe(Val) != 0) FutasiHiba(KIMERET_EX_SOFTWARE, "nem hozható létre cső");
@@ -105,7 +119,7 @@ void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok)
             MunkasFutas(Fel[0], Sorok, Naplok);
         }
         close(Fel[0]), close(Val[1]);
-        Munkasok.push_back({Pid, Fel[1], Val[0], false});
+        Munkasok.push_back({Pid, Fel[1], Val[0], false, -1});
     }
 }
 
@@ -128,6 +142,23 @@ void Leallitas(int Jelzes)
     Halt(Kod);
 }
 
+// A run whose log could not be written: the experiment stops, naming the run.
+[[noreturn]] void NaploHiba(int64_t Futas, std::string_view Mi)
+{
+    const TFutas& F = (*Futasok)[size_t(Futas)];
+    Hiba(KIMERET_EX_CANTCREAT,
+         std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) + std::string(". ismétlés: "_cp) + std::string(Mi));
+}
+
+// A worker gone in the middle of a run: the log stopped it if it ends with the log's code; anything else is a fault.
+[[noreturn]] void MunkasLeallt(const TMunkas& W)
+{
+    int Allapot = 0;
+    while (waitpid(W.Pid, &Allapot, 0) < 0 && errno == EINTR) {}
+    if (WIFEXITED(Allapot) && WEXITSTATUS(Allapot) == NAPLO_HIBAKOD) NaploHiba(W.Futas, "a naplófájlba nem lehet írni"_cp);
+    Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
+}
+
 size_t KiadottDb = 0;  // runs handed out so far
 
 // The next run to this worker, or the end of its work.
@@ -137,6 +168,7 @@ void Kiadas(TMunkas& W)
         int64_t Futas = int64_t(KiadottDb++);
         if (!Teljes(Ir, W.Feladat, &Futas, sizeof Futas)) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
         W.Dolgozik = true;
+        W.Futas = Futas;
     } else {
         close(W.Feladat);
         W.Feladat = -1;
@@ -161,7 +193,7 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
     KeszFv = Kesz;
     Eredmenyek.assign(Futasai.size(), std::nullopt);
     Kovetkezo = KiadottDb = 0;
-    Inditas(std::min(size_t(Jobs), Futasai.size()), Sorok, Naplok);
+    Inditas(std::min({size_t(Jobs), Futasai.size(), LegtobbMunkas()}), Sorok, Naplok);
     for (TMunkas& W : Munkasok) Kiadas(W);
     std::vector<pollfd> Figyelt;
     while (Kovetkezo < Eredmenyek.size()) {
@@ -174,7 +206,7 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
             TMunkas& W = Munkasok[K];
             TUzenet U;
             if (!Teljes(Olvas, W.Valasz, &U, sizeof U)) {
-                if (W.Dolgozik) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
+                if (W.Dolgozik) MunkasLeallt(W);
                 close(W.Valasz);
                 W.Valasz = -1;  // its work is done; poll passes over it
                 continue;
@@ -183,10 +215,7 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
                 Haladas(U.Lepesek);
                 continue;
             }
-            const TFutas& F = Futasai[size_t(U.Futas)];
-            if (U.Tipus == NAPLO_HIBA)
-                Hiba(KIMERET_EX_CANTCREAT, std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) +
-                                               std::string(". ismétlés: a naplófájl nem hozható létre"_cp));
+            if (U.Tipus == NAPLO_HIBA) NaploHiba(U.Futas, "a naplófájl nem hozható létre"_cp);
             Eredmenyek[size_t(U.Futas)] = U.Eredmeny;
             Kiadas(W);
         }

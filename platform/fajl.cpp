@@ -78,7 +78,12 @@ void Close(TSzovegFajl& F)
     if (!F.Irott) return;
     struct stat A;
     const bool Hibas = std::fflush(F.Irott) != 0 || std::ferror(F.Irott) != 0 || fstat(fileno(F.Irott), &A) != 0;
-    if (!Hibas) F.Ismert = true, F.Eszkoz = uint64_t(A.st_dev), F.Inode = uint64_t(A.st_ino), F.Meret = uint64_t(A.st_size);
+    if (!Hibas) {
+        F.Ismert = true;
+        F.Eszkoz = uint64_t(A.st_dev);
+        F.Inode = uint64_t(A.st_ino);
+        F.Meret = uint64_t(A.st_size);
+    }
     const bool Lezarva = std::fclose(F.Irott) == 0;
     F.Irott = nullptr;
     if (Hibas || !Lezarva) FutasiHiba(FUTASI_IO_HIBA, "a fájl írása nem sikerült: " + F.Nev);

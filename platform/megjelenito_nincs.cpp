@@ -20,7 +20,6 @@ std::vector<uint64_t> Kepkockak;
 
 std::thread Fogyaszto;
 std::atomic<bool> FogyasztoKeres{false}, FogyasztoLeall{false};
-std::atomic<int64_t> Fogyasztott{0};
 std::mutex Zar;
 std::vector<uint8_t> Masolat;
 
@@ -45,7 +44,6 @@ void MegjelenitoKepkocka(const uint8_t* Kep)
         std::lock_guard<std::mutex> L(Zar);
         Masolat.assign(Kep, Kep + Meret);
         FogyasztoKeres = false;
-        ++Fogyasztott;
     } else if (KeresKoz > 0) {
         Kepkockak.push_back(KepkockaHash(Kep, Meret));
     }
@@ -81,7 +79,6 @@ void ProbaFogyaszto(int Hz)
     });
 }
 
-int64_t ProbaFogyasztottKepkockak() { return Fogyasztott; }
 
 uint64_t KepkockaHash(const uint8_t* Kep, size_t Db)
 {

@@ -13,6 +13,5 @@ std::vector<uint64_t>& ProbaKepkockak();
 void ProbaLatszik(bool Latszik);
 // A thread that asks for a frame Hz times a second and copies each one, as a window would (0: stopped).
 void ProbaFogyaszto(int Hz);
-int64_t ProbaFogyasztottKepkockak();
 // FNV-1a over a framebuffer.
 uint64_t KepkockaHash(const uint8_t* Kep, size_t Meret);

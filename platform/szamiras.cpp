@@ -1,6 +1,7 @@
 // Number texts written and read the way the program's console and files expect them.
 #include "szamiras.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -119,4 +120,12 @@ bool ValosErtelmezes(std::string_view Sor, double& V)
     if (I != Szo.size()) return false;
     V = std::strtod(Szo.c_str(), nullptr);
     return true;
+}
+
+std::string RovidSzam(double V)
+{
+    // The longest is the smallest denormal: "-0." and 323 zeros before its digits.
+    char Puffer[400];
+    const auto [Veg, _] = std::to_chars(Puffer, Puffer + sizeof Puffer, V, std::chars_format::fixed);
+    return {Puffer, Veg};
 }

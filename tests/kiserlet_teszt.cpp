@@ -66,6 +66,10 @@ TEST(Tabla, ListsAndRangesGiveEveryCombinationRightmostFastest)
     EXPECT_EQ(Sorok[18].Ra0, 2);  // a range without a step goes by 1
     EXPECT_EQ(Sorok[19].Ra0, 3);
     EXPECT_EQ(Sorok[19].FajlSor, 3);
+    // Hundreds of decimals typed: still rounded to them, to the value typed.
+    const auto Hosszu = Olvasas(std::string(FEJ) + "10;10;1;1;0.1" + std::string(420, '0') + "..0.1;0;0;0\n");
+    ASSERT_EQ(Hosszu.size(), 1u);
+    EXPECT_EQ(Hosszu[0].RaSz, 0.1);
 }
 
 TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
@@ -92,6 +96,7 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
          "t.csv:2: Zs0: 100: a megengedett tartomány 1..99 (N*M - Ra0)"},
         {std::string(FEJ) + "10;10;1;1;1.01;0.5;0.5;0.5\n", "t.csv:2: RaSz: 1.01: a megengedett tartomány 0..1"},
         {std::string(FEJ) + "10;10;1;1;0.5;0.5;0.5;-0.1\n", "t.csv:2: ZsH: -0.1: a megengedett tartomány 0..1"},
+        {std::string(FEJ) + "10;10;1;1;1" + std::string(80, '0') + ";0.5;0.5;0.5\n", "t.csv:2: RaSz: 10000000000000000"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles\n10;10;1;1;0.5;0.5;0.5;0.5;0\n", "t.csv:2: Ismetles: 0: a megengedett"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1;0.5;0.5;0.5;0.5;0\n", "t.csv:2: MaxT: 0: a megengedett"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1;0.5;0.5;0.5;0.5;9223372036854775807\n",

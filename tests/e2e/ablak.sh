@@ -8,7 +8,7 @@ tm() { tmux -u -L "$TMUX_SOCKET" "$@"; }
 # Xvfb picks a free display itself and tells its number: a screen just the size of the window.
 Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>kijelzo 2>/dev/null &
 XPID=$!
-trap 'tm kill-server 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$MUNKA"' EXIT
+trap 'tm kill-server 2>/dev/null || true; kill $XPID 2>/dev/null; rm -rf "$MUNKA"' EXIT
 for _ in $(seq 100); do [ -s kijelzo ] && break; sleep 0.1; done
 [ -s kijelzo ] || hiba "Xvfb did not start"
 KIJELZO=:$(cat kijelzo)

@@ -48,6 +48,9 @@ for j in 1 2 3; do
   mv ki osszegzes$j
 done
 cmp -s j1.csv j2.csv && cmp -s j1.csv j3.csv || hiba "the results depend on -j"
+# More workers asked for than the descriptor limit allows: as many run as it allows.
+(ulimit -n 20 && "$KISERLET" tobb.csv -j 1024 -o j1024.csv >/dev/null 2>hibak) || hiba "-j 1024 under a limit of 20 files: $(cat hibak)"
+cmp -s j1.csv j1024.csv || hiba "the results of -j 1024 differ"
 kiserlet tobb.csv -o kep.csv --kep tuleles.png
 [ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart"
 cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
@@ -81,6 +84,19 @@ mkdir Ragadozas_10x12_1_2.csv
 kiserlet egy.csv --naplok -j 1
 [ "$KOD" -eq 73 ] || hiba "exit code $KOD when a run log cannot be created, not 73"
 [ "$(cat hibak)" = "1. sor, 2. ismétlés: a naplófájl nem hozható létre" ] || hiba "the line of a log not created: $(cat hibak)"
+rm -rf Ragadozas_* eredmeny.csv
+# A run log deleted during its run stops the experiment the same way, not as a fault of its worker.
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n250;250;5000;20000;0.5;0.1;0.3;0.05;20000000\n' >torolt.csv
+"$KISERLET" torolt.csv --naplok -j 1 >ki 2>hibak &
+PID=$!
+sorra_var '^1000;' Ragadozas_250x250_1_1.csv
+rm Ragadozas_250x250_1_1.csv
+set +e
+wait $PID
+KOD=$?
+set -e
+[ "$KOD" -eq 73 ] || hiba "exit code $KOD when a run log was deleted during its run, not 73"
+[ "$(cat hibak)" = "1. sor, 1. ismétlés: a naplófájlba nem lehet írni" ] || hiba "the line of a deleted log: $(cat hibak)"
 rm -rf Ragadozas_* eredmeny.csv
 
 # Ctrl+C (to the whole process group, as a terminal sends it) and SIGTERM (to the program alone) in the middle of

@@ -4,7 +4,7 @@ source "$(dirname "$0")/kozos.sh"
 export LC_ALL=C.UTF-8
 TMUX_SOCKET=vadonles_e2e_$$
 tm() { tmux -u -L "$TMUX_SOCKET" "$@"; }
-trap 'tm kill-server 2>/dev/null; rm -rf "$MUNKA"' EXIT
+trap 'tm kill-server 2>/dev/null || true; rm -rf "$MUNKA"' EXIT
 
 # Waits until the pane shows the text, for at most 10 seconds.
 var() {
