@@ -120,9 +120,9 @@ int main(int argc, char** argv)
                       "még él, az idő függvényében."_cp))
         ->type_name("KEP.png");
     App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, 70 egy munkafolyamat\n"
-                  "váratlanul leállt, 73 az eredmény, a grafikon vagy egy napló nem hozható létre, 74 az\n"
-                  "eredményfájl írása nem sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai\n"
-                  "megmaradnak)."_cp));
+                  "váratlanul leállt, 73 az eredmény, a grafikon vagy egy napló nem hozható létre, vagy\n"
+                  "egy napló nem írható tovább, 74 az eredményfájl írása nem sikerült, 130/143\n"
+                  "Ctrl+C/SIGTERM (az elkészült futások sorai megmaradnak)."_cp));
     try {
         App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
