@@ -71,129 +71,123 @@ bool NevEgyezik(std::string_view A, std::string_view B)
     return true;
 }
 
-class TOlvaso {
-public:
-    TOlvaso(std::string_view Fajlnev) : Fajl(Fajlnev) {}
+std::string Fajl;  // the table being read, as its failures name it
 
-    [[noreturn]] void Hiba(int Sor, std::string_view Szoveg) const
-    {
-        throw THiba{Fajl + ":" + std::to_string(Sor) + ": " + std::string(Szoveg)};
-    }
-    [[noreturn]] void Hiba(int Sor, TOszlop O, std::string_view Szoveg) const
-    {
-        Hiba(Sor, std::string(OSZLOPLEIRAS[O].Nev) + ": " + std::string(Szoveg));
-    }
-
-    // A single number of the column: an integer, or a decimal with point or comma (no exponent).
-    double Szam(int Sor, TOszlop O, std::string_view Szoveg) const
-    {
-        std::string S(Szoveg);
-        for (char& C : S)
-            if (C == ',') C = '.';
-        double V = 0;
-        bool Jo;
-        if (OSZLOPLEIRAS[O].Egesz) {
-            int64_t E = 0;
-            const auto [Veg, Kod] = std::from_chars(S.data(), S.data() + S.size(), E);
-            Jo = !S.empty() && Veg == S.data() + S.size() && Kod == std::errc();
-            V = static_cast<double>(E);
-        } else {
-            const auto [Veg, Kod] = std::from_chars(S.data(), S.data() + S.size(), V, std::chars_format::fixed);
-            Jo = !S.empty() && Veg == S.data() + S.size() && Kod == std::errc() && std::isfinite(V);
-        }
-        if (!Jo) {
-            const std::string_view Mi = OSZLOPLEIRAS[O].Egesz ? std::string_view(NEM_EGESZ) : NEM_SZAM;
-            Hiba(Sor, O, std::string(Mi) + ": \"" + S + "\"");
-        }
-        return V;
-    }
-
-    // The values of a cell: values and ranges A..B:L (both ends included, step 1 when missing) separated by "|".
-    std::vector<TErtek> Cella(int Sor, TOszlop O, std::string_view Szoveg) const
-    {
-        std::vector<TErtek> Ertekek;
-        if (Szoveg.empty()) {
-            if (OSZLOPLEIRAS[O].Kotelezo) Hiba(Sor, O, std::string("üres cella"_cp));
-            Ertekek.push_back({OSZLOPLEIRAS[O].Alap, RovidSzam(OSZLOPLEIRAS[O].Alap)});
-            return Ertekek;
-        }
-        for (const std::string_view Resz : Darabolas(Szoveg, '|')) {
-            const size_t Pontok = Resz.find("..");
-            if (Pontok == std::string_view::npos) {
-                const double V = Szam(Sor, O, Resz);
-                Ertekek.push_back({V, RovidSzam(V)});
-            } else {
-                Tartomany(Sor, O, Resz, Pontok, Ertekek);
-            }
-            if (Ertekek.size() > size_t(MAX_FUTAS)) TulSok(Sor);
-        }
-        return Ertekek;
-    }
-
-    [[noreturn]] void TulSok(int Sor) const
-    {
-        Hiba(Sor, std::string("a táblázat több mint "_cp) + std::to_string(MAX_FUTAS) +
-                       std::string(" futást adna"_cp));
-    }
-
-private:
-    std::string Fajl;
-
-    static int Tizedesek(std::string_view S)
-    {
-        const size_t Pont = S.find_first_of(".,");
-        return Pont == std::string_view::npos ? 0 : static_cast<int>(S.size() - Pont - 1);
-    }
-
-    // Each value is rounded to the decimals typed, so that 0.1..0.5:0.1 gives 0.3 and not 0.30000000000000004.
-    void Tartomany(int Sor, TOszlop O, std::string_view Resz, size_t Pontok, std::vector<TErtek>& Ertekek) const
-    {
-        const std::string_view AS = Vagas(Resz.substr(0, Pontok)), Maradek = Resz.substr(Pontok + 2);
-        const size_t Kettospont = Maradek.find(':');
-        const std::string_view BS = Vagas(Maradek.substr(0, Kettospont));
-        const std::string_view LS = Kettospont == std::string_view::npos ? "1" : Vagas(Maradek.substr(Kettospont + 1));
-        const double A = Szam(Sor, O, AS), B = Szam(Sor, O, BS), L = Szam(Sor, O, LS);
-        if (!(L > 0)) Hiba(Sor, O, std::string("a tartomány lépésköze nem pozitív: "_cp) + std::string(Resz));
-        if (B < A) Hiba(Sor, O, std::string("üres tartomány: "_cp) + std::string(Resz));
-        const double Lepesek = std::floor((B - A) / L * (1 + 1e-12) + 1e-9);
-        if (Lepesek + 1 + double(Ertekek.size()) > double(MAX_FUTAS)) TulSok(Sor);
-        const int D = std::max({Tizedesek(AS), Tizedesek(BS), Tizedesek(LS)});
-        // Room for any double's integer digits and the D decimals typed, so the rounding never fails.
-        std::string Puffer(size_t(D) + 330, '\0');
-        for (int64_t K = 0; K <= static_cast<int64_t>(Lepesek); ++K) {
-            const auto [Veg, _] = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), A + double(K) * L,
-                                                std::chars_format::fixed, D);
-            double V = 0;
-            std::from_chars(Puffer.data(), Veg, V);
-            Ertekek.push_back({V, RovidSzam(V)});
-        }
-    }
-};
-
-// The value V of column O in the bounds Min..Max, or the failure that names them.
-void Korlat(const TOlvaso& Olvaso, int Sor, TOszlop O, double V, double Min, double Max,
-            std::string_view Megjegyzes = {})
+// A failure on line Sor ends the reading, naming the file and the line (and the column).
+[[noreturn]] void TablaHiba(int Sor, std::string_view Szoveg)
 {
-    if (V >= Min && V <= Max) return;
-    Olvaso.Hiba(Sor, O, RovidSzam(V) + std::string(": a megengedett tartomány "_cp) + RovidSzam(Min) + ".." + RovidSzam(Max) +
-                            std::string(Megjegyzes));
+    throw THiba{Fajl + ":" + std::to_string(Sor) + ": " + std::string(Szoveg)};
 }
 
-TKiserletSor SorEllenorzes(const TOlvaso& Olvaso, int Sor, const double (&V)[OSZLOPOK],
-                           const std::string (&Sz)[OSZLOPOK])
+[[noreturn]] void TablaHiba(int Sor, TOszlop O, std::string_view Szoveg)
+{
+    TablaHiba(Sor, std::string(OSZLOPLEIRAS[O].Nev) + ": " + std::string(Szoveg));
+}
+
+[[noreturn]] void TulSok(int Sor)
+{
+    TablaHiba(Sor, std::string("a táblázat több mint "_cp) + std::to_string(MAX_FUTAS) + std::string(" futást adna"_cp));
+}
+
+// A single number of the column: an integer, or a decimal with point or comma (no exponent).
+double Szam(int Sor, TOszlop O, std::string_view Szoveg)
+{
+    std::string S(Szoveg);
+    for (char& C : S)
+        if (C == ',') C = '.';
+    double V = 0;
+    bool Jo;
+    if (OSZLOPLEIRAS[O].Egesz) {
+        int64_t E = 0;
+        const auto [Veg, Kod] = std::from_chars(S.data(), S.data() + S.size(), E);
+        Jo = !S.empty() && Veg == S.data() + S.size() && Kod == std::errc();
+        V = static_cast<double>(E);
+    } else {
+        const auto [Veg, Kod] = std::from_chars(S.data(), S.data() + S.size(), V, std::chars_format::fixed);
+        Jo = !S.empty() && Veg == S.data() + S.size() && Kod == std::errc() && std::isfinite(V);
+    }
+    if (!Jo) {
+        const std::string_view Mi = OSZLOPLEIRAS[O].Egesz ? std::string_view(NEM_EGESZ) : NEM_SZAM;
+        TablaHiba(Sor, O, std::string(Mi) + ": \"" + S + "\"");
+    }
+    return V;
+}
+
+int Tizedesek(std::string_view S)
+{
+    const size_t Pont = S.find_first_of(".,");
+    return Pont == std::string_view::npos ? 0 : static_cast<int>(S.size() - Pont - 1);
+}
+
+// Each value is rounded to the decimals typed, so that 0.1..0.5:0.1 gives 0.3 and not 0.30000000000000004.
+void Tartomany(int Sor, TOszlop O, std::string_view Resz, size_t Pontok, std::vector<TErtek>& Ertekek)
+{
+    const std::string_view AS = Vagas(Resz.substr(0, Pontok)), Maradek = Resz.substr(Pontok + 2);
+    const size_t Kettospont = Maradek.find(':');
+    const std::string_view BS = Vagas(Maradek.substr(0, Kettospont));
+    const std::string_view LS = Kettospont == std::string_view::npos ? "1" : Vagas(Maradek.substr(Kettospont + 1));
+    const double A = Szam(Sor, O, AS), B = Szam(Sor, O, BS), L = Szam(Sor, O, LS);
+    if (!(L > 0)) TablaHiba(Sor, O, std::string("a tartomány lépésköze nem pozitív: "_cp) + std::string(Resz));
+    if (B < A) TablaHiba(Sor, O, std::string("üres tartomány: "_cp) + std::string(Resz));
+    const double Lepesek = std::floor((B - A) / L * (1 + 1e-12) + 1e-9);
+    if (Lepesek + 1 + double(Ertekek.size()) > double(MAX_FUTAS)) TulSok(Sor);
+    const int D = std::max({Tizedesek(AS), Tizedesek(BS), Tizedesek(LS)});
+    // Room for any double's integer digits and the D decimals typed, so the rounding never fails.
+    std::string Puffer(size_t(D) + 330, '\0');
+    for (int64_t K = 0; K <= static_cast<int64_t>(Lepesek); ++K) {
+        const auto [Veg, _] = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), A + double(K) * L,
+                                            std::chars_format::fixed, D);
+        double V = 0;
+        std::from_chars(Puffer.data(), Veg, V);
+        Ertekek.push_back({V, RovidSzam(V)});
+    }
+}
+
+// The values of a cell: values and ranges A..B:L (both ends included, step 1 when missing) separated by "|".
+std::vector<TErtek> Cella(int Sor, TOszlop O, std::string_view Szoveg)
+{
+    std::vector<TErtek> Ertekek;
+    if (Szoveg.empty()) {
+        if (OSZLOPLEIRAS[O].Kotelezo) TablaHiba(Sor, O, std::string("üres cella"_cp));
+        Ertekek.push_back({OSZLOPLEIRAS[O].Alap, RovidSzam(OSZLOPLEIRAS[O].Alap)});
+        return Ertekek;
+    }
+    for (const std::string_view Resz : Darabolas(Szoveg, '|')) {
+        const size_t Pontok = Resz.find("..");
+        if (Pontok == std::string_view::npos) {
+            const double V = Szam(Sor, O, Resz);
+            Ertekek.push_back({V, RovidSzam(V)});
+        } else {
+            Tartomany(Sor, O, Resz, Pontok, Ertekek);
+        }
+        if (Ertekek.size() > size_t(MAX_FUTAS)) TulSok(Sor);
+    }
+    return Ertekek;
+}
+
+// The value V of column O in the bounds Min..Max, or the failure that names them.
+void Korlat(int Sor, TOszlop O, double V, double Min, double Max, std::string_view Megjegyzes = {})
+{
+    if (V >= Min && V <= Max) return;
+    TablaHiba(Sor, O,
+              RovidSzam(V) + std::string(": a megengedett tartomány "_cp) + RovidSzam(Min) + ".." + RovidSzam(Max) +
+                  std::string(Megjegyzes));
+}
+
+TKiserletSor SorEllenorzes(int Sor, const double (&V)[OSZLOPOK], const std::string (&Sz)[OSZLOPOK])
 {
     // The longest run: below the top of the time's type and exact as a double, so the cast below cannot overflow.
     constexpr double MAXT_FELSO = 1e18;
     static_assert(MAXT_FELSO < double(std::numeric_limits<decltype(T)>::max()));
-    Korlat(Olvaso, Sor, O_N, V[O_N], 1, MAXN);
-    Korlat(Olvaso, Sor, O_M, V[O_M], 1, MAXM);
+    Korlat(Sor, O_N, V[O_N], 1, MAXN);
+    Korlat(Sor, O_M, V[O_M], 1, MAXM);
     const double Terulet = V[O_N] * V[O_M];
-    Korlat(Olvaso, Sor, O_RA0, V[O_RA0], 1, Terulet, " (N*M)");
-    Korlat(Olvaso, Sor, O_ZS0, V[O_ZS0], 1, Terulet - V[O_RA0], " (N*M - Ra0)");
-    for (const TOszlop O : {O_RASZ, O_RAH, O_ZSSZ, O_ZSH}) Korlat(Olvaso, Sor, O, V[O], 0, 1);
-    Korlat(Olvaso, Sor, O_ISMETLES, V[O_ISMETLES], 1, double(MAX_FUTAS));
-    Korlat(Olvaso, Sor, O_MAG, V[O_MAG], 0, double(std::numeric_limits<uint32_t>::max()));
-    Korlat(Olvaso, Sor, O_MAXT, V[O_MAXT], 1, MAXT_FELSO);
+    Korlat(Sor, O_RA0, V[O_RA0], 1, Terulet, " (N*M)");
+    Korlat(Sor, O_ZS0, V[O_ZS0], 1, Terulet - V[O_RA0], " (N*M - Ra0)");
+    for (const TOszlop O : {O_RASZ, O_RAH, O_ZSSZ, O_ZSH}) Korlat(Sor, O, V[O], 0, 1);
+    Korlat(Sor, O_ISMETLES, V[O_ISMETLES], 1, double(MAX_FUTAS));
+    Korlat(Sor, O_MAG, V[O_MAG], 0, double(std::numeric_limits<uint32_t>::max()));
+    Korlat(Sor, O_MAXT, V[O_MAXT], 1, MAXT_FELSO);
     return {static_cast<int32_t>(V[O_N]), static_cast<int32_t>(V[O_M]), static_cast<int32_t>(V[O_RA0]),
             static_cast<int32_t>(V[O_ZS0]), V[O_RASZ], V[O_RAH], V[O_ZSSZ], V[O_ZSH], Sz[O_RASZ], Sz[O_RAH],
             Sz[O_ZSSZ], Sz[O_ZSH], static_cast<int64_t>(V[O_ISMETLES]), static_cast<uint32_t>(V[O_MAG]),
@@ -201,7 +195,7 @@ TKiserletSor SorEllenorzes(const TOlvaso& Olvaso, int Sor, const double (&V)[OSZ
 }
 
 // The header's columns in the order they stand, each one of the known columns, the required ones all there.
-std::vector<TOszlop> Fejlec(const TOlvaso& Olvaso, int Sor, const std::vector<std::string_view>& Nevek)
+std::vector<TOszlop> Fejlec(int Sor, const std::vector<std::string_view>& Nevek)
 {
     std::vector<TOszlop> Oszlopok;
     bool Van[OSZLOPOK] = {};
@@ -209,15 +203,15 @@ std::vector<TOszlop> Fejlec(const TOlvaso& Olvaso, int Sor, const std::vector<st
         int O = 0;
         while (O < OSZLOPOK && !NevEgyezik(Nev, OSZLOPLEIRAS[O].Nev)) ++O;
         if (O == OSZLOPOK)
-            Olvaso.Hiba(Sor, std::string("ismeretlen oszlop: \""_cp) + std::string(Nev) +
-                                 "\" (lehet: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)");
-        if (Van[O]) Olvaso.Hiba(Sor, std::string("kétszer szerepel az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
+            TablaHiba(Sor, std::string("ismeretlen oszlop: \""_cp) + std::string(Nev) +
+                               "\" (lehet: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)");
+        if (Van[O]) TablaHiba(Sor, std::string("kétszer szerepel az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
         Van[O] = true;
         Oszlopok.push_back(static_cast<TOszlop>(O));
     }
     for (int O = 0; O < OSZLOPOK; ++O)
         if (OSZLOPLEIRAS[O].Kotelezo && !Van[O])
-            Olvaso.Hiba(Sor, std::string("hiányzik az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
+            TablaHiba(Sor, std::string("hiányzik az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
     return Oszlopok;
 }
 
@@ -228,8 +222,8 @@ void UresVegekLe(std::vector<std::string_view>& Cellak, size_t Kell)
 }
 
 // Every combination of the line's values, the rightmost column varying fastest.
-void Kifejtes(const TOlvaso& Olvaso, int Sor, const std::vector<TOszlop>& Oszlopok,
-              const std::vector<std::vector<TErtek>>& Ertekek, std::vector<TKiserletSor>& Sorok, int64_t& Futasok)
+void Kifejtes(int Sor, const std::vector<TOszlop>& Oszlopok, const std::vector<std::vector<TErtek>>& Ertekek,
+              std::vector<TKiserletSor>& Sorok, int64_t& Futasok)
 {
     double V[OSZLOPOK];
     std::string Sz[OSZLOPOK];
@@ -238,9 +232,9 @@ void Kifejtes(const TOlvaso& Olvaso, int Sor, const std::vector<TOszlop>& Oszlop
     for (;;) {
         for (size_t K = 0; K < Oszlopok.size(); ++K)
             V[Oszlopok[K]] = Ertekek[K][Hol[K]].V, Sz[Oszlopok[K]] = Ertekek[K][Hol[K]].Szoveg;
-        Sorok.push_back(SorEllenorzes(Olvaso, Sor, V, Sz));
+        Sorok.push_back(SorEllenorzes(Sor, V, Sz));
         Futasok += Sorok.back().Ismetles;
-        if (Futasok > MAX_FUTAS) Olvaso.TulSok(Sor);
+        if (Futasok > MAX_FUTAS) TulSok(Sor);
         size_t K = Oszlopok.size();
         while (K > 0 && ++Hol[K - 1] == Ertekek[K - 1].size()) Hol[--K] = 0;
         if (K == 0) return;
@@ -255,7 +249,7 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
     Sorok.clear();
     std::string Tartalom = Utf8BolCp852(Szoveg);
     if (Tartalom.starts_with("\xEF\xBB\xBF")) Tartalom.erase(0, 3);  // a byte order mark left by an editor
-    const TOlvaso Olvaso(Utf8BolCp852(Fajlnev));
+    Fajl = Utf8BolCp852(Fajlnev);
     try {
         std::vector<TOszlop> Oszlopok;
         bool VanFejlec = false;
@@ -269,24 +263,24 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
             std::vector<std::string_view> Cellak = Darabolas(Sor, ';');
             if (!VanFejlec) {
                 UresVegekLe(Cellak, 0);
-                Oszlopok = Fejlec(Olvaso, SorSzam, Cellak);
+                Oszlopok = Fejlec(SorSzam, Cellak);
                 VanFejlec = true;
                 continue;
             }
             UresVegekLe(Cellak, Oszlopok.size());
             if (Cellak.size() != Oszlopok.size())
-                Olvaso.Hiba(SorSzam, std::to_string(Cellak.size()) + std::string(" cella van a fejléc "_cp) +
-                                         std::to_string(Oszlopok.size()) + " oszlopa helyett");
+                TablaHiba(SorSzam, std::to_string(Cellak.size()) + std::string(" cella van a fejléc "_cp) +
+                                       std::to_string(Oszlopok.size()) + " oszlopa helyett");
             std::vector<std::vector<TErtek>> Ertekek;
             double Kombinaciok = 1;
             for (size_t K = 0; K < Cellak.size(); ++K) {
-                Ertekek.push_back(Olvaso.Cella(SorSzam, Oszlopok[K], Cellak[K]));
+                Ertekek.push_back(Cella(SorSzam, Oszlopok[K], Cellak[K]));
                 Kombinaciok *= double(Ertekek.back().size());
             }
-            if (Kombinaciok + double(Futasok) > double(MAX_FUTAS)) Olvaso.TulSok(SorSzam);
-            Kifejtes(Olvaso, SorSzam, Oszlopok, Ertekek, Sorok, Futasok);
+            if (Kombinaciok + double(Futasok) > double(MAX_FUTAS)) TulSok(SorSzam);
+            Kifejtes(SorSzam, Oszlopok, Ertekek, Sorok, Futasok);
         }
-        if (Sorok.empty()) throw THiba{Utf8BolCp852(Fajlnev) + std::string(": nincs egy futás sem a táblázatban"_cp)};
+        if (Sorok.empty()) throw THiba{Fajl + std::string(": nincs egy futás sem a táblázatban"_cp)};
     } catch (const THiba& H) {
         Sorok.clear();
         Hiba = H.Uzenet;
