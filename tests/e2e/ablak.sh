@@ -2,13 +2,11 @@
 # vadonles in a real terminal (tmux) with its real window (Xvfb): the start screen at T = 0, read off a screenshot,
 # and the picture of a run beside its log, the window's screen pixel for pixel.
 source "$(dirname "$0")/kozos.sh"
-export LC_ALL=C.UTF-8
-TMUX_SOCKET=vadonles_ablak_$$
-tm() { tmux -u -L "$TMUX_SOCKET" "$@"; }
+terminal_kezdes
 # Xvfb picks a free display itself and tells its number: a screen just the size of the window.
 Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5>kijelzo 2>/dev/null &
 XPID=$!
-trap 'tm kill-server 2>/dev/null || true; kill $XPID 2>/dev/null; rm -rf "$MUNKA"' EXIT
+trap 'tm kill-server 2>/dev/null || true; kill $XPID 2>/dev/null || true; rm -rf "$MUNKA"' EXIT
 for _ in $(seq 100); do [ -s kijelzo ] && break; sleep 0.1; done
 [ -s kijelzo ] || hiba "Xvfb did not start"
 KIJELZO=:$(cat kijelzo)
@@ -21,16 +19,6 @@ szin() { convert kep.png -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | sed 's/^/
 szamol() {
   convert kep.png -crop "$3x$4+$1+$2" +repage -format %c histogram:info: | grep -i "#$5" | awk -F: '{s += $1} END {print s + 0}'
 }
-# Waits until the terminal of the session (v unless told) shows the text.
-var() {
-  for _ in $(seq 100); do
-    tm capture-pane -p -t "${2:-v}" | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  tm capture-pane -p -t v -S -100 >&2
-  hiba "the terminal never showed: $1"
-}
-
 tm new-session -d -x 100 -y 30 -s v "DISPLAY=$KIJELZO '$VADONLES'; echo \"kilepes: \$?\"; sleep 60"
 var 'Lapozhatunk?'
 tm send-keys -t v x

@@ -67,3 +67,21 @@ sorra_var() {
 
 # N copies of a text.
 ismetles() { printf "%${2}s" '' | sed "s/ /$1/g"; }
+
+# A real terminal: a tmux server of the script's own, which tm speaks to and the end of the script stops.
+terminal_kezdes() {
+  export LC_ALL=C.UTF-8
+  TMUX_SOCKET=vadonles_$(basename "$0" .sh)_$$
+  trap 'tm kill-server 2>/dev/null || true; rm -rf "$MUNKA"' EXIT
+}
+tm() { tmux -u -L "$TMUX_SOCKET" "$@"; }
+
+# Waits until the terminal of session v (or the one named) shows the text, for at most 20 seconds.
+var() {
+  for _ in $(seq 200); do
+    tm capture-pane -p -t "${2:-v}" | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  tm capture-pane -p -t "${2:-v}" -S -100 >&2
+  hiba "${ESET:+$ESET: }the terminal never showed: $1"
+}

@@ -2,10 +2,7 @@
 # Ctrl+C and SIGTERM in every phase of vadonles in a real terminal (tmux): the exit code 130 or 143, the terminal
 # given back (line mode, echo, the normal screen), and the run log, where one exists, closed off exactly once.
 source "$(dirname "$0")/kozos.sh"
-export LC_ALL=C.UTF-8
-TMUX_SOCKET=vadonles_megszakitas_$$
-tm() { tmux -u -L "$TMUX_SOCKET" "$@"; }
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$MUNKA"' EXIT
+terminal_kezdes
 
 printf 'Súgó egy lapon.\n' >vadonles.hlp
 printf 'Összefoglalás: <@T@> időegység.\n' >vadonles.sum
@@ -24,17 +21,17 @@ ESETEK=(
   "összefoglalás|$NAGY|V|Összefoglalás: 0 időegység.|van"
 )
 
-# Waits until the terminal shows the text, or the log holds a line that matches, for at most 20 seconds.
-var() {
-  for _ in $(seq 200); do
-    case $1 in
-      naplo:*) grep -q "${1#naplo:}" Ragadozas_*.csv 2>/dev/null && return 0 ;;
-      *) tm capture-pane -p -t v | grep -qF -- "$1" && return 0 ;;
-    esac
-    sleep 0.1
-  done
-  tm capture-pane -p -t v >&2
-  hiba "$ESET: never came: $1"
+# Waits for a sign of the phase: text in the terminal, or "naplo:" and a line of the run log, for at most 20 seconds.
+jelre_var() {
+  case $1 in
+    naplo:*)
+      for _ in $(seq 200); do
+        grep -q "${1#naplo:}" Ragadozas_*.csv 2>/dev/null && return 0
+        sleep 0.1
+      done
+      hiba "$ESET: the run log never held ${1#naplo:}" ;;
+    *) var "$1" ;;
+  esac
 }
 
 for sor in "${ESETEK[@]}"; do
@@ -51,11 +48,11 @@ for sor in "${ESETEK[@]}"; do
     fi
     if [ "$bejegyzesek" != - ] && [ -n "$bejegyzesek" ]; then
       for b in $bejegyzesek; do tm send-keys -t v "$b" Enter; done
-      var 'naplo:^0;'
+      jelre_var 'naplo:^0;'
       [ -z "$billentyuk" ] || tm send-keys -t v "$billentyuk"
     fi
     IFS='&' read -ra JELEK <<<"$jel"
-    for j in "${JELEK[@]}"; do var "$j"; done
+    for j in "${JELEK[@]}"; do jelre_var "$j"; done
     if [ "$jelzes" = C-c ]; then tm send-keys -t v C-c; else kill -TERM "$(cat pid)"; fi
     var 'kilepes: '
     VART=$([ "$jelzes" = C-c ] && echo 130 || echo 143)

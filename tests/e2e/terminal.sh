@@ -1,20 +1,7 @@
 #!/usr/bin/env bash
 # vadonles in a real terminal (tmux): the dialog shows readable accented text and takes typed entries.
 source "$(dirname "$0")/kozos.sh"
-export LC_ALL=C.UTF-8
-TMUX_SOCKET=vadonles_e2e_$$
-tm() { tmux -u -L "$TMUX_SOCKET" "$@"; }
-trap 'tm kill-server 2>/dev/null || true; rm -rf "$MUNKA"' EXIT
-
-# Waits until the pane shows the text, for at most 10 seconds.
-var() {
-  for _ in $(seq 100); do
-    tm capture-pane -p -t v | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  tm capture-pane -p -t v >&2
-  hiba "the terminal never showed: $1"
-}
+terminal_kezdes
 
 tm new-session -d -x 100 -y 30 -s v "env -u DISPLAY '$VADONLES'; echo \"kilepes: \$?\"; sleep 60"
 var 'Nincs meg a tájékoztató fájl!!!'
