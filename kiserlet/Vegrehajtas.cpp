@@ -146,8 +146,8 @@ void Leallitas(int Jelzes)
 [[noreturn]] void NaploHiba(int64_t Futas, std::string_view Mi)
 {
     const TFutas& F = (*Futasok)[size_t(Futas)];
-    Hiba(KIMERET_EX_CANTCREAT,
-         std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) + std::string(". ismétlés: "_cp) + std::string(Mi));
+    Hiba(KIMERET_EX_CANTCREAT, std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) +
+                                   std::string(". ismétlés: "_cp) + std::string(Mi));
 }
 
 // A worker gone in the middle of a run: the log stopped it if it ends with the log's code; anything else is a fault.
@@ -155,7 +155,8 @@ void Leallitas(int Jelzes)
 {
     int Allapot = 0;
     while (waitpid(W.Pid, &Allapot, 0) < 0 && errno == EINTR) {}
-    if (WIFEXITED(Allapot) && WEXITSTATUS(Allapot) == NAPLO_HIBAKOD) NaploHiba(W.Futas, "a naplófájlba nem lehet írni"_cp);
+    if (WIFEXITED(Allapot) && WEXITSTATUS(Allapot) == NAPLO_HIBAKOD)
+        NaploHiba(W.Futas, "a naplófájlba nem lehet írni"_cp);
     Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
 }
 
