@@ -1,0 +1,367 @@
+// The page of Vadonles: starts the program, shows its console and canvas, passes keys on, offers its files.
+'use strict';
+(() => {
+  const SZEL = 80, MAG = 25;
+  const ADATFAJLOK = ['vadonles.hlp', 'vadonles.sum'];
+  const FAJLMINTA = /^Ragadozas_\d+x\d+\.(csv|png)$/;
+  const MEZOK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH'];
+  // The dialog's prompts, by a piece of their text, and the entry each asks for.
+  const KERDESEK = [['függôleges mérete', 'N'], ['vizszintes mérete', 'M'], ['ragadozók száma', 'Ra0'],
+    ['zsákányok száma', 'Zs0'], ['Ragadozó szülési', 'RaSz'], ['Ragadozó halálozási', 'RaH'],
+    ['Zsákmány szülési', 'ZsSz'], ['Zsákmány halálozási', 'ZsH']];
+  const MODOK = 'nlcv';
+  const LAPOZAS = 'Lapozhatunk?';
+  const BLOKKOK = new Set([0x2588, 0x2593, 0x2592, 0x2591, 0x2580, 0x2584, 0x258C, 0x2590]);
+
+  const elem = (id) => document.getElementById(id);
+  const konzol = elem('konzol'), ablak = elem('ablak'), vaszon = elem('vaszon'), vegeElem = elem('vege');
+  const hivatkozas = elem('hivatkozas'), futasLink = elem('futas-link'), fajlok = elem('fajlok'), allapot = elem('allapot');
+  const rajzlap = vaszon.getContext('2d');
+  const sorok = [], rajzolt = [];
+  for (let s = 0; s < MAG; ++s) {
+    sorok.push(konzol.appendChild(document.createElement('div')));
+    sorok[s].className = 'sor';
+  }
+  const sajat = {};  // the teacher's own help text and template, by file name
+  let futas = null;  // the run the page shows; an abandoned one is never woken again
+  let linkbolIndul = true;
+
+  // Turns of the event loop through a message channel: browsers hold timers back, but not messages.
+  const csatorna = new MessageChannel();
+  const fordulok = [];
+  csatorna.port1.onmessage = () => fordulok.shift()();
+  const fordulo = (tovabb) => {
+    fordulok.push(tovabb);
+    csatorna.port2.postMessage(0);
+  };
+
+  // The console: one row of runs of cells alike; block characters as painted cells.
+  function sorRajz(div, cellak, s, kurzorOszlop) {
+    const darabok = [];
+    for (let o = 0; o < SZEL; ++o) {
+      const c = cellak[s * SZEL + o], kod = c & 0x7fffffff;
+      const blokk = BLOKKOK.has(kod);
+      const osztaly = [c >>> 31 ? 'fenyes' : '', blokk ? 'blokk b' + kod.toString(16).toUpperCase() : '',
+        o === kurzorOszlop ? 'kurzor' : ''].filter(Boolean).join(' ');
+      const kar = kod < 32 ? ' ' : String.fromCodePoint(kod);
+      const utolso = darabok[darabok.length - 1];
+      if (utolso && utolso.osztaly === osztaly && o !== kurzorOszlop) {
+        utolso.szoveg += kar;
+        ++utolso.db;
+      } else {
+        darabok.push({ osztaly, szoveg: kar, db: 1, blokk });
+      }
+    }
+    div.replaceChildren(...darabok.map((d) => {
+      if (!d.osztaly) return document.createTextNode(d.szoveg);
+      const span = document.createElement('span');
+      span.className = d.osztaly;
+      span.textContent = d.szoveg;
+      if (d.blokk) span.style.width = d.db + 'ch';
+      return span;
+    }));
+  }
+
+  function kirajzolas(f, cellak, x, y) {
+    if (f !== futas) return;
+    f.kepernyo = [];
+    for (let s = 0; s < MAG; ++s) {
+      const sor = cellak.subarray(s * SZEL, (s + 1) * SZEL);
+      f.kepernyo.push(String.fromCodePoint(...Array.from(sor, (c) => Math.max(c & 0x7fffffff, 32))));
+      const kulcs = sor.join(',') + (s === y - 1 ? '|' + x : '');
+      if (rajzolt[s] === kulcs) continue;
+      rajzolt[s] = kulcs;
+      sorRajz(sorok[s], cellak, s, s === y - 1 ? x - 1 : -1);
+    }
+    f.kurzor = [x, y];
+    if (kerdesAKurzornal(f)) f.parbeszed = true;
+  }
+
+  // The dialog's entry asked at the cursor: the prompt ends with "]" and the answer follows it.
+  function kerdesAKurzornal(f) {
+    const [x, y] = f.kurzor;
+    const elotte = f.kepernyo[y - 1].slice(0, x - 1);
+    const veg = elotte.lastIndexOf(']');
+    const kerdes = veg >= 0 ? KERDESEK.find(([darab]) => elotte.slice(0, veg).includes(darab)) : undefined;
+    return kerdes ? { mezo: kerdes[1], valasz: elotte.slice(veg + 1).trim() } : null;
+  }
+
+  // Keys: each key the program takes is also noted, so the page knows the entries it accepted.
+  function kiadas(f) {
+    const kod = f.billentyuk.shift();
+    if (kod === 13 && !f.grafikus && f.kepernyo) {
+      const k = kerdesAKurzornal(f);
+      if (k) f.bejegyzesek[k.mezo] = k.valasz;
+    } else if (f.grafikus && f.mod === null) {
+      const kar = String.fromCodePoint(kod).toLowerCase();
+      f.mod = MODOK.includes(kar) ? kar : '';
+      linkFrissites(f);
+    }
+    return kod;
+  }
+
+  function billentyuBe(f, kod) {
+    f.billentyuk.push(kod);
+    if (f.ebreszto) f.ebreszto();
+  }
+
+  function billentyu(f) {
+    visszajatszas(f);
+    return f.billentyuk.length ? kiadas(f) : -1;
+  }
+
+  function varakozas(f, ms, billentyure) {
+    return new Promise((kesz) => {
+      if (billentyure) visszajatszas(f);
+      if (billentyure && f.billentyuk.length) {
+        kesz(kiadas(f));
+        return;
+      }
+      let megvolt = false, idozito = 0;
+      const tovabb = () => {
+        if (megvolt || f !== futas) return;
+        megvolt = true;
+        clearTimeout(idozito);
+        f.ebreszto = null;
+        kesz(billentyure && f.billentyuk.length ? kiadas(f) : -1);
+      };
+      if (billentyure) f.ebreszto = tovabb;
+      if (ms > 0) idozito = setTimeout(tovabb, ms);
+      else fordulo(tovabb);
+    });
+  }
+
+  document.addEventListener('keydown', (e) => {
+    if (!futas || futas.vege || e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+    if (e.target instanceof Element && e.target.closest('input, textarea, select')) return;
+    let kod = -1;
+    if (e.key === 'Enter') kod = 13;
+    else if (e.key === 'Backspace') kod = 8;
+    else if ([...e.key].length === 1) kod = e.key.codePointAt(0);
+    if (kod < 0) return;
+    e.preventDefault();
+    billentyuBe(futas, kod);
+  });
+
+  // A link replays a run: the page turns the help pages and types the entries into the dialog, each checked there.
+  function linkbol() {
+    const p = new URLSearchParams(location.search);
+    if (!MEZOK.some((m) => p.has(m))) return null;
+    const ertekek = {};
+    for (const m of MEZOK) ertekek[m] = p.get(m) ?? '';
+    const mod = (p.get('mod') ?? '').toLowerCase();
+    return { ertekek, mod: mod.length === 1 && MODOK.includes(mod) ? mod : '', gepelt: new Set(), kesz: false };
+  }
+
+  function visszajatszas(f) {
+    const v = f.visszajatszas;
+    if (!v || v.kesz || f.billentyuk.length || !f.kepernyo) return;
+    if (f.grafikus) {
+      if (v.mod) f.billentyuk.push(v.mod.codePointAt(0));
+      v.kesz = true;
+      return;
+    }
+    const [x, y] = f.kurzor;
+    if (y === MAG && f.kepernyo[y - 1].slice(0, x - 2).endsWith(LAPOZAS)) {
+      f.billentyuk.push('x'.codePointAt(0));
+      return;
+    }
+    const k = kerdesAKurzornal(f);
+    if (!k || k.valasz !== '') return;
+    if (v.gepelt.has(k.mezo)) {
+      v.kesz = true;
+      allapot.textContent = `A link ${k.mezo} értéke nem fogadható el; gépelje be.`;
+      return;
+    }
+    v.gepelt.add(k.mezo);
+    for (const kar of v.ertekek[k.mezo]) f.billentyuk.push(kar.codePointAt(0));
+    f.billentyuk.push(13);
+  }
+
+  function linkFrissites(f) {
+    if (!MEZOK.every((m) => m in f.bejegyzesek)) return;
+    const p = new URLSearchParams();
+    for (const m of MEZOK) p.set(m, f.bejegyzesek[m]);
+    if (f.mod) p.set('mod', f.mod);
+    const cim = location.href.split(/[?#]/)[0] + '?' + p.toString();
+    futasLink.href = cim;
+    futasLink.textContent = cim;
+    hivatkozas.hidden = false;
+  }
+
+  // The canvas: whole frames, scaled by whole multiples of the screen's pixels.
+  let kepAdat = null;
+  function meretezes() {
+    const arany = window.devicePixelRatio || 1;
+    const hely = Math.min((window.innerWidth - 20) / vaszon.width, (window.innerHeight - 20) / vaszon.height);
+    const szorzo = Math.max(1, Math.floor(hely * arany));
+    vaszon.style.width = (vaszon.width * szorzo) / arany + 'px';
+    vaszon.style.height = (vaszon.height * szorzo) / arany + 'px';
+  }
+  window.addEventListener('resize', meretezes);
+
+  function kepkocka(f, rgba, szel, mag) {
+    if (f !== futas) return;
+    if (vaszon.width !== szel || vaszon.height !== mag) {
+      vaszon.width = szel;
+      vaszon.height = mag;
+      kepAdat = null;
+      meretezes();
+    }
+    if (!kepAdat) kepAdat = rajzlap.createImageData(szel, mag);
+    kepAdat.data.set(rgba);
+    rajzlap.putImageData(kepAdat, 0, 0);
+  }
+
+  function vaszonMutatas(f, lathato) {
+    if (f !== futas) return;
+    ablak.hidden = !lathato;
+    if (lathato) meretezes();
+    if (lathato && !f.grafikus) {
+      f.grafikus = true;
+      linkFrissites(f);
+    }
+  }
+
+  // The picture: an 8-bit palette PNG of rows the program filtered; the browser compresses them.
+  const CRC_TABLA = (() => {
+    const t = new Uint32Array(256);
+    for (let n = 0; n < 256; ++n) {
+      let c = n;
+      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      t[n] = c >>> 0;
+    }
+    return t;
+  })();
+  function crc32(b) {
+    let c = 0xffffffff;
+    for (const x of b) c = CRC_TABLA[(c ^ x) & 255] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  }
+  function resz(tipus, adat) {
+    const d = new Uint8Array(12 + adat.length), n = new DataView(d.buffer);
+    n.setUint32(0, adat.length);
+    for (let i = 0; i < 4; ++i) d[4 + i] = tipus.charCodeAt(i);
+    d.set(adat, 8);
+    n.setUint32(8 + adat.length, crc32(d.subarray(4, 8 + adat.length)));
+    return d;
+  }
+  async function pngKeszites(sorok, szel, mag, paletta) {
+    const folyam = new Blob([sorok]).stream().pipeThrough(new CompressionStream('deflate'));
+    const tomoritett = new Uint8Array(await new Response(folyam).arrayBuffer());
+    const fej = new Uint8Array(13), n = new DataView(fej.buffer);
+    n.setUint32(0, szel);
+    n.setUint32(4, mag);
+    fej[8] = 8;  // bits per index
+    fej[9] = 3;  // palette colours
+    const reszek = [Uint8Array.of(137, 80, 78, 71, 13, 10, 26, 10), resz('IHDR', fej), resz('PLTE', paletta),
+      resz('IDAT', tomoritett), resz('IEND', new Uint8Array(0))];
+    return new Uint8Array(await new Blob(reszek).arrayBuffer());
+  }
+
+  // The run's files, offered for download under their own names as soon as they exist.
+  function fajlokFrissitese(f) {
+    if (f !== futas || !f.modul) return;
+    let nevek;
+    try {
+      nevek = f.modul.FS.readdir('/futas').filter((n) => FAJLMINTA.test(n)).sort();
+    } catch {
+      return;
+    }
+    for (const nev of nevek) {
+      if (f.linkek.has(nev)) continue;
+      const a = document.createElement('a');
+      a.href = '#';
+      a.textContent = nev;
+      a.download = nev;
+      a.addEventListener('click', (e) => {
+        e.preventDefault();
+        letoltes(f, nev);
+      });
+      fajlok.append(a);
+      f.linkek.set(nev, a);
+    }
+  }
+  setInterval(() => futas && fajlokFrissitese(futas), 500);
+
+  function letoltes(f, nev) {
+    const adat = f.modul.FS.readFile('/futas/' + nev);
+    const url = URL.createObjectURL(new Blob([adat], { type: nev.endsWith('.png') ? 'image/png' : 'text/csv' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = nev;
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  function befejezes(f, kod) {
+    if (f !== futas || f.vege) return;
+    f.vege = true;
+    fajlokFrissitese(f);
+    const utolso = f.hiba || (f.kepernyo || []).map((s) => s.trim()).filter(Boolean).pop() || '';
+    vegeElem.textContent = `A program véget ért, kilépési kód: ${kod}\n${utolso}`;
+    vegeElem.hidden = false;
+  }
+
+  function inditas() {
+    const f = {
+      billentyuk: [], ebreszto: null, modul: null, vege: false, hiba: '', kepernyo: null, kurzor: [1, 1],
+      parbeszed: false, grafikus: false, bejegyzesek: {}, mod: null, linkek: new Map(),
+      visszajatszas: linkbolIndul ? linkbol() : null,
+    };
+    linkbolIndul = false;
+    futas = f;
+    rajzolt.length = 0;
+    for (const s of sorok) s.replaceChildren();
+    ablak.hidden = true;
+    vegeElem.hidden = hivatkozas.hidden = true;
+    fajlok.replaceChildren();
+    allapot.textContent = '';
+    Vadonles({
+      oldal: {
+        kirajzol: (cellak, x, y) => kirajzolas(f, cellak, x, y),
+        billentyu: () => billentyu(f),
+        fordulo: (ms, billentyure) => varakozas(f, ms, billentyure),
+        kepkocka: (rgba, szel, mag) => kepkocka(f, rgba, szel, mag),
+        vaszon: (lathato) => vaszonMutatas(f, lathato),
+        png: pngKeszites,
+      },
+      print: () => {},
+      printErr: (sor) => { f.hiba = sor; },
+      onExit: (kod) => befejezes(f, kod),
+      onAbort: (ok) => befejezes(f, 'megszakadt: ' + ok),
+    }).then((m) => {
+      if (f !== futas) return;
+      f.modul = m;
+      m.FS.mkdir('/futas');
+      for (const nev of ADATFAJLOK) m.FS.writeFile('/futas/' + nev, sajat[nev] || m.FS.readFile('/adat/' + nev));
+      m.FS.chdir('/futas');
+      m.callMain([]);
+    });
+  }
+
+  const futasKozben = () => futas && !futas.vege && futas.parbeszed;
+  elem('uj').addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    if (!futasKozben() || confirm('Megszakítja a mostani futást?')) inditas();
+  });
+  for (const [id, nev] of [['sajat-hlp', 'vadonles.hlp'], ['sajat-sum', 'vadonles.sum']]) {
+    elem(id).addEventListener('change', async (e) => {
+      const fajl = e.target.files[0];
+      e.target.blur();
+      if (!fajl) return;
+      sajat[nev] = new Uint8Array(await fajl.arrayBuffer());
+      if (futasKozben()) allapot.textContent = `A saját ${nev} a következő futástól érvényes.`;
+      else inditas();
+    });
+  }
+  window.addEventListener('beforeunload', (e) => {
+    if (!futasKozben()) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+
+  inditas();
+})();
