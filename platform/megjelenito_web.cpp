@@ -1,6 +1,7 @@
 // The presenter in a web page: whole frames go to an 800 x 600 canvas, at most 60 a second, at the browser's turns.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "megjelenito.h"
@@ -9,13 +10,13 @@
 
 namespace {
 
-constexpr double KOCKA_KOZ_MS = 1000.0 / 60 - 1;  // a little early rather than a whole turn late
+constexpr double KOCKA_KOZ_MS = 1000.0 / 60;
 int Szel = 0, Mag = 0;
 bool Nyitva = false;   // the surface is open
 bool Mutatva = false;  // and something visible was drawn on it
 bool Lathato = false;  // the canvas shows its frames
 bool Keres = false;
-double Utolso = -1e9;  // when the last frame went to the canvas
+double Kovetkezo = 0;  // the next frame is due then; frames keep to 60 a second on average, whatever the turns' jitter
 std::vector<uint32_t> Keppontok;
 
 // The palette as the canvas's bytes R, G, B, A in memory order.
@@ -64,9 +65,10 @@ void MegjelenitoKepkocka(const uint8_t* Kep)
     if (!Lathato) web_vaszon(1);
     Lathato = true;
     Keres = false;
-    Utolso = emscripten_get_now();
+    const double Most = emscripten_get_now();
+    Kovetkezo = std::max(Kovetkezo + KOCKA_KOZ_MS, Most - KOCKA_KOZ_MS / 2);
 }
 
 bool AblakBezarasKerve() { return false; }
 
-void MegjelenitoFordulo() { Keres = Nyitva && Mutatva && emscripten_get_now() - Utolso >= KOCKA_KOZ_MS; }
+void MegjelenitoFordulo() { Keres = Nyitva && Mutatva && emscripten_get_now() >= Kovetkezo; }

@@ -2,27 +2,20 @@
 # a link replays a run, keys reach a quiet run in time, the speed keys set the pace, the one-file page opens from
 # disk, and markup from a file or the address stays text.
 # Usage: bongeszo_teszt.py <native vadonles> <build-web folder> [screenshot file]
-import functools
-import http.server
 import pathlib
 import re
-import struct
-import subprocess
+import shutil
 import sys
 import tempfile
-import threading
 import time
-import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+
+from bongeszo import Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas
 
 NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
 KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
-ADATOK = pathlib.Path(__file__).resolve().parents[2] / "data"
 MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_web_"))
 ORA_SOROK = re.compile(rb"^(Kezdesi ido|Veg-ido|Ossz futasi ido):.*$", re.M)
 
@@ -30,124 +23,6 @@ ORA_SOROK = re.compile(rb"^(Kezdesi ido|Veg-ido|Ossz futasi ido):.*$", re.M)
 LEPESEK = ("20 20 40 150 0.3 0.05 0.5 0.0625", "x" * 30 + "V")
 NORMAL = ("10 12 15 40 0.5 0.1 0.5 0.05", "n")
 CSENDES = ("20 25 40 200 0.5 0.15 0.4 0.05", "c")
-
-
-def hiba(uzenet):
-    raise SystemExit(f"FAIL: {uzenet}")
-
-
-def nev(futas):
-    n, m = futas[0].split()[:2]
-    return f"Ragadozas_{n}x{m}"
-
-
-def nativ_futas(futas):
-    mappa = MUNKA / ("nativ_" + nev(futas))
-    mappa.mkdir()
-    for f in ADATOK.iterdir():
-        (mappa / f.name).write_bytes(f.read_bytes())
-    bemenet = "x\nx\n" + "\n".join(futas[0].split()) + "\n" + futas[1] + "\n" * 3
-    subprocess.run([NATIV], input=bemenet.encode(), cwd=mappa, stdout=subprocess.DEVNULL, check=True, timeout=120,
-                   env={"PATH": "/usr/bin:/bin"})
-    return mappa
-
-
-def png_olvasas(ut):
-    """The palette and the colour indices of an 8-bit palette PNG, rows unfiltered."""
-    adat = ut.read_bytes()
-    hely, idat, paletta = 8, b"", None
-    while hely < len(adat):
-        hossz, tipus = struct.unpack(">I4s", adat[hely:hely + 8])
-        tartalom = adat[hely + 8:hely + 8 + hossz]
-        if tipus == b"IHDR":
-            szel, mag, melyseg, szintipus = struct.unpack(">IIBB", tartalom[:10])
-            if (melyseg, szintipus) != (8, 3):
-                hiba(f"{ut.name} is not an 8-bit palette picture")
-        elif tipus == b"PLTE":
-            paletta = tartalom
-        elif tipus == b"IDAT":
-            idat += tartalom
-        hely += 12 + hossz
-    nyers, sorok, elozo = zlib.decompress(idat), [], bytearray(szel)
-    for y in range(mag):
-        szuro, sor = nyers[y * (szel + 1)], bytearray(nyers[y * (szel + 1) + 1:(y + 1) * (szel + 1)])
-        for x in range(szel):
-            a, b = sor[x - 1] if x else 0, elozo[x]
-            c = elozo[x - 1] if x else 0
-            p = a + b - c
-            elore = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c
-            sor[x] = (sor[x] + (0, a, b, (a + b) // 2, elore)[szuro]) & 255
-        sorok.append(bytes(sor))
-        elozo = sor
-    return paletta, b"".join(sorok)
-
-
-class Kiszolgalo(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *_):
-        pass
-
-
-class Oldal:
-    def __init__(self):
-        beallitas = webdriver.ChromeOptions()
-        beallitas.binary_location = "/usr/bin/chromium"
-        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1700,1000"):
-            beallitas.add_argument(a)
-        self.d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=beallitas)
-
-    def megnyitas(self, cim):
-        self.d.get(cim)
-        self.var(lambda: "Lapozhatunk?" in self.konzol(), "the help page")
-
-    def konzol(self):
-        return self.d.execute_script("return document.getElementById('konzol').innerText")
-
-    def szoveg(self, azonosito):
-        return self.d.execute_script(f"return document.getElementById('{azonosito}').innerText")
-
-    def gepeles(self, szoveg):
-        ActionChains(self.d).send_keys(szoveg).perform()
-
-    def var(self, feltetel, mire, ido=30):
-        vege = time.monotonic() + ido
-        while time.monotonic() < vege:
-            if feltetel():
-                return
-            time.sleep(0.02)
-        hiba(f"the page never showed {mire}; console:\n{self.konzol()}")
-
-    def bejegyzesek(self, futas):
-        self.gepeles("xx")
-        self.var(lambda: "mérete? [1-250]" in self.konzol(), "the dialog")
-        self.gepeles("\n".join(futas[0].split()) + "\n")
-
-    def vegig(self, futas):
-        """Keys after the dialog, then whatever the run still waits for, to the program's end."""
-        self.var(lambda: "Zsákmány halálozási" in self.konzol() and self.d.find_element(By.ID, "vaszon").is_displayed(),
-                 "the canvas")
-        self.gepeles(futas[1])
-        if futas[1] in "nc":
-            self.var(lambda: "végállapotba jutott" in self.konzol(), "the end state", 120)
-            self.gepeles("\nx")  # the end-state message, then the last look at the graphs
-        self.var(lambda: "összefoglalása" in self.konzol(), "the summary")
-        self.gepeles("x")
-        self.var(lambda: self.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
-        vege = self.szoveg("vege")
-        if "kilépési kód: 0" not in vege or "Itt a vége fuss el véle!!!!" not in vege:
-            hiba(f"the end shown: {vege}")
-
-    def letoltes(self, fajlnev, mappa):
-        mappa.mkdir(exist_ok=True)
-        self.d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(mappa)})
-        self.var(lambda: fajlnev in self.szoveg("fajlok"), f"the link to {fajlnev}")
-        self.d.find_element(By.LINK_TEXT, fajlnev).click()
-        cel = mappa / fajlnev
-        vege = time.monotonic() + 10
-        while not cel.exists() and time.monotonic() < vege:
-            time.sleep(0.05)
-        if not cel.exists():
-            hiba(f"{fajlnev} was not downloaded")
-        return cel
 
 
 def osszevetes(oldal, futas, nativ, hova):
@@ -169,10 +44,8 @@ def meres(oldal, kulcs):
 
 
 def main():
-    nativok = {f: nativ_futas(f) for f in (LEPESEK, NORMAL, CSENDES)}
-    kiszolgalo = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Kiszolgalo, directory=WEB / "oldal"))
-    threading.Thread(target=kiszolgalo.serve_forever, daemon=True).start()
-    cim = f"http://127.0.0.1:{kiszolgalo.server_address[1]}/"
+    nativok = {f: nativ_futas(NATIV, f, MUNKA) for f in (LEPESEK, NORMAL, CSENDES)}
+    kiszolgalo, cim = kiszolgalas(WEB / "oldal")
     oldal = Oldal()
     try:
         # Typed runs, compared with the native ones; the normal run's link is kept for the replay.
@@ -219,9 +92,10 @@ def main():
         oldal.bejegyzesek(("250 250 3000 30000 0.5 0.1 0.5 0.05", ""))
         oldal.var(lambda: oldal.d.find_element(By.ID, "vaszon").is_displayed(), "the canvas")
         oldal.gepeles("n")
-        pontok = [meres(oldal, k) for k in "-" + "+" + "+"]
-        time.sleep(1)
-        pontok.append(meres(oldal, "-"))
+        pontok = []
+        for kulcs in "-++-":
+            pontok.append(meres(oldal, kulcs))
+            time.sleep(1)
         if KEPERNYOKEP:
             oldal.d.save_screenshot(KEPERNYOKEP)
         for (t0, T0), (t1, T1), vart in zip(pontok, pontok[1:], (30000, 60000, 120000)):
@@ -256,6 +130,7 @@ def main():
     finally:
         oldal.d.quit()
         kiszolgalo.shutdown()
+        shutil.rmtree(MUNKA)
     print("web: every check passed")
 
 
