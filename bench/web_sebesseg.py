@@ -4,6 +4,7 @@
 import pathlib
 import re
 import shutil
+import statistics
 import sys
 import tempfile
 
@@ -29,6 +30,7 @@ def main():
     oldal = Oldal()
     try:
         print(f"{'kör':>4} {'natív M/s':>10} {'web M/s':>10} {'arány':>7}")
+        aranyok = []
         for kor in range(1, KOROK + 1):
             (munka / str(kor)).mkdir()
             nativ = sebesseg(nativ_futas(NATIV, FUTAS, munka / str(kor), nyitva=True) / (nev(FUTAS) + ".csv"))
@@ -37,6 +39,8 @@ def main():
             oldal.vegig(FUTAS)
             web = sebesseg(oldal.letoltes(nev(FUTAS) + ".csv", munka / f"web{kor}"))
             print(f"{kor:>4} {nativ / 1e6:>10.2f} {web / 1e6:>10.2f} {web / nativ:>7.2f}")
+            aranyok.append(web / nativ)
+        print(f"medián arány: {statistics.median(aranyok):.2f}")
     finally:
         oldal.d.quit()
         kiszolgalo.shutdown()
