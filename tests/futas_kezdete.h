@@ -1,6 +1,10 @@
 // Test help: a run started headless on an 800 x 600 surface up to its first display, and the ways its log is lost.
 #pragma once
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "Vadonles.h"
 #include "grafika.h"
@@ -33,7 +37,21 @@ inline void BeallitottFutasKezdete(TIdo T0)
     EredmenyMegjelenites();
 }
 
-// What can become of the run log between two period lines: a folder in its place, deleted, replaced by a copy.
+// Waits until the file system's clock has passed the log's change time, so that a change made now shows in it.
+inline void OraLepes(const std::filesystem::path& Naplo)
+{
+    struct stat Regi, Most;
+    stat(Naplo.c_str(), &Regi);
+    do {
+        std::ofstream("ora.tmp") << "";
+        stat("ora.tmp", &Most);
+    } while (Most.st_ctim.tv_sec == Regi.st_ctim.tv_sec && Most.st_ctim.tv_nsec == Regi.st_ctim.tv_nsec);
+    std::filesystem::remove("ora.tmp");
+}
+
+// What can become of the run log between two period lines: a folder in its place, deleted, replaced by a copy,
+// written again or edited with its size kept (the new file may even get the old inode number), a FIFO, on which
+// an open for writing would wait for ever.
 struct TNaploValtozas {
     const char* Eset;
     void (*Valtoztatas)(const std::filesystem::path& Naplo);
@@ -47,5 +65,20 @@ inline const TNaploValtozas NAPLO_VALTOZASOK[] = {
     {"replaced", [](const std::filesystem::path& Naplo) {
          std::filesystem::copy_file(Naplo, "uj.csv");
          std::filesystem::rename("uj.csv", Naplo);
+     }},
+    {"written again with the same size", [](const std::filesystem::path& Naplo) {
+         OraLepes(Naplo);
+         std::ifstream Be(Naplo, std::ios::binary);
+         const std::string Regi{std::istreambuf_iterator<char>(Be), {}};
+         std::filesystem::remove(Naplo);
+         std::ofstream(Naplo, std::ios::binary) << Regi;
+     }},
+    {"edited in place with the same size", [](const std::filesystem::path& Naplo) {
+         OraLepes(Naplo);
+         std::fstream(Naplo, std::ios::binary | std::ios::in | std::ios::out) << 'X';
+     }},
+    {"FIFO", [](const std::filesystem::path& Naplo) {
+         std::filesystem::remove(Naplo);
+         mkfifo(Naplo.c_str(), 0666);
      }},
 };
