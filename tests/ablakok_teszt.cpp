@@ -7,6 +7,7 @@
 #include <random>
 
 #include "AblakokBio.h"
+#include "betukeszlet.h"
 #include "konzol.h"
 #include "rajz.h"
 
@@ -45,23 +46,35 @@ TEST_F(Ablakok, DesignCoordinatesTruncateTowardZero)
     EXPECT_EQ(TP2FP_Y(250), 311);
 }
 
-TEST_F(Ablakok, MainTimeDisplay)
+// The main time display, worked out from its rules rather than drawn the same way: a box 12 characters wide at
+// the right edge, " T:" and the time at least 5 wide; a longer text widens the box to the left, never cut.
+TEST_F(Ablakok, MainTimeDisplayShowsEveryDigit)
 {
-    FoIdoKiiras(0);
-    EXPECT_EQ(Pillanatkep(), Elvart([] {
-                  Rectangle(537, 2, 636, 13);
-                  OutTextXY(539, 4, " T:    0");
-              }));
-    FoIdoKiiras(123456);  // the field widens, nothing is cut
-    EXPECT_EQ(Pillanatkep(), Elvart([] {
-                  Rectangle(537, 2, 636, 13);
-                  OutTextXY(539, 4, " T:123456");
-              }));
-    FoIdoKiiras(4294967296);  // a long run's time: no longer 32 bits
-    EXPECT_EQ(Pillanatkep(), Elvart([] {
-                  Rectangle(537, 2, 636, 13);
-                  OutTextXY(539, 4, " T:4294967296");
-              }));
+    const struct {
+        TIdo T;
+        const char* Szoveg;
+    } Esetek[] = {{0, " T:    0"}, {123456, " T:123456"}, {999999999, " T:999999999"}, {1000000000, " T:1000000000"},
+                  {4294967296, " T:4294967296"}};
+    for (const auto& E : Esetek) {
+        FrissFelulet();
+        FoIdoKiiras(E.T);
+        const int MX = GetMaxX(), Hossz = int(std::string_view(E.Szoveg).size());
+        const int Szel = std::max(12, Hossz) * 8;
+        const int Bal = MX - Szel - 6, Jobb = MX - 3;  // the box, from y = 2 to 13; the text from (Bal + 2, 4)
+        std::string Vart;
+        for (int Y = 0; Y <= 15; ++Y) {
+            for (int X = MX - Szel - 8; X <= MX; ++X) {
+                const bool Keret = ((X == Bal || X == Jobb) && Y >= 2 && Y <= 13) || ((Y == 2 || Y == 13) && X >= Bal && X <= Jobb);
+                const int Betu = (X - Bal - 2) / 8, BX = (X - Bal - 2) % 8, BY = Y - 4;
+                const bool Jel = X >= Bal + 2 && Betu < Hossz && BY >= 0 && BY < 8 &&
+                                 (BETUKESZLET[uint8_t(E.Szoveg[Betu])][BY] >> (7 - BX) & 1);
+                Vart += Keret || Jel ? '#' : '.';
+            }
+            Vart += '\n';
+        }
+        EXPECT_EQ(Kep(MX - Szel - 8, 0, MX, 15), Vart) << E.T;
+        EXPECT_TRUE(Ures(0, 0, MX - Szel - 9, 15)) << E.T;
+    }
 }
 
 TEST_F(Ablakok, ConstantPartsOfTheScreen)
