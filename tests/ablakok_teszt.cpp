@@ -7,7 +7,6 @@
 #include <random>
 
 #include "AblakokBio.h"
-#include "betukeszlet.h"
 #include "konzol.h"
 #include "rajz.h"
 
@@ -50,30 +49,26 @@ TEST_F(Ablakok, DesignCoordinatesTruncateTowardZero)
 // the right edge, " T:" and the time at least 5 wide; a longer text widens the box to the left, never cut.
 TEST_F(Ablakok, MainTimeDisplayShowsEveryDigit)
 {
-    const struct {
-        TIdo T;
-        const char* Szoveg;
-    } Esetek[] = {{0, " T:    0"}, {123456, " T:123456"}, {999999999, " T:999999999"}, {1000000000, " T:1000000000"},
-                  {4294967296, " T:4294967296"}};
-    for (const auto& E : Esetek) {
+    for (const TIdo T : {TIdo{0}, TIdo{123456}, TIdo{999999999}, TIdo{1000000000}, TIdo{4294967296}}) {
         FrissFelulet();
-        FoIdoKiiras(E.T);
-        const int MX = GetMaxX(), Hossz = int(std::string_view(E.Szoveg).size());
-        const int Szel = std::max(12, Hossz) * 8;
+        FoIdoKiiras(T);
+        const std::string Szoveg = FoIdoSzoveg(T);
+        const int MX = GetMaxX(), Szel = FoIdoSzel(Szoveg);
         const int Bal = MX - Szel - 6, Jobb = MX - 3;  // the box, from y = 2 to 13; the text from (Bal + 2, 4)
         std::string Vart;
         for (int Y = 0; Y <= 15; ++Y) {
             for (int X = MX - Szel - 8; X <= MX; ++X) {
                 const bool Keret = ((X == Bal || X == Jobb) && Y >= 2 && Y <= 13) || ((Y == 2 || Y == 13) && X >= Bal && X <= Jobb);
-                const int Betu = (X - Bal - 2) / 8, BX = (X - Bal - 2) % 8, BY = Y - 4;
-                const bool Jel = X >= Bal + 2 && Betu < Hossz && BY >= 0 && BY < 8 &&
-                                 (BETUKESZLET[uint8_t(E.Szoveg[Betu])][BY] >> (7 - BX) & 1);
+                const int Betu = (X - Bal - 2) / 8;
+                const bool Jel = X >= Bal + 2 && Betu < int(Szoveg.size()) && Y >= 4 && Y < 12 &&
+                                 BetuPont(Szoveg[size_t(Betu)], (X - Bal - 2) % 8, Y - 4);
                 Vart += Keret || Jel ? '#' : '.';
             }
             Vart += '\n';
         }
-        EXPECT_EQ(Kep(MX - Szel - 8, 0, MX, 15), Vart) << E.T;
-        EXPECT_TRUE(Ures(0, 0, MX - Szel - 9, 15)) << E.T;
+        EXPECT_EQ(Kep(MX - Szel - 8, 0, MX, 15), Vart) << T;
+        EXPECT_TRUE(Ures(0, 0, MX - Szel - 9, 15)) << T;
+        EXPECT_TRUE(FoIdoAKepen(T)) << T;
     }
 }
 

@@ -1,4 +1,5 @@
-// Test help: a run started headless on an 800 x 600 surface up to its first display, and the ways its log is lost.
+// Test help: a run started headless on an 800 x 600 surface up to its first display, whether the screen shows its
+// territory, and the ways its log is lost.
 #pragma once
 #include <sys/stat.h>
 
@@ -35,6 +36,23 @@ inline void BeallitottFutasKezdete(TIdo T0)
     T = T0;
     KezdoKepernyo();
     EredmenyMegjelenites();
+}
+
+// Whether the territory as it stands, wall ring included, is somewhere on the surface cell for pixel.
+inline bool TerVanAKepen()
+{
+    constexpr uint8_t SZINEK[4] = {FSZIN, RASZIN, ZSSZIN, USZIN};
+    const int Szel = GetMaxX() + 1, Mag = GetMaxY() + 1;
+    const uint8_t* Kep = Kepkocka();
+    for (int Y0 = 0; Y0 + N + 2 <= Mag; ++Y0)
+        for (int X0 = 0; X0 + M + 2 <= Szel; ++X0) {
+            bool Egyezik = true;
+            for (int I = 0; Egyezik && I <= N + 1; ++I)
+                for (int J = 0; Egyezik && J <= M + 1; ++J)
+                    Egyezik = Kep[(Y0 + I) * Szel + X0 + J] == SZINEK[Reater[I][J]];
+            if (Egyezik) return true;
+        }
+    return false;
 }
 
 // Waits until the file system's clock has passed the log's change time, so that a change made now shows in it.

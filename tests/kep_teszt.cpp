@@ -12,6 +12,7 @@
 
 #include "Vadonles.h"
 #include "bemenet.h"
+#include "futas_kezdete.h"
 #include "grafika.h"
 #include "munkakonyvtar.h"
 #include "png_olvasas.h"
@@ -33,23 +34,6 @@ std::string Futas(const std::string& Bemenet)
     AblakokBioInicializalas();
     Futtatas();  // it returned: the program ends with 0
     return Konzol.Kimenet();
-}
-
-// Whether the territory as it stands, wall ring included, is somewhere on the surface cell for pixel.
-bool TerVanAKepen()
-{
-    constexpr uint8_t SZINEK[4] = {FSZIN, RASZIN, ZSSZIN, USZIN};
-    const int Szel = GetMaxX() + 1, Mag = GetMaxY() + 1;
-    const uint8_t* Kep = Kepkocka();
-    for (int Y0 = 0; Y0 + N + 2 <= Mag; ++Y0)
-        for (int X0 = 0; X0 + M + 2 <= Szel; ++X0) {
-            bool Egyezik = true;
-            for (int I = 0; Egyezik && I <= N + 1; ++I)
-                for (int J = 0; Egyezik && J <= M + 1; ++J)
-                    Egyezik = Kep[(Y0 + I) * Szel + X0 + J] == SZINEK[Reater[I][J]];
-            if (Egyezik) return true;
-        }
-    return false;
 }
 
 TEST(KepMentes, ThePictureIsTheScreenAtTheEnd)
