@@ -13,6 +13,7 @@
 #include "Tabla.h"
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
+#include "csere_iras.h"
 #include "kilepes.h"
 #include "kodlap.h"
 #include "szoveg.h"
@@ -57,17 +58,6 @@ void Megszakitaskor()
     EredmenyFajlZaras();
     HaladasVege();
     HibaUzenet("Megszakítva; az elkészült futások sorai az eredményfájlban vannak."_cp);
-}
-
-// Can the file be written? An old file is left as it was, a new one is not left behind.
-bool Irhato(const std::string& Nev)
-{
-    const bool Volt = access(Nev.c_str(), F_OK) == 0;
-    std::FILE* F = std::fopen(Nev.c_str(), "ab");
-    if (!F) return false;
-    std::fclose(F);
-    if (!Volt) std::remove(Nev.c_str());
-    return true;
 }
 
 }  // namespace
@@ -150,7 +140,7 @@ int main(int argc, char** argv)
             if (Sorszam % ReszN == ReszK - 1) Futasok.push_back({static_cast<int32_t>(S), K});
     for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({static_cast<int>(S + 1), {}});
 
-    if (!KepNev.empty() && !Irhato(KepNev)) {
+    if (!KepNev.empty() && !CsereIrhato(KepNev)) {
         HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
         return EX_CANTCREAT;
     }
