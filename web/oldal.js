@@ -132,7 +132,9 @@
   }
 
   document.addEventListener('keydown', (e) => {
-    if (!futas || futas.vege || e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+    if (!futas || futas.vege || e.isComposing) return;
+    // The browser's shortcuts stay its own; AltGr, which also reports Ctrl and Alt, types characters.
+    if ((e.ctrlKey || e.altKey || e.metaKey) && !e.getModifierState('AltGraph')) return;
     if (e.target instanceof Element && e.target.closest('input, textarea, select')) return;
     let kod = -1;
     if (e.key === 'Enter') kod = 13;

@@ -83,6 +83,7 @@ def main():
         kesedelem = time.monotonic() - kezdet
         if kesedelem > 0.5:
             hiba(f"the end key reached the quiet run after {kesedelem:.2f} s")
+        print(f"web: the end key reached a quiet run of 250 x 250 in {kesedelem:.2f} s")
 
         # The speed keys, in a new run started without a reload (the page asks first, since a run is going): each
         # pace is what its change line says, within what a busy machine allows.
@@ -96,6 +97,14 @@ def main():
         for kulcs in "-++-":
             pontok.append(meres(oldal, kulcs))
             time.sleep(1)
+        # A page held back for two seconds, as a hidden tab is, does not catch up on the time it lost.
+        t0, T0 = meres(oldal, "+")
+        oldal.d.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "frozen"})
+        time.sleep(2)
+        oldal.d.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "active"})
+        t1, T1 = meres(oldal, "-")
+        if T1 - T0 > 120000 * (t1 - t0 - 1.5):
+            hiba(f"{T1 - T0} time units in {t1 - t0:.2f} s with two seconds held back: the pace caught up")
         if KEPERNYOKEP:
             oldal.d.save_screenshot(KEPERNYOKEP)
         for (t0, T0), (t1, T1), vart in zip(pontok, pontok[1:], (30000, 60000, 120000)):
