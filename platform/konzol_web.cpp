@@ -15,6 +15,7 @@ uint32_t Cellak[KONZOL_MAG * KONZOL_SZEL];  // Unicode code points, bright ones 
 EM_JS(void, web_kirajzolas, (const uint32_t* Cellak, int Db, int X, int Y),
       { Module.oldal.kirajzol(HEAPU32.slice(Cellak >> 2, (Cellak >> 2) + Db), X, Y); });
 
+// The page's standard input and output count as terminals, so the console takes this form, never the stream form.
 bool TerminalInditas() { return true; }
 
 void TerminalKirajzolas(const TKonzolModell& K)

@@ -1,7 +1,7 @@
 // The page of Vadonles: starts the program, shows its console and canvas, passes keys on, offers its files.
 'use strict';
 (() => {
-  const SZEL = 80, MAG = 25;
+  const MAG = 25;
   const ADATFAJLOK = ['vadonles.hlp', 'vadonles.sum'];
   const FAJLMINTA = /^Ragadozas_\d+x\d+\.(csv|png)$/;
   const MEZOK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH'];
@@ -11,17 +11,12 @@
     ['Zsákmány szülési', 'ZsSz'], ['Zsákmány halálozási', 'ZsH']];
   const MODOK = 'nlcv';
   const LAPOZAS = 'Lapozhatunk?';
-  const BLOKKOK = new Set([0x2588, 0x2593, 0x2592, 0x2591, 0x2580, 0x2584, 0x258C, 0x2590]);
 
   const elem = (id) => document.getElementById(id);
   const konzol = elem('konzol'), ablak = elem('ablak'), vaszon = elem('vaszon'), vegeElem = elem('vege');
   const hivatkozas = elem('hivatkozas'), futasLink = elem('futas-link'), fajlok = elem('fajlok'), allapot = elem('allapot');
   const rajzlap = vaszon.getContext('2d');
-  const sorok = [], rajzolt = [];
-  for (let s = 0; s < MAG; ++s) {
-    sorok.push(konzol.appendChild(document.createElement('div')));
-    sorok[s].className = 'sor';
-  }
+  const racs = konzolRacs(konzol);
   const sajat = {};  // the teacher's own help text and template, by file name
   let futas = null;  // the run the page shows; an abandoned one is never woken again
   let linkbolIndul = true;
@@ -35,44 +30,9 @@
     csatorna.port2.postMessage(0);
   };
 
-  // The console: one row of runs of cells alike; block characters as painted cells.
-  function sorRajz(div, cellak, s, kurzorOszlop) {
-    const darabok = [];
-    for (let o = 0; o < SZEL; ++o) {
-      const c = cellak[s * SZEL + o], kod = c & 0x7fffffff;
-      const blokk = BLOKKOK.has(kod);
-      const osztaly = [c >>> 31 ? 'fenyes' : '', blokk ? 'blokk b' + kod.toString(16).toUpperCase() : '',
-        o === kurzorOszlop ? 'kurzor' : ''].filter(Boolean).join(' ');
-      const kar = kod < 32 ? ' ' : String.fromCodePoint(kod);
-      const utolso = darabok[darabok.length - 1];
-      if (utolso && utolso.osztaly === osztaly && o !== kurzorOszlop) {
-        utolso.szoveg += kar;
-        ++utolso.db;
-      } else {
-        darabok.push({ osztaly, szoveg: kar, db: 1, blokk });
-      }
-    }
-    div.replaceChildren(...darabok.map((d) => {
-      if (!d.osztaly) return document.createTextNode(d.szoveg);
-      const span = document.createElement('span');
-      span.className = d.osztaly;
-      span.textContent = d.szoveg;
-      if (d.blokk) span.style.width = d.db + 'ch';
-      return span;
-    }));
-  }
-
   function kirajzolas(f, cellak, x, y) {
     if (f !== futas) return;
-    f.kepernyo = [];
-    for (let s = 0; s < MAG; ++s) {
-      const sor = cellak.subarray(s * SZEL, (s + 1) * SZEL);
-      f.kepernyo.push(String.fromCodePoint(...Array.from(sor, (c) => Math.max(c & 0x7fffffff, 32))));
-      const kulcs = sor.join(',') + (s === y - 1 ? '|' + x : '');
-      if (rajzolt[s] === kulcs) continue;
-      rajzolt[s] = kulcs;
-      sorRajz(sorok[s], cellak, s, s === y - 1 ? x - 1 : -1);
-    }
+    f.kepernyo = racs.rajz(cellak, x, y);
     f.kurzor = [x, y];
     if (kerdesAKurzornal(f)) f.parbeszed = true;
   }
@@ -225,42 +185,6 @@
     }
   }
 
-  // The picture: an 8-bit palette PNG of rows the program filtered; the browser compresses them.
-  const CRC_TABLA = (() => {
-    const t = new Uint32Array(256);
-    for (let n = 0; n < 256; ++n) {
-      let c = n;
-      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-      t[n] = c >>> 0;
-    }
-    return t;
-  })();
-  function crc32(b) {
-    let c = 0xffffffff;
-    for (const x of b) c = CRC_TABLA[(c ^ x) & 255] ^ (c >>> 8);
-    return (c ^ 0xffffffff) >>> 0;
-  }
-  function resz(tipus, adat) {
-    const d = new Uint8Array(12 + adat.length), n = new DataView(d.buffer);
-    n.setUint32(0, adat.length);
-    for (let i = 0; i < 4; ++i) d[4 + i] = tipus.charCodeAt(i);
-    d.set(adat, 8);
-    n.setUint32(8 + adat.length, crc32(d.subarray(4, 8 + adat.length)));
-    return d;
-  }
-  async function pngKeszites(sorok, szel, mag, paletta) {
-    const folyam = new Blob([sorok]).stream().pipeThrough(new CompressionStream('deflate'));
-    const tomoritett = new Uint8Array(await new Response(folyam).arrayBuffer());
-    const fej = new Uint8Array(13), n = new DataView(fej.buffer);
-    n.setUint32(0, szel);
-    n.setUint32(4, mag);
-    fej[8] = 8;  // bits per index
-    fej[9] = 3;  // palette colours
-    const reszek = [Uint8Array.of(137, 80, 78, 71, 13, 10, 26, 10), resz('IHDR', fej), resz('PLTE', paletta),
-      resz('IDAT', tomoritett), resz('IEND', new Uint8Array(0))];
-    return new Uint8Array(await new Blob(reszek).arrayBuffer());
-  }
-
   // The run's files, offered for download under their own names as soon as they exist.
   function fajlokFrissitese(f) {
     if (f !== futas || !f.modul) return;
@@ -315,8 +239,7 @@
     };
     linkbolIndul = false;
     futas = f;
-    rajzolt.length = 0;
-    for (const s of sorok) s.replaceChildren();
+    racs.torles();
     ablak.hidden = true;
     vegeElem.hidden = hivatkozas.hidden = true;
     fajlok.replaceChildren();
@@ -341,6 +264,8 @@
       for (const nev of ADATFAJLOK) m.FS.writeFile('/futas/' + nev, sajat[nev] || m.FS.readFile('/adat/' + nev));
       m.FS.chdir('/futas');
       m.callMain([]);
+    }).catch((ok) => {
+      if (f === futas) allapot.textContent = `A program nem indult el: ${ok}`;
     });
   }
 
