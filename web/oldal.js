@@ -1,20 +1,12 @@
 // The page of Vadonles: starts the program, shows its console and canvas, passes keys on, offers its files.
 'use strict';
 (() => {
-  const MAG = 25;
   const ADATFAJLOK = ['vadonles.hlp', 'vadonles.sum'];
   const FAJLMINTA = /^Ragadozas_\d+x\d+\.(csv|png)$/;
-  const MEZOK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH'];
-  // The dialog's prompts, by a piece of their text, and the entry each asks for.
-  const KERDESEK = [['függôleges mérete', 'N'], ['vizszintes mérete', 'M'], ['ragadozók száma', 'Ra0'],
-    ['zsákányok száma', 'Zs0'], ['Ragadozó szülési', 'RaSz'], ['Ragadozó halálozási', 'RaH'],
-    ['Zsákmány szülési', 'ZsSz'], ['Zsákmány halálozási', 'ZsH']];
-  const MODOK = 'nlcv';
-  const LAPOZAS = 'Lapozhatunk?';
 
   const elem = (id) => document.getElementById(id);
   const konzol = elem('konzol'), ablak = elem('ablak'), vaszon = elem('vaszon'), vegeElem = elem('vege');
-  const hivatkozas = elem('hivatkozas'), futasLink = elem('futas-link'), fajlok = elem('fajlok'), allapot = elem('allapot');
+  const hivatkozas = elem('hivatkozas'), linkElem = elem('futas-link'), fajlok = elem('fajlok'), allapot = elem('allapot');
   const rajzlap = vaszon.getContext('2d');
   const racs = konzolRacs(konzol);
   const sajat = {};  // the teacher's own help text and template, by file name
@@ -34,27 +26,17 @@
     if (f !== futas) return;
     f.kepernyo = racs.rajz(cellak, x, y);
     f.kurzor = [x, y];
-    if (kerdesAKurzornal(f)) f.parbeszed = true;
-  }
-
-  // The dialog's entry asked at the cursor: the prompt ends with "]" and the answer follows it.
-  function kerdesAKurzornal(f) {
-    const [x, y] = f.kurzor;
-    const elotte = f.kepernyo[y - 1].slice(0, x - 1);
-    const veg = elotte.lastIndexOf(']');
-    const kerdes = veg >= 0 ? KERDESEK.find(([darab]) => elotte.slice(0, veg).includes(darab)) : undefined;
-    return kerdes ? { mezo: kerdes[1], valasz: elotte.slice(veg + 1).trim() } : null;
+    if (futasLink.kerdes(f.kepernyo, f.kurzor)) f.parbeszed = true;
   }
 
   // Keys: each key the program takes is also noted, so the page knows the entries it accepted.
   function kiadas(f) {
     const kod = f.billentyuk.shift();
     if (kod === 13 && !f.grafikus && f.kepernyo) {
-      const k = kerdesAKurzornal(f);
+      const k = futasLink.kerdes(f.kepernyo, f.kurzor);
       if (k) f.bejegyzesek[k.mezo] = k.valasz;
     } else if (f.grafikus && f.mod === null) {
-      const kar = String.fromCodePoint(kod).toLowerCase();
-      f.mod = MODOK.includes(kar) ? kar : '';
+      f.mod = futasLink.mod(kod);
       linkFrissites(f);
     }
     return kod;
@@ -105,49 +87,19 @@
     billentyuBe(futas, kod);
   });
 
-  // A link replays a run: the page turns the help pages and types the entries into the dialog, each checked there.
-  function linkbol() {
-    const p = new URLSearchParams(location.search);
-    if (!MEZOK.some((m) => p.has(m))) return null;
-    const ertekek = {};
-    for (const m of MEZOK) ertekek[m] = p.get(m) ?? '';
-    const mod = (p.get('mod') ?? '').toLowerCase();
-    return { ertekek, mod: mod.length === 1 && MODOK.includes(mod) ? mod : '', gepelt: new Set(), kesz: false };
-  }
-
+  // A link replays a run: the page types what the program waits for.
   function visszajatszas(f) {
-    const v = f.visszajatszas;
-    if (!v || v.kesz || f.billentyuk.length || !f.kepernyo) return;
-    if (f.grafikus) {
-      if (v.mod) f.billentyuk.push(v.mod.codePointAt(0));
-      v.kesz = true;
-      return;
-    }
-    const [x, y] = f.kurzor;
-    if (y === MAG && f.kepernyo[y - 1].slice(0, x - 2).endsWith(LAPOZAS)) {
-      f.billentyuk.push('x'.codePointAt(0));
-      return;
-    }
-    const k = kerdesAKurzornal(f);
-    if (!k || k.valasz !== '') return;
-    if (v.gepelt.has(k.mezo)) {
-      v.kesz = true;
-      allapot.textContent = `A link ${k.mezo} értéke nem fogadható el; gépelje be.`;
-      return;
-    }
-    v.gepelt.add(k.mezo);
-    for (const kar of v.ertekek[k.mezo]) f.billentyuk.push(kar.codePointAt(0));
-    f.billentyuk.push(13);
+    if (!f.visszajatszas || f.billentyuk.length || !f.kepernyo) return;
+    const { billentyuk, hiba } = futasLink.gepeles(f.visszajatszas, f.kepernyo, f.kurzor, f.grafikus);
+    f.billentyuk.push(...billentyuk);
+    if (hiba) allapot.textContent = hiba;
   }
 
   function linkFrissites(f) {
-    if (!MEZOK.every((m) => m in f.bejegyzesek)) return;
-    const p = new URLSearchParams();
-    for (const m of MEZOK) p.set(m, f.bejegyzesek[m]);
-    if (f.mod) p.set('mod', f.mod);
-    const cim = location.href.split(/[?#]/)[0] + '?' + p.toString();
-    futasLink.href = cim;
-    futasLink.textContent = cim;
+    const cim = futasLink.cim(location.href, f.bejegyzesek, f.mod);
+    if (!cim) return;
+    linkElem.href = cim;
+    linkElem.textContent = cim;
     hivatkozas.hidden = false;
   }
 
@@ -235,7 +187,7 @@
     const f = {
       billentyuk: [], ebreszto: null, modul: null, vege: false, hiba: '', kepernyo: null, kurzor: [1, 1],
       parbeszed: false, grafikus: false, bejegyzesek: {}, mod: null, linkek: new Map(),
-      visszajatszas: linkbolIndul ? linkbol() : null,
+      visszajatszas: linkbolIndul ? futasLink.cimbol(location.search) : null,
     };
     linkbolIndul = false;
     futas = f;

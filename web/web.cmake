@@ -26,7 +26,7 @@ target_link_options(vadonles_egy PRIVATE ${WEB_LINKELES} -sSINGLE_FILE=1)
 set_target_properties(vadonles_egy PROPERTIES SUFFIX .js LINK_DEPENDS "${WEB_ADATOK}")
 
 set(WEB_FORRAS ${CMAKE_SOURCE_DIR}/web)
-set(WEB_LAPFAJLOK index.html stilus.css konzol.js png.js oldal.js)
+set(WEB_LAPFAJLOK index.html stilus.css konzol.js png.js link.js oldal.js)
 set(WEB_MASOLATOK)
 foreach(F ${WEB_LAPFAJLOK})
   add_custom_command(OUTPUT ${WEB_OLDAL}/${F} COMMAND ${CMAKE_COMMAND} -E copy ${WEB_FORRAS}/${F} ${WEB_OLDAL}/${F}
