@@ -206,7 +206,7 @@
         png: pngKeszites,
       },
       print: () => {},
-      printErr: (sor) => { f.hiba = sor; },
+      printErr: (sor) => { if (sor.startsWith('Futási hiba')) f.hiba = sor; },  // the program's last line on an error
       onExit: (kod) => befejezes(f, kod),
       onAbort: (ok) => befejezes(f, 'megszakadt: ' + ok),
     }).then((m) => {
