@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs where they are missing, then builds into build/ with Clang and
-# link-time optimisation, which make the simulation step fastest (GCC builds it too: see tesztek.sh).
+# link-time optimisation (llvm-16 has its archiver), which make the simulation step fastest; GCC builds it too
+# (tesztek.sh).
 # Usage: [VADONLES_CMAKE="cmake options"] scripts/telepites.sh [extra packages...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev clang-16 "$@")
+CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev clang-16 llvm-16 "$@")
 HIANYZIK=()
 for csomag in "${CSOMAGOK[@]}"; do
   dpkg-query -W -f='${Status}' "$csomag" 2>/dev/null | grep -q 'install ok installed' || HIANYZIK+=("$csomag")
