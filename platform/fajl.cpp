@@ -27,13 +27,21 @@ bool Azonos(const TSzovegFajl& F, const struct stat& A)
            int64_t(A.st_ctim.tv_nsec) == F.ValtozasNs;
 }
 
-// Opens for writing without waiting for a FIFO's reader; the stream then writes as usual, waiting if it must.
-std::FILE* IrasraNyitas(const std::string& Nev, int Modok, const char* FajlMod)
+// Opens for writing without waiting for a FIFO's reader; A gets what was opened. Only where it matters (not for a
+// regular file) is the stream made to wait again as usual. The stream writes through the record's own buffer,
+// which spares the system call that would size one: the log is opened at every period line.
+std::FILE* IrasraNyitas(TSzovegFajl& F, int Modok, const char* FajlMod, struct stat& A)
 {
-    const int Fd = open(Nev.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | Modok, 0666);
+    const int Fd = open(F.Nev.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | Modok, 0666);
     if (Fd < 0) return nullptr;
-    std::FILE* Fajl = fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) & ~O_NONBLOCK) == 0 ? fdopen(Fd, FajlMod) : nullptr;
-    if (!Fajl) close(Fd);
+    std::FILE* Fajl = fstat(Fd, &A) == 0 && (S_ISREG(A.st_mode) || fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) & ~O_NONBLOCK) == 0)
+                          ? fdopen(Fd, FajlMod)
+                          : nullptr;
+    if (!Fajl) {
+        close(Fd);
+        return nullptr;
+    }
+    std::setvbuf(Fajl, F.Puffer, _IOFBF, sizeof F.Puffer);
     return Fajl;
 }
 
@@ -68,16 +76,17 @@ void Rewrite(TSzovegFajl& F)
 {
     Close(F);
     F.Ismert = false;
-    F.Irott = IrasraNyitas(F.Nev, O_CREAT | O_TRUNC, "wb");
+    struct stat A;
+    F.Irott = IrasraNyitas(F, O_CREAT | O_TRUNC, "wb", A);
     if (!F.Irott) IOHiba(IO_NEM_NYITHATO);
 }
 
 void Append(TSzovegFajl& F)
 {
     Close(F);
-    F.Irott = IrasraNyitas(F.Nev, O_APPEND, "ab");
     struct stat A;
-    if (F.Irott && fstat(fileno(F.Irott), &A) == 0 && S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, A))) return;
+    F.Irott = IrasraNyitas(F, O_APPEND, "ab", A);
+    if (F.Irott && S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, A))) return;
     if (F.Irott) std::fclose(F.Irott);
     F.Irott = nullptr;
     IOHiba(IO_NEM_NYITHATO);

@@ -10,6 +10,7 @@
 struct TSzovegFajl {
     std::string Nev;
     std::FILE* Irott = nullptr;  // open for writing
+    char Puffer[4096];           // Irott's buffer
     bool Olvasott = false;       // open for reading
     std::string Tartalom;        // the whole file read at opening, in CP852
     size_t Hely = 0;             // the next line starts here
