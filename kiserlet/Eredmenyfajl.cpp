@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "Haladas.h"
 #include "kilepes.h"
 #include "szamiras.h"
 
@@ -15,7 +16,7 @@ std::FILE* Fajl = nullptr;
 void Iras(std::string_view Szoveg)
 {
     if (std::fwrite(Szoveg.data(), 1, Szoveg.size(), Fajl) != Szoveg.size() || std::fflush(Fajl) != 0)
-        FutasiHiba(FUTASI_IO_HIBA, "az eredményfájlba nem lehet írni");
+        HaladasVege(), FutasiHiba(FUTASI_IO_HIBA, "az eredményfájlba nem lehet írni");
 }
 
 }  // namespace

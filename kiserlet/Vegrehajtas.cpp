@@ -3,6 +3,7 @@
 #include "Vegrehajtas.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,14 +17,13 @@
 #include <optional>
 #include <string>
 
-#include "Naplo.h"
 #include "Uzenet.h"
 #include "kilepes.h"
 #include "szoveg.h"
 
 namespace {
 
-enum TUzenetTipus : int32_t { HALADAS, EREDMENY, NAPLO_HIBA };
+enum TUzenetTipus : int32_t { HALADAS, EREDMENY, NAPLO_NYITAS_HIBA, NAPLO_IRAS_HIBA };
 
 // One message from a worker; smaller than PIPE_BUF, so it is written and read whole.
 struct TUzenet {
@@ -43,7 +43,6 @@ struct TMunkas {
     int Feladat;  // the parent writes run numbers here; -1 once closed
     int Valasz;   // the worker answers here
     bool Dolgozik;
-    int64_t Futas;  // the run it was given last
 };
 
 std::vector<TMunkas> Munkasok;
@@ -52,6 +51,7 @@ const std::vector<TFutas>* Futasok;
 size_t Kovetkezo = 0;  // the first run not yet told to Kesz
 void (*KeszFv)(const TFutas&, const TEredmeny&);
 int MunkasValasz = -1;  // in a worker: its answer pipe
+int64_t MunkasFutasa = -1;  // in a worker: the run it makes
 pid_t Szulo = -1;       // the process that starts the workers
 
 bool Teljes(ssize_t (*Muvelet)(int, void*, size_t), int Fd, void* Adat, size_t Meret)
@@ -77,6 +77,14 @@ void Kuldes(const TUzenet& U)
 
 void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}}); }
 
+// Only the run log's file operations end a worker through Halt or FutasiHiba: the parent hears of the run instead
+// of a line and an exit code of the worker's own.
+void MunkasKilepes(int)
+{
+    Kuldes({NAPLO_IRAS_HIBA, MunkasFutasa, 0, {}});
+    _exit(0);
+}
+
 [[noreturn]] void MunkasFutas(int Feladat, const std::vector<TKiserletSor>& Sorok, bool Naplok)
 {
     // Ctrl+C reaches the whole process group: the parent alone decides, and a worker ends with it.
@@ -84,12 +92,14 @@ void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}}); }
     std::signal(SIGTERM, SIG_IGN);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != Szulo) _exit(1);  // the parent was gone before the death signal was asked for
+    KilepesAtvetel(MunkasKilepes);
     int64_t Futas;
     while (Teljes(Olvas, Feladat, &Futas, sizeof Futas)) {
         const TFutas& F = (*Futasok)[size_t(Futas)];
         TUzenet U{EREDMENY, Futas, 0, {}};
+        MunkasFutasa = Futas;
         if (!KiserletFutas(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles, Naplok, MunkasHaladas, U.Eredmeny))
-            U.Tipus = NAPLO_HIBA;
+            U.Tipus = NAPLO_NYITAS_HIBA;
         Kuldes(U);
     }
     _exit(0);
@@ -103,26 +113,6 @@ size_t LegtobbMunkas()
     return Korlat.rlim_cur > 34 ? size_t(Korlat.rlim_cur - 32) / 2 : 1;
 }
 
-void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok)
-{
-    std::fflush(nullptr);  // nothing buffered may be written twice
-    Szulo = getpid();
-    for (size_t K = 0; K < Db; ++K) {
-        int Fel[2], Val[2];
-        if (pipe(Fel) != 0 || pipe(Val) != 0) FutasiHiba(KIMERET_EX_SOFTWARE, "nem hozható létre cső");
-        const pid_t Pid = fork();
-        if (Pid < 0) FutasiHiba(KIMERET_EX_SOFTWARE, "nem indítható munkafolyamat");
-        if (Pid == 0) {
-            for (const TMunkas& Masik : Munkasok) close(Masik.Feladat), close(Masik.Valasz);
-            close(Fel[1]), close(Val[0]);
-            MunkasValasz = Val[1];
-            MunkasFutas(Fel[0], Sorok, Naplok);
-        }
-        close(Fel[0]), close(Val[1]);
-        Munkasok.push_back({Pid, Fel[1], Val[0], false, -1});
-    }
-}
-
 void Leallitas(int Jelzes)
 {
     for (TMunkas& W : Munkasok) {
@@ -134,12 +124,32 @@ void Leallitas(int Jelzes)
     Munkasok.clear();
 }
 
-[[noreturn]] void Hiba(int Kod, const std::string& Szoveg)
+[[noreturn]] void Hiba(int Kod, std::string_view Szoveg)
 {
     JelzesEllenorzes();  // a worker stopped by Ctrl+C is no fault
     Leallitas(SIGKILL);
     HibaUzenet(Szoveg);
     Halt(Kod);
+}
+
+void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok)
+{
+    std::fflush(nullptr);  // nothing buffered may be written twice
+    Szulo = getpid();
+    for (size_t K = 0; K < Db; ++K) {
+        int Fel[2], Val[2];
+        if (pipe(Fel) != 0 || pipe(Val) != 0) Hiba(KIMERET_EX_SOFTWARE, "nem hozható létre cső"_cp);
+        const pid_t Pid = fork();
+        if (Pid < 0) Hiba(KIMERET_EX_SOFTWARE, "nem indítható munkafolyamat"_cp);
+        if (Pid == 0) {
+            for (const TMunkas& Masik : Munkasok) close(Masik.Feladat), close(Masik.Valasz);
+            close(Fel[1]), close(Val[0]);
+            MunkasValasz = Val[1];
+            MunkasFutas(Fel[0], Sorok, Naplok);
+        }
+        close(Fel[0]), close(Val[1]);
+        Munkasok.push_back({Pid, Fel[1], Val[0], false});
+    }
 }
 
 // A run whose log could not be written: the experiment stops, naming the run.
@@ -148,16 +158,6 @@ void Leallitas(int Jelzes)
     const TFutas& F = (*Futasok)[size_t(Futas)];
     Hiba(KIMERET_EX_CANTCREAT, std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) +
                                    std::string(". ismétlés: "_cp) + std::string(Mi));
-}
-
-// A worker gone in the middle of a run: the log stopped it if it ends with the log's code; anything else is a fault.
-[[noreturn]] void MunkasLeallt(const TMunkas& W)
-{
-    int Allapot = 0;
-    while (waitpid(W.Pid, &Allapot, 0) < 0 && errno == EINTR) {}
-    if (WIFEXITED(Allapot) && WEXITSTATUS(Allapot) == NAPLO_HIBAKOD)
-        NaploHiba(W.Futas, "a naplófájlba nem lehet írni"_cp);
-    Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
 }
 
 size_t KiadottDb = 0;  // runs handed out so far
@@ -169,7 +169,6 @@ void Kiadas(TMunkas& W)
         int64_t Futas = int64_t(KiadottDb++);
         if (!Teljes(Ir, W.Feladat, &Futas, sizeof Futas)) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
         W.Dolgozik = true;
-        W.Futas = Futas;
     } else {
         close(W.Feladat);
         W.Feladat = -1;
@@ -186,6 +185,13 @@ void Atadas()
 }
 
 }  // namespace
+
+int ElerhetoProcesszorok()
+{
+    cpu_set_t Halmaz;
+    if (sched_getaffinity(0, sizeof Halmaz, &Halmaz) == 0) return std::max(1, CPU_COUNT(&Halmaz));
+    return std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+}
 
 void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasai, int Jobs, bool Naplok,
                  void (*Kesz)(const TFutas&, const TEredmeny&), void (*Haladas)(int64_t))
@@ -207,7 +213,7 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
             TMunkas& W = Munkasok[K];
             TUzenet U;
             if (!Teljes(Olvas, W.Valasz, &U, sizeof U)) {
-                if (W.Dolgozik) MunkasLeallt(W);
+                if (W.Dolgozik) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));  // gone in the middle of a run
                 close(W.Valasz);
                 W.Valasz = -1;  // its work is done; poll passes over it
                 continue;
@@ -216,7 +222,8 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
                 Haladas(U.Lepesek);
                 continue;
             }
-            if (U.Tipus == NAPLO_HIBA) NaploHiba(U.Futas, "a naplófájl nem hozható létre"_cp);
+            if (U.Tipus == NAPLO_NYITAS_HIBA) NaploHiba(U.Futas, "a naplófájl nem hozható létre"_cp);
+            if (U.Tipus == NAPLO_IRAS_HIBA) NaploHiba(U.Futas, "a naplófájlba nem lehet írni"_cp);
             Eredmenyek[size_t(U.Futas)] = U.Eredmeny;
             Kiadas(W);
         }

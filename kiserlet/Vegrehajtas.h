@@ -12,6 +12,8 @@ struct TFutas {
     int64_t Ismetles;
 };
 
+// The processors this process may run on, as a scheduler's affinity mask allows (taskset, Slurm); at least 1.
+int ElerhetoProcesszorok();
 // Runs Futasok, at most Jobs at once, each in a worker process. Kesz hears of every run in the order of Futasok,
 // as soon as the run and all before it are done; Haladas hears of the time units done in any run, and is also
 // called with 0 about five times a second while the runs go on. With Naplok every run writes its run log. A log

@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_cp));
 
     std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, KepNev;
-    int Jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+    int Jobs = ElerhetoProcesszorok();
     bool Naplok = false;
     App.add_option("TABLA.csv", TablaNev,
                    Ki("A kísérlet táblázata: pontosvesszővel tagolt szöveg (UTF-8 vagy CP852).\n"
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
         ->type_name("FAJL");
     App.add_option("-j,--jobs", Jobs,
                    Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
-                      "(alapból a processzormagok száma). Az eredmény nem függ tőle."_cp))
+                      "(alapból a folyamatnak engedett processzorok száma). Az eredmény\nnem függ tőle."_cp))
         ->check(CLI::Range(1, 1024).description(""))
         ->type_name("SZAM");
     App.add_option("--resz", Resz,

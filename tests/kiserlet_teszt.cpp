@@ -46,6 +46,9 @@ TEST(Tabla, CommentsLineEndsEncodingsDecimalCommaAndDefaults)
     EXPECT_EQ(S.Mag, 5489u);
     EXPECT_EQ(S.MaxT, 10000000);
     EXPECT_EQ(S.FajlSor, 5);
+    // What spreadsheets save as UTF-8: the mark before valid UTF-8 text, which the code page conversion would
+    // turn into "?" in the first column's name.
+    EXPECT_EQ(Olvasas("\xEF\xBB\xBFN;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\r\n# állatok\r\n10;12;15;40;1;0.1;0.5;0.05\r\n").size(), 1u);
 }
 
 TEST(Tabla, ListsAndRangesGiveEveryCombinationRightmostFastest)
@@ -96,7 +99,8 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
          "t.csv:2: Zs0: 100: a megengedett tartomány 1..99 (N*M - Ra0)"},
         {std::string(FEJ) + "10;10;1;1;1.01;0.5;0.5;0.5\n", "t.csv:2: RaSz: 1.01: a megengedett tartomány 0..1"},
         {std::string(FEJ) + "10;10;1;1;0.5;0.5;0.5;-0.1\n", "t.csv:2: ZsH: -0.1: a megengedett tartomány 0..1"},
-        {std::string(FEJ) + "10;10;1;1;1" + std::string(80, '0') + ";0.5;0.5;0.5\n", "t.csv:2: RaSz: 10000000000000000"},
+        {std::string(FEJ) + "10;10;1;1;1" + std::string(300, '0') + ";0.5;0.5;0.5\n",
+         "t.csv:2: RaSz: 10000000000000000"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles\n10;10;1;1;0.5;0.5;0.5;0.5;0\n", "t.csv:2: Ismetles: 0: a megengedett"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1;0.5;0.5;0.5;0.5;0\n", "t.csv:2: MaxT: 0: a megengedett"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1;0.5;0.5;0.5;0.5;9223372036854775807\n",
@@ -107,6 +111,13 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
          "t.csv:3: a táblázat több mint 1000000 futást adna"},
         {std::string(FEJ) + "10;10;1;1;0..1:0.000001;0.5;0.5;0.5\n", "t.csv:2: a táblázat több mint 1000000 futást adna"},
         {std::string(FEJ) + "10;10;1;1;0..1:0.01;0..1:0.01;0..1:0.01;0.5\n", "t.csv:2: a táblázat több mint 1000000"},
+        // Text echoed from the table is cut to its start, however long the cell or the name.
+        {std::string(FEJ) + "10;10;1;1;" + std::string(1000000, 'x') + ";0.5;0.5;0.5\n",
+         "t.csv:2: RaSz: nem szám: \"" + std::string(40, 'x') + "...\""},
+        {std::string(FEJ) + "10;10;1;1;0.5..0.1:0.1" + std::string(100, '0') + ";0.5;0.5;0.5\n",
+         "t.csv:2: RaSz: üres tartomány: 0.5..0.1:0.1" + std::string(28, '0') + "..."},
+        {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;" + std::string(1000000, 'y') + "\n",
+         "t.csv:1: ismeretlen oszlop: \"" + std::string(40, 'y') + "...\" (lehet:"},
         {std::string(FEJ), "t.csv: nincs egy futás sem a táblázatban"},
         {"", "t.csv: nincs egy futás sem a táblázatban"},
     };
@@ -116,6 +127,7 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
         EXPECT_FALSE(TablaErtelmezes(E.Szoveg, "t.csv", Sorok, Hiba)) << E.Szoveg;
         EXPECT_TRUE(Sorok.empty());
         EXPECT_EQ(Hiba.find('\n'), std::string::npos);
+        EXPECT_LT(Hiba.size(), 200u);
         EXPECT_EQ(Cp852BolUtf8(Hiba).find(E.Uzenet), 0u) << Cp852BolUtf8(Hiba) << "\n  expected: " << E.Uzenet;
     }
     std::vector<TKiserletSor> Sorok;

@@ -79,12 +79,24 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
 done
 grep -q '^tartomany.csv:3: Zs0: 400: a megengedett tartomány 1..105 (N\*M - Ra0)$' <(kiserlet tartomany.csv; cat hibak) ||
   hiba "the line of a value out of range"
-# A run log that cannot be created (a folder has its name) stops the experiment with one line and 73.
-mkdir Ragadozas_10x12_1_2.csv
-kiserlet egy.csv --naplok -j 1
-[ "$KOD" -eq 73 ] || hiba "exit code $KOD when a run log cannot be created, not 73"
-[ "$(cat hibak)" = "1. sor, 2. ismétlés: a naplófájl nem hozható létre" ] || hiba "the line of a log not created: $(cat hibak)"
-rm -rf Ragadozas_* eredmeny.csv
+# A run log that cannot be created (a folder has its name) or written (a full disk) stops the experiment with one
+# line naming the run, and 73.
+for eset in "mkdir:a naplófájl nem hozható létre" "ln -s /dev/full:a naplófájlba nem lehet írni"; do
+  ${eset%%:*} Ragadozas_10x12_1_2.csv
+  kiserlet egy.csv --naplok -j 1
+  [ "$KOD" -eq 73 ] || hiba "${eset%%:*}: exit code $KOD when a run log is lost, not 73"
+  [ "$(cat hibak)" = "1. sor, 2. ismétlés: ${eset#*:}" ] || hiba "${eset%%:*}: the line of a lost log: $(cat hibak)"
+  [ ! -s ki ] || hiba "${eset%%:*}: wrote to standard output: $(cat ki)"
+  rm -rf Ragadozas_* eredmeny.csv
+done
+# A table of huge ranges whose product is far too many runs is refused before any range is expanded, in little
+# memory (a sanitizer's shadow memory does not fit such a limit).
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;10;1;1;0..0.999999:0.000001;0..0.999999:0.000001;0..0.999999:0.000001;0.5\n' >hatalmas.csv
+if ! grep -qa __asan_init "$KISERLET"; then
+  (ulimit -v 100000 && exec "$KISERLET" hatalmas.csv >ki 2>hibak) && KOD=0 || KOD=$?
+  [ "$KOD" -eq 65 ] && grep -q 'hatalmas.csv:2: a táblázat több mint 1000000 futást adna' hibak ||
+    hiba "a table of huge ranges in 100 MB: exit code $KOD: $(head -c 300 hibak)"
+fi
 # A run log deleted during its run stops the experiment the same way, not as a fault of its worker.
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n250;250;5000;20000;0.5;0.1;0.3;0.05;20000000\n' >torolt.csv
 "$KISERLET" torolt.csv --naplok -j 1 >ki 2>hibak &
@@ -129,8 +141,24 @@ for jel in INT TERM; do
   grep -q 'Megszakítva' hibak || hiba "SIG$jel: no line about the stop"
 done
 
-# On a terminal the progress line is rewritten in place, and erased at the end.
+# The default -j is the number of processors the process may run on: one worker under an affinity of one.
+if [ "$(nproc --all)" -gt 1 ]; then
+  setsid taskset -c 0 "$KISERLET" hosszu.csv -o egymagos.csv >ki 2>hibak &
+  PID=$!
+  sorra_var '^1;4;' egymagos.csv
+  MUNKASOK=$(pgrep -c -P $PID || true)
+  kill -TERM $PID
+  wait $PID || true
+  [ "$MUNKASOK" -eq 1 ] || hiba "$MUNKASOK workers under an affinity of one processor"
+fi
+
+# On a terminal the progress line is rewritten in place, and erased at the end; an error line erases it first.
 script -qec "$KISERLET tobb.csv -o terminal.csv" /dev/null >terminal_ki </dev/null
 grep -q $'\r[0-9]*/11 futás, [0-9]* időegység/s, eltelt 0:00:0[0-9], hátra' terminal_ki || hiba "no progress line on a terminal"
 cmp -s terminal.csv j1.csv || hiba "the results on a terminal differ"
+mkdir Ragadozas_10x12_1_2.csv
+script -qec "$KISERLET egy.csv --naplok -j 1" /dev/null >terminal_ki </dev/null || true
+grep -q $'\r\e\\[K1\\. sor, 2\\. ismétlés: a naplófájl nem hozható létre' terminal_ki ||
+  hiba "the progress line not erased before an error line: $(od -c terminal_ki | tail -n 5)"
+rm -rf Ragadozas_*
 echo "kiserlet: passed"
