@@ -25,12 +25,14 @@ namespace {
 
 enum TUzenetTipus : int32_t { HALADAS, EREDMENY, NAPLO_NYITAS_HIBA, NAPLO_IRAS_HIBA };
 
-// One message from a worker; smaller than PIPE_BUF, so it is written and read whole.
+// One message from a worker; smaller than PIPE_BUF, so it is written and read whole. A result is followed by its
+// time series, IdosorHossz bytes.
 struct TUzenet {
     int32_t Tipus;
     int64_t Futas;
     int64_t Lepesek;
     TEredmeny Eredmeny;
+    int64_t IdosorHossz;
 };
 static_assert(sizeof(TUzenet) <= PIPE_BUF);
 
@@ -47,9 +49,10 @@ struct TMunkas {
 
 std::vector<TMunkas> Munkasok;
 std::vector<std::optional<TEredmeny>> Eredmenyek;
+std::vector<std::string> Idosorok;  // of the runs done but not yet told
 const std::vector<TFutas>* Futasok;
 size_t Kovetkezo = 0;  // the first run not yet told to Kesz
-void (*KeszFv)(const TFutas&, const TEredmeny&);
+TKeszFv KeszFv;
 int MunkasValasz = -1;  // in a worker: its answer pipe
 int64_t MunkasFutasa = -1;  // in a worker: the run it makes
 pid_t Szulo = -1;       // the process that starts the workers
@@ -69,23 +72,26 @@ bool Teljes(ssize_t (*Muvelet)(int, void*, size_t), int Fd, void* Adat, size_t M
 ssize_t Olvas(int Fd, void* P, size_t Db) { return read(Fd, P, Db); }
 ssize_t Ir(int Fd, void* P, size_t Db) { return write(Fd, P, Db); }
 
-void Kuldes(const TUzenet& U)
+void Kuldes(const TUzenet& U, std::string_view Idosor = {})
 {
     TUzenet Masolat = U;
-    if (!Teljes(Ir, MunkasValasz, &Masolat, sizeof Masolat)) _exit(1);  // the parent is gone
+    Masolat.IdosorHossz = int64_t(Idosor.size());
+    if (!Teljes(Ir, MunkasValasz, &Masolat, sizeof Masolat) ||
+        !Teljes(Ir, MunkasValasz, const_cast<char*>(Idosor.data()), Idosor.size()))
+        _exit(1);  // the parent is gone
 }
 
-void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}}); }
+void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}, 0}); }
 
 // Only the run log's file operations end a worker through Halt or FutasiHiba: the parent hears of the run instead
 // of a line and an exit code of the worker's own.
 void MunkasKilepes(int)
 {
-    Kuldes({NAPLO_IRAS_HIBA, MunkasFutasa, 0, {}});
+    Kuldes({NAPLO_IRAS_HIBA, MunkasFutasa, 0, {}, 0});
     _exit(0);
 }
 
-[[noreturn]] void MunkasFutas(int Feladat, const std::vector<TKiserletSor>& Sorok, bool Naplok)
+[[noreturn]] void MunkasFutas(int Feladat, const std::vector<TKiserletSor>& Sorok, bool Naplok, bool Idosor)
 {
     // Ctrl+C reaches the whole process group: the parent alone decides, and a worker ends with it.
     std::signal(SIGINT, SIG_IGN);
@@ -94,13 +100,16 @@ void MunkasKilepes(int)
     if (getppid() != Szulo) _exit(1);  // the parent was gone before the death signal was asked for
     KilepesAtvetel(MunkasKilepes);
     int64_t Futas;
+    std::string Sorai;
     while (Teljes(Olvas, Feladat, &Futas, sizeof Futas)) {
         const TFutas& F = (*Futasok)[size_t(Futas)];
-        TUzenet U{EREDMENY, Futas, 0, {}};
+        TUzenet U{EREDMENY, Futas, 0, {}, 0};
         MunkasFutasa = Futas;
-        if (!KiserletFutas(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles, Naplok, MunkasHaladas, U.Eredmeny))
+        Sorai.clear();
+        if (!KiserletFutas(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles, Naplok, MunkasHaladas, U.Eredmeny,
+                           Idosor ? &Sorai : nullptr))
             U.Tipus = NAPLO_NYITAS_HIBA;
-        Kuldes(U);
+        Kuldes(U, Sorai);
     }
     _exit(0);
 }
@@ -132,7 +141,7 @@ void Leallitas(int Jelzes)
     Halt(Kod);
 }
 
-void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok)
+void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok, bool Idosor)
 {
     std::fflush(nullptr);  // nothing buffered may be written twice
     Szulo = getpid();
@@ -145,7 +154,7 @@ void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok)
             for (const TMunkas& Masik : Munkasok) close(Masik.Feladat), close(Masik.Valasz);
             close(Fel[1]), close(Val[0]);
             MunkasValasz = Val[1];
-            MunkasFutas(Fel[0], Sorok, Naplok);
+            MunkasFutas(Fel[0], Sorok, Naplok, Idosor);
         }
         close(Fel[0]), close(Val[1]);
         Munkasok.push_back({Pid, Fel[1], Val[0], false});
@@ -179,7 +188,8 @@ void Kiadas(TMunkas& W)
 void Atadas()
 {
     while (Kovetkezo < Eredmenyek.size() && Eredmenyek[Kovetkezo]) {
-        KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo]);
+        KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo], Idosorok[Kovetkezo]);
+        std::string().swap(Idosorok[Kovetkezo]);
         ++Kovetkezo;
     }
 }
@@ -194,13 +204,14 @@ int ElerhetoProcesszorok()
 }
 
 void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasai, int Jobs, bool Naplok,
-                 void (*Kesz)(const TFutas&, const TEredmeny&), void (*Haladas)(int64_t))
+                 bool Idosor, TKeszFv Kesz, void (*Haladas)(int64_t))
 {
     Futasok = &Futasai;
     KeszFv = Kesz;
     Eredmenyek.assign(Futasai.size(), std::nullopt);
+    Idosorok.assign(Futasai.size(), {});
     Kovetkezo = KiadottDb = 0;
-    Inditas(std::min({size_t(Jobs), Futasai.size(), LegtobbMunkas()}), Sorok, Naplok);
+    Inditas(std::min({size_t(Jobs), Futasai.size(), LegtobbMunkas()}), Sorok, Naplok, Idosor);
     for (TMunkas& W : Munkasok) Kiadas(W);
     std::vector<pollfd> Figyelt;
     while (Kovetkezo < Eredmenyek.size()) {
@@ -224,6 +235,9 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
             }
             if (U.Tipus == NAPLO_NYITAS_HIBA) NaploHiba(U.Futas, "a naplófájl nem hozható létre"_cp);
             if (U.Tipus == NAPLO_IRAS_HIBA) NaploHiba(U.Futas, "a naplófájlba nem lehet írni"_cp);
+            Idosorok[size_t(U.Futas)].resize(size_t(U.IdosorHossz));
+            if (!Teljes(Olvas, W.Valasz, Idosorok[size_t(U.Futas)].data(), size_t(U.IdosorHossz)))
+                Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
             Eredmenyek[size_t(U.Futas)] = U.Eredmeny;
             Kiadas(W);
         }
@@ -237,5 +251,5 @@ void VegrehajtasMegszakitas()
 {
     Leallitas(SIGKILL);
     for (; Kovetkezo < Eredmenyek.size(); ++Kovetkezo)
-        if (Eredmenyek[Kovetkezo]) KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo]);
+        if (Eredmenyek[Kovetkezo]) KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo], Idosorok[Kovetkezo]);
 }
