@@ -160,8 +160,8 @@ int main(int argc, char** argv)
         HibaUzenet("Hibás parancssor: a --resz értéke K/N alakú, 1 <= K <= N (például 2/8)"_cp);
         return EX_USAGE;
     }
-    if (!Reszek.empty() && (!Resz.empty() || Folytat || Naplok)) {
-        HibaUzenet("Hibás parancssor: az --osszesit mellett nem adható meg --resz, --folytat, --naplok"_cp);
+    if (!Reszek.empty() && (!Resz.empty() || Folytat)) {
+        HibaUzenet("Hibás parancssor: az --osszesit mellett nem adható meg --resz és --folytat"_cp);
         return EX_USAGE;
     }
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 VADONLES_CMAKE="-DVADONLES_TESTS=ON -DVADONLES_BENCH=ON" bash scripts/telepites.sh libgtest-dev libbenchmark-dev tmux xvfb xauth \
-  imagemagick procps clang-16 libclang-rt-16-dev
+  imagemagick procps clang-16 libclang-rt-16-dev parallel rsync perl
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADONLES_SANITIZE=ON >/dev/null
 cmake --build build-san
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADONLES_TSAN=ON -DVADONLES_BENCH=OFF >/dev/null

@@ -63,12 +63,89 @@ done
 { head -n 1 resz_1.csv; tail -q -n +2 resz_*.csv | sort -t';' -k1,1n -k2,2n; } >egesz.csv
 cmp -s egesz.csv j1.csv || hiba "the parts do not join to the whole"
 
+# The time series: the period lines of each run's log with the run named, in the order of the runs at any -j.
+for j in 1 2; do
+  kiserlet tobb.csv -j $j -o ij$j.csv --idosor idosor$j.csv
+  [ "$KOD" -eq 0 ] && cmp -s ij$j.csv j1.csv || hiba "--idosor -j $j: exit code $KOD, or other results"
+done
+cmp -s idosor1.csv idosor2.csv || hiba "the time series depends on -j"
+[ "$(head -n 1 idosor1.csv)" = "Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl$CRLF" ] || hiba "time series header: $(head -n 1 idosor1.csv)"
+[ "$(cut -d';' -f1,2 idosor1.csv | uniq | tail -n +2 | tr '\r\n' ' ')" = "$(cut -d';' -f1,2 j1.csv | tail -n +2 | tr '\r\n' ' ')" ] ||
+  hiba "the time series does not go run by run in the order of the results"
+kiserlet tobb.csv -j 2 -o naplos.csv --idosor naplos_idosor.csv --naplok
+for futas in 1_2 3_3; do  # a run that ends within a period, and one cut at MaxT = 5000
+  diff <(sed -n '/^T;RaDb/,/^Veg-ido/p' Ragadozas_*_$futas.csv | sed '1d;$d;s/;\r$/\r/') \
+    <(grep "^${futas/_/;};" naplos_idosor.csv | cut -d';' -f4-) >/dev/null || hiba "the time series of run $futas is not its log's"
+done
+rm -f Ragadozas_*
+
+# Parts joined by --osszesit, the time series with them, at -j 1 and 2, in 1 and 3 parts: the one-machine files,
+# summary and all.
+for j in 1 2; do
+  for n in 1 3; do
+    rm -f r_*.csv ri_*.csv
+    for k in $(seq $n); do kiserlet tobb.csv -j $j --resz $k/$n -o r_$k.csv --idosor ri_$k.csv; done
+    kiserlet tobb.csv --osszesit ri_*.csv r_*.csv -o ossz.csv --idosor ossz_idosor.csv --kep ossz.png
+    [ "$KOD" -eq 0 ] || hiba "-j $j, $n parts: the join failed with $KOD: $(cat hibak)"
+    cmp -s ossz.csv j1.csv && cmp -s ossz_idosor.csv idosor1.csv && cmp -s ki osszegzes1 && [ -s ossz.png ] ||
+      hiba "-j $j, $n parts: the join is not the one-machine run"
+  done
+done
+# What a join refuses, naming the run or the line: a part missing or cut short, a run twice, a line not of the table.
+for k in 1 2 3; do kiserlet tobb.csv --resz $k/3 -o r_$k.csv --idosor ri_$k.csv; done
+head -c -9 r_2.csv >csonka.csv
+head -n 3 r_2.csv >rovid.csv
+sed '2s/;5489;/;5490;/' r_1.csv >mag.csv
+head -n 2 r_1.csv | tail -n 1 >>masodszor.csv && cat r_1.csv masodszor.csv >ketszer.csv
+head -n 40 ri_1.csv >ri_rovid.csv
+while IFS='|' read -r reszek vart; do
+  # shellcheck disable=SC2086  # the parts are words
+  kiserlet tobb.csv --osszesit $reszek -o ossz_hibas.csv --idosor ossz_hibas_idosor.csv
+  [ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "$vart" ] || hiba "--osszesit $reszek: exit code $KOD: $(cat hibak)"
+done <<'ESETEK'
+r_1.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzik a futás: 1. sor, 2. ismétlés (és még 3)
+r_1.csv rovid.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzik a futás: 2. sor, 4. ismétlés (és még 1)
+r_1.csv csonka.csv r_3.csv|csonka.csv:5: csonka sor
+mag.csv r_2.csv r_3.csv|mag.csv:2: nem a táblázat egy futásának sora
+ketszer.csv r_2.csv r_3.csv|ketszer.csv:6: 1. sor, 1. ismétlés: kétszer szerepel
+r_1.csv r_2.csv r_3.csv ri_1.csv ri_3.csv|hiányzik a futás idősora: 1. sor, 2. ismétlés
+r_1.csv r_2.csv r_3.csv ri_rovid.csv ri_2.csv ri_3.csv|ri_rovid.csv:40: 1. sor, 4. ismétlés: az idősora nem teljes
+ESETEK
+
+# Going on after a stop, at any point: the results cut after some runs with a last line half written, the time
+# series somewhere after those runs' series; --folytat then leaves the one-machine files. A results file whose
+# lines are not the first runs of the table is refused.
+for eset in "0 0" "1 0" "4 3" "11 0"; do
+  read -r futasok tovabb <<<"$eset"
+  { head -n $((futasok + 1)) j1.csv; sed -n "$((futasok + 2))p" j1.csv | head -c 7; } >folytatott.csv
+  idosor_sorai=$(head -n $((futasok + 1)) j1.csv | tail -n +2 | cut -d';' -f1,2 | sed 's/^/^/;s/$/;/' | grep -cf - idosor1.csv || true)
+  { head -n $((idosor_sorai + 1 + tovabb)) idosor1.csv; sed -n "$((idosor_sorai + tovabb + 2))p" idosor1.csv | head -c 5; } >folytatott_idosor.csv
+  for j in 1 2; do
+    cp folytatott.csv f.csv && cp folytatott_idosor.csv fi.csv
+    kiserlet tobb.csv -j $j -o f.csv --idosor fi.csv --folytat
+    [ "$KOD" -eq 0 ] && cmp -s f.csv j1.csv && cmp -s fi.csv idosor1.csv && cmp -s ki osszegzes1 ||
+      hiba "--folytat after $futasok runs, -j $j: exit code $KOD, or not the one-machine files: $(cat hibak)"
+  done
+done
+head -n 2 resz_2.csv >f.csv
+kiserlet tobb.csv --resz 2/3 -o f.csv --folytat
+[ "$KOD" -eq 0 ] && cmp -s f.csv resz_2.csv || hiba "--folytat of a part"
+{ head -n 2 j1.csv; sed -n 4p j1.csv; } >f.csv
+kiserlet tobb.csv -o f.csv --folytat
+[ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "f.csv:3: nem a következő futás sora: 1. sor, 2. ismétlés várható" ] ||
+  hiba "--folytat of lines out of order: exit code $KOD: $(cat hibak)"
+
 # A line of a bad table, or a bad command line: one line, the exit code, nothing written, nothing run.
 rm -f eredmeny.csv Ragadozas_*
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >rossz.csv
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;12;15;40;0.5;0.1;0.5;0.05\n10;12;15;400;0.5;0.1;0.5;0.05\n' >tartomany.csv
+# An output that is the table or another output, by name or through a link, is refused the same way.
+cp egy.csv egy_eredeti.csv
+ln -sf egy.csv lanc.csv
 for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /proc/eredmeny.csv" "73 egy.csv -o ." "73 egy.csv --kep /proc/k.png" \
-  "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64"; do
+  "73 egy.csv -o egy.csv" "73 egy.csv --kep egy.csv" "73 egy.csv -o lanc.csv" "73 egy.csv --idosor ./eredmeny.csv" \
+  "73 egy.csv -o x.csv --kep x.csv" "73 egy.csv --osszesit j1.csv -o j1.csv" \
+  "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" "64"; do
   read -r vart args <<<"$eset"
   # shellcheck disable=SC2086  # the arguments are words
   kiserlet $args --naplok
@@ -77,6 +154,7 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
   [ ! -s ki ] || hiba "$args: wrote to standard output"
   ! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "$args: something was written or run"
 done
+cmp -s egy.csv egy_eredeti.csv || hiba "the table was changed"
 grep -q '^tartomany.csv:3: Zs0: 400: a megengedett tartomány 1..105 (N\*M - Ra0)$' <(kiserlet tartomany.csv; cat hibak) ||
   hiba "the line of a value out of range"
 # A run log that cannot be created (a folder has its name) or written (a full disk) stops the experiment with one
