@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Bejegyzesek.h"
 #include "grafika.h"
 #include "png_iras.h"
 #include "szamiras.h"
@@ -84,29 +85,9 @@ void Gorbe(const std::vector<TEredmeny>& Eredmenyek, int64_t SorMaxT, int64_t Ma
 // "Sor r" and the entries in which the chart's rows differ, so that the key tells the curves apart.
 std::string Cimke(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok, size_t K)
 {
-    struct TMezo {
-        std::string_view Nev;
-        std::string (*Ertek)(const TKiserletSor&);
-    };
-    static const TMezo MEZOK[] = {
-        {"N", [](const TKiserletSor& S) { return std::to_string(S.N); }},
-        {"M", [](const TKiserletSor& S) { return std::to_string(S.M); }},
-        {"Ra0", [](const TKiserletSor& S) { return std::to_string(S.Ra0); }},
-        {"Zs0", [](const TKiserletSor& S) { return std::to_string(S.Zs0); }},
-        {"RaSz", [](const TKiserletSor& S) { return S.RaSzSzoveg; }},
-        {"RaH", [](const TKiserletSor& S) { return S.RaHSzoveg; }},
-        {"ZsSz", [](const TKiserletSor& S) { return S.ZsSzSzoveg; }},
-        {"ZsH", [](const TKiserletSor& S) { return S.ZsHSzoveg; }},
-        {"MaxT", [](const TKiserletSor& S) { return std::to_string(S.MaxT); }},
-    };
     const TKiserletSor& Ez = Sorok[size_t(Futasok[K].Sor - 1)];
     std::string Szoveg = std::to_string(Futasok[K].Sor) + ".";
-    for (const TMezo& Mezo : MEZOK) {
-        const bool Kulonbozik = std::any_of(Futasok.begin(), Futasok.end(), [&](const TSorFutasai& Masik) {
-            return Mezo.Ertek(Sorok[size_t(Masik.Sor - 1)]) != Mezo.Ertek(Ez);
-        });
-        if (Kulonbozik) Szoveg += " " + std::string(Mezo.Nev) + "=" + Mezo.Ertek(Ez);
-    }
+    for (const TBejegyzes& B : ElteroBejegyzesek(Sorok, Futasok)) Szoveg += " " + std::string(B.Nev) + "=" + B.Ertek(Ez);
     return Szoveg + " (" + std::to_string(Futasok[K].Eredmenyek.size()) + ")";
 }
 

@@ -319,6 +319,12 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
     return true;
 }
 
+void TablaFuggetlenMagok(std::vector<TKiserletSor>& Sorok)
+{
+    int64_t Elotte = 0;
+    for (TKiserletSor& S : Sorok) S.Mag = static_cast<uint32_t>(S.Mag + uint64_t(Elotte)), Elotte += S.Ismetles;
+}
+
 bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba)
 {
     std::string Tartalom;

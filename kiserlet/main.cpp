@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, KepNev, IdosorNev;
     std::vector<std::string> Reszek;
     int Jobs = ElerhetoProcesszorok();
-    bool Naplok = false, Folytat = false;
+    bool Naplok = false, Folytat = false, FuggetlenMagok = false;
     App.add_option("TABLA.csv", TablaNev,
                    Ki("A kísérlet táblázata: pontosvesszővel tagolt szöveg (UTF-8 vagy CP852).\n"
                       "Fejléce az oszlopokat nevezi meg: N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH kötelező,\n"
@@ -138,6 +138,10 @@ int main(int argc, char** argv)
                       "ha a táblázat minden futása pontosan egyszer, épen szerepel bennük;\n"
                       "utána összegez és rajzol, mint egy gépen."_cp))
         ->type_name("RESZ.csv ...");
+    App.add_flag("--fuggetlen-magok", FuggetlenMagok,
+                 Ki("A táblázat minden futása saját magot kap (a sor Mag-ja plusz a futás 0-tól\n"
+                    "számolt sorszáma); alapból a sorok ugyanazokat a magokat kapják (Mag,\n"
+                    "Mag+1, ...), így ugyanazokon a véletlen számokon hasonlíthatók össze."_cp));
     App.add_flag("--folytat", Folytat,
                  Ki("A meglévő eredményfájlt (és idősort) folytatja: ellenőrzi, hogy a táblázat\n"
                     "futásai vannak benne, és csak a hiányzókat futtatja."_cp));
@@ -170,6 +174,7 @@ int main(int argc, char** argv)
         HibaUzenet(Hiba);
         return EX_DATAERR;
     }
+    if (FuggetlenMagok) TablaFuggetlenMagok(Sorok);
     std::vector<TFutas> Futasok;
     int64_t Sorszam = 0;
     for (size_t S = 0; S < Sorok.size(); ++S)
@@ -234,7 +239,7 @@ int main(int argc, char** argv)
     JelzesEllenorzes();  // a stop that came with the last run: the results are whole, nothing more is done
 
     std::erase_if(SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
-    std::fputs(Ki(OsszegzoTabla(SorFutasai)).c_str(), stdout);
+    std::fputs(Ki(OsszegzoTabla(Sorok, SorFutasai)).c_str(), stdout);
     if (!KepNev.empty()) {
         GrafikonRajzolas(Sorok, SorFutasai);
         if (!GrafikonMentes(KepNev)) {

@@ -157,6 +157,12 @@ TEST(Futas, ReplicateKUsesTheSeedPlusKMinusOne)
     EXPECT_NE(Harmadik.T, Elso.T);
     Sorok[0].Mag = 4294967295u;  // the seeds wrap around
     EXPECT_EQ(FutasMagja(Sorok[0], 2), 0u);
+    // Seeds of their own: every run the row's seed plus its number over the table; the 3 replicates of row 1 go first.
+    Sorok[0].Mag = Sorok[1].Mag = 5489;
+    Sorok[0].Ismetles = 3;
+    TablaFuggetlenMagok(Sorok);
+    EXPECT_EQ(FutasMagja(Sorok[0], 3), 5491u);
+    EXPECT_EQ(FutasMagja(Sorok[1], 1), 5492u);
 }
 
 TEST(Futas, MaxTEndsTheRunAndTheMeansCoverEveryTimeUnit)
@@ -178,19 +184,23 @@ TEST(Futas, MaxTEndsTheRunAndTheMeansCoverEveryTimeUnit)
     EXPECT_EQ(Jelentett, 1000);  // every time unit is told as progress, once
 }
 
-TEST(Osszegzes, QuartilesAndTheAlignedTable)
+TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
 {
     EXPECT_EQ(Kvantilis({1, 2, 3, 4}, 0.25), 1.75);
     EXPECT_EQ(Kvantilis({1, 2, 3, 4}, 0.5), 2.5);
     EXPECT_EQ(Kvantilis({7}, 0.75), 7);
-    const std::vector<TSorFutasai> Sorok = {
-        {1, {{100, VEGE_RAGADOZOK, 0, 5, 1, 1}, {300, VEGE_ZSAKMANY, 5, 0, 1, 1}, {200, VEGE_MAXT, 1, 1, 1, 1}}},
-        {12, {{10000000, VEGE_MAXT, 1, 1, 1, 1}}},
+    // Rows 1 and 12 differ only in Zs0. Two of row 1's four runs reached MaxT = 300 alive: a quantile that takes
+    // their end time is only a lower bound, the lower quartile (between 100 and 200) is not.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1..12;0.5;0.5;0.5;0.5;300\n");
+    const std::vector<TSorFutasai> Futasok = {
+        {1, {{100, VEGE_RAGADOZOK, 0, 5, 1, 1}, {300, VEGE_MAXT, 1, 1, 1, 1}, {200, VEGE_ZSAKMANY, 5, 0, 1, 1},
+             {300, VEGE_MAXT, 1, 1, 1, 1}}},
+        {12, {{300, VEGE_MAXT, 1, 1, 1, 1}}},
     };
-    EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok)),
-              "Sor  Futás  Ragadozók kihaltak  Zsákmány kihalt  MaxT-ig  T medián  T alsó kvartilis  T felső kvartilis\n"
-              "  1      3                   1                1        1       200               150                250\n"
-              " 12      1                   0                0        1  10000000          10000000           10000000\n");
+    EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, Futasok)),
+              "Sor  Zs0  Futás  Ragadozók kihaltak  Zsákmány kihalt  MaxT-ig  T medián  T alsó kvartilis  T felső kvartilis\n"
+              "  1    1      4                   1                1        2    >= 250               175             >= 300\n"
+              " 12   12      1                   0                0        1    >= 300            >= 300             >= 300\n");
 }
 
 uint64_t Ujjlenyomat(const uint8_t* Kep, size_t Db)
