@@ -99,6 +99,7 @@ int main(int argc, char** argv)
     std::vector<std::string> Reszek;
     int Jobs = ElerhetoProcesszorok();
     bool Naplok = false, Folytat = false, FuggetlenMagok = false;
+    TGrafikonBeallitas Kep;
     App.add_option("TABLA.csv", TablaNev,
                    Ki("A kísérlet táblázata: pontosvesszővel tagolt szöveg (UTF-8 vagy CP852).\n"
                       "Fejléce az oszlopokat nevezi meg: N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH kötelező,\n"
@@ -128,6 +129,8 @@ int main(int argc, char** argv)
                    Ki("PNG grafikon: soronként a futások aránya, amelyekben mindkét faj\n"
                       "még él, az idő függvényében."_cp))
         ->type_name("KEP.png");
+    App.add_flag("--vilagos", Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_cp));
+    App.add_flag("--log-ido", Kep.LogIdo, Ki("A grafikon időtengelye logaritmikus, 1-től."_cp));
     App.add_option("--idosor", IdosorNev,
                    Ki("Idősor: minden futás 200 időegységenként egy sort kap, a futási napló\n"
                       "átlagaival (Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl), a futások\n"
@@ -241,7 +244,7 @@ int main(int argc, char** argv)
     std::erase_if(SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
     std::fputs(Ki(OsszegzoTabla(Sorok, SorFutasai)).c_str(), stdout);
     if (!KepNev.empty()) {
-        GrafikonRajzolas(Sorok, SorFutasai);
+        GrafikonRajzolas(Sorok, SorFutasai, Kep);
         if (!GrafikonMentes(KepNev)) {
             HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
             return EX_CANTCREAT;

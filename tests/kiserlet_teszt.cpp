@@ -219,12 +219,19 @@ TEST(Grafikon, SurvivalCurvesAxesAndKey)
              {1000, VEGE_MAXT, 3, 9, 1, 1}}},
         {4, {{100, VEGE_ZSAKMANY, 3, 0, 1, 1}, {500, VEGE_RAGADOZOK, 0, 9, 1, 1}}},
     };
-    GrafikonRajzolas(Sorok, Futasok);
-    ASSERT_EQ(GetMaxX(), 799);
-    ASSERT_EQ(GetMaxY(), 599);
-    // Row 1 stays at 75 % from 250 to 1000 (the right edge of the frame at x = 540): yellow there.
-    EXPECT_EQ(KepPont(530, 548 - 381), 14);
-    EXPECT_EQ(Ujjlenyomat(Kepkocka(), 800 * 600), 8158031061985001577u);  // FNV-1a of the framebuffer
+    // The plot's frame is x 64..1160, y 48..608: time t of the 1094 columns inside stands at 65 + t / MaxT * 1094
+    // (log10 t / log10 MaxT on a logarithmic axis), a share p at 607 - p * 559. Below it the key, a line per row.
+    GrafikonRajzolas(Sorok, Futasok, {});
+    ASSERT_EQ(GetMaxX(), 1199);
+    ASSERT_EQ(GetMaxY(), 759);
+    EXPECT_EQ(KepPont(0, 0), 0);  // black
+    EXPECT_EQ(KepPont(65 + 985, 607 - 419), 14);  // row 1 at 75 % at t = 900: yellow, the first colour on black
+    EXPECT_EQ(Ujjlenyomat(Kepkocka(), 1200 * 760), 4469010965956841088u);  // FNV-1a of the framebuffer
+    // On white, with a logarithmic axis: row 4 at 50 % at t = 300, in dark red, the second colour on white.
+    GrafikonRajzolas(Sorok, Futasok, {.Vilagos = true, .LogIdo = true});
+    EXPECT_EQ(KepPont(0, 0), 15);
+    EXPECT_EQ(KepPont(65 + 903, 607 - 280), 4);
+    EXPECT_EQ(KepPont(65 + 903, 607 - 419), 1);  // row 1 at 75 % (one run ended at 250), in dark blue
 }
 
 }  // namespace

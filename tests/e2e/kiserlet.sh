@@ -51,8 +51,11 @@ cmp -s j1.csv j2.csv && cmp -s j1.csv j3.csv || hiba "the results depend on -j"
 # More workers asked for than the descriptor limit allows: as many run as it allows.
 (ulimit -n 20 && "$KISERLET" tobb.csv -j 1024 -o j1024.csv >/dev/null 2>hibak) || hiba "-j 1024 under a limit of 20 files: $(cat hibak)"
 cmp -s j1.csv j1024.csv || hiba "the results of -j 1024 differ"
-kiserlet tobb.csv -o kep.csv --kep tuleles.png
-[ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart"
+for valtozat in "" "--vilagos --log-ido"; do
+  # shellcheck disable=SC2086  # the options are words
+  kiserlet tobb.csv -o kep.csv --kep tuleles.png $valtozat
+  [ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $valtozat"
+done
 cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
 [ "$(wc -l <j1.csv)" -eq 12 ] || hiba "11 runs and a header expected, not $(wc -l <j1.csv) lines"
 for k in 1 2 3; do
