@@ -2,6 +2,7 @@
 // steps, the period ends as its display cycle takes them (the run log included), without a screen.
 #include "Futas.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Alap.h"
@@ -52,11 +53,15 @@ bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo,
         if (Haladas && T - Jelentett >= HALADAS_LEPES) Haladas(T - Jelentett), Jelentett = T;
     };
     IdoszakVege();
+    // Period by period, so that the steps between two period ends run without a check of the period.
     while (!VegAllapot() && T < S.MaxT) {
-        ++T;
-        SzimulaciosLepes();
-        RaOssz += RaDb;
-        ZsOssz += ZsDb;
+        const int64_t Hatar = std::min<int64_t>(S.MaxT, (T / IDODIAGVALT + 1) * IDODIAGVALT);
+        do {
+            ++T;
+            SzimulaciosLepes();
+            RaOssz += RaDb;
+            ZsOssz += ZsDb;
+        } while (T < Hatar && !VegAllapot());
         if (T % IDODIAGVALT == 0) IdoszakVege();
     }
     if (Naplo) NaploZaroSorok();
