@@ -1,6 +1,8 @@
 // The screen frame and the drawing shared by all windows.
 #include "Kepernyo.h"
 
+#include <algorithm>
+
 #include "Alap.h"
 #include "Rajz.h"
 #include "szamiras.h"
@@ -36,7 +38,7 @@ void FoIdoKiiras(TIdo T)
     TSzoveg<255> St = Szoveg<255>(" T:");
     Hozzafuz(St, EgeszStr(T, 5));
     const int32_t W = BetuSzel(), H = BetuMag(), MX = GetMaxX();
-    const int32_t L = 12 * W;
+    const int32_t L = std::max<int32_t>(12, St.Hossz) * W;  // twelve characters, wider for a time of ten digits
     Nezet(MX - L - 8, 0, MX, H + 7);
     ClearViewPort();
     Teglalap(2, 2, L + 5, H + 5);

@@ -17,6 +17,7 @@
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
 #include "Visszaolvasas.h"
+#include "csere_iras.h"
 #include "kilepes.h"
 #include "kodlap.h"
 #include "szoveg.h"
@@ -65,17 +66,6 @@ void Megszakitaskor()
     KimenetZaras(Eredmeny);
     HaladasVege();
     HibaUzenet("Megszakítva; az elkészült futások sorai az eredményfájlban vannak."_cp);
-}
-
-// Can the file be written? An old file is left as it was, a new one is not left behind.
-bool Irhato(const std::string& Nev)
-{
-    const bool Volt = access(Nev.c_str(), F_OK) == 0;
-    std::FILE* F = std::fopen(Nev.c_str(), "ab");
-    if (!F) return false;
-    std::fclose(F);
-    if (!Volt) std::remove(Nev.c_str());
-    return true;
 }
 
 }  // namespace
@@ -209,7 +199,7 @@ int main(int argc, char** argv)
         return EX_DATAERR;
     }
 
-    if (!KepNev.empty() && !Irhato(KepNev)) {
+    if (!KepNev.empty() && !CsereIrhato(KepNev)) {
         HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
         return EX_CANTCREAT;
     }

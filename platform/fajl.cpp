@@ -22,7 +22,19 @@ void Iras(TSzovegFajl& F, std::string_view Szoveg)
 
 bool Azonos(const TSzovegFajl& F, const struct stat& A)
 {
-    return uint64_t(A.st_dev) == F.Eszkoz && uint64_t(A.st_ino) == F.Inode && uint64_t(A.st_size) == F.Meret;
+    return uint64_t(A.st_dev) == F.Eszkoz && uint64_t(A.st_ino) == F.Inode &&
+           uint64_t(A.st_size) == F.Meret && int64_t(A.st_ctim.tv_sec) == F.ValtozasMp &&
+           int64_t(A.st_ctim.tv_nsec) == F.ValtozasNs;
+}
+
+// Opens for writing without waiting for a FIFO's reader; the stream then writes as usual, waiting if it must.
+std::FILE* IrasraNyitas(const std::string& Nev, int Modok, const char* FajlMod)
+{
+    const int Fd = open(Nev.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | Modok, 0666);
+    if (Fd < 0) return nullptr;
+    std::FILE* Fajl = fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) & ~O_NONBLOCK) == 0 ? fdopen(Fd, FajlMod) : nullptr;
+    if (!Fajl) close(Fd);
+    return Fajl;
 }
 
 }  // namespace
@@ -56,18 +68,18 @@ void Rewrite(TSzovegFajl& F)
 {
     Close(F);
     F.Ismert = false;
-    F.Irott = std::fopen(F.Nev.c_str(), "wb");
+    F.Irott = IrasraNyitas(F.Nev, O_CREAT | O_TRUNC, "wb");
     if (!F.Irott) IOHiba(IO_NEM_NYITHATO);
 }
 
 void Append(TSzovegFajl& F)
 {
     Close(F);
-    const int Fd = open(F.Nev.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    F.Irott = IrasraNyitas(F.Nev, O_APPEND, "ab");
     struct stat A;
-    if (Fd >= 0 && fstat(Fd, &A) == 0 && (!F.Ismert || Azonos(F, A))) F.Irott = fdopen(Fd, "ab");
-    if (F.Irott) return;
-    if (Fd >= 0) close(Fd);
+    if (F.Irott && fstat(fileno(F.Irott), &A) == 0 && S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, A))) return;
+    if (F.Irott) std::fclose(F.Irott);
+    F.Irott = nullptr;
     IOHiba(IO_NEM_NYITHATO);
 }
 
@@ -83,6 +95,8 @@ void Close(TSzovegFajl& F)
         F.Eszkoz = uint64_t(A.st_dev);
         F.Inode = uint64_t(A.st_ino);
         F.Meret = uint64_t(A.st_size);
+        F.ValtozasMp = int64_t(A.st_ctim.tv_sec);
+        F.ValtozasNs = int64_t(A.st_ctim.tv_nsec);
     }
     const bool Lezarva = std::fclose(F.Irott) == 0;
     F.Irott = nullptr;

@@ -13,15 +13,18 @@ struct TSzovegFajl {
     bool Olvasott = false;       // open for reading
     std::string Tartalom;        // the whole file read at opening, in CP852
     size_t Hely = 0;             // the next line starts here
-    // The file as its last close left it, so that appending notices a file deleted, replaced or changed since.
+    // The file as its last close left it, so that appending notices a file deleted, replaced or changed since:
+    // a new file may get the old inode number back, and an edit may keep the size, but the change time moves.
     bool Ismert = false;
     uint64_t Eszkoz = 0, Inode = 0, Meret = 0;
+    int64_t ValtozasMp = 0, ValtozasNs = 0;
 };
 
 void Assign(TSzovegFajl& F, std::string_view Nev);
 // Open for reading, create empty (or cut an old file to nothing), open for appending. A failure sets the
-// I/O error flag and leaves the file closed. Appending never creates the file, and fails when the file is no
-// longer the one this record last closed, with the size it had then.
+// I/O error flag and leaves the file closed. No open waits (a FIFO without a reader fails at once). Appending
+// never creates the file, and fails when the file is not a regular file or no longer the one this record last
+// closed, as it was then.
 void Reset(TSzovegFajl& F);
 void Rewrite(TSzovegFajl& F);
 void Append(TSzovegFajl& F);

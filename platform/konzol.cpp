@@ -1,7 +1,6 @@
 // The console: every output goes into the model and then to the terminal or the output stream.
 #include "konzol.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -257,8 +256,7 @@ void AlvasEddig(int64_t Mikor)
 {
     Kirajzolas();
     if (Forma == TForma::FOLYAM) FolyamUrites();
-    const timespec Cel{Mikor / 1'000'000'000, Mikor % 1'000'000'000};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &Cel, nullptr) != 0) JelzesEllenorzes();
+    while (!Alvas(Mikor)) JelzesEllenorzes();
     JelzesEllenorzes();
     Lekerdezesek = LEKERDEZESI_KOZ;  // the next poll looks
 }

@@ -15,7 +15,8 @@ bool Fut = false;
 
 bool TerminalInditas()
 {
-    std::setlocale(LC_ALL, "");
+    // Only the characters follow the user's locale: numbers are read and written the same everywhere.
+    std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
     initscr();
     if (LINES < KONZOL_MAG || COLS < KONZOL_SZEL) {

@@ -15,6 +15,7 @@ namespace {
 
 size_t Meret = 0;
 int KeresKoz = 0, Nezesek = 0;
+bool Kerve = false;  // as a window's request, it stands until a frame is taken
 bool Latszik = false;
 std::vector<uint64_t> Kepkockak;
 
@@ -33,7 +34,8 @@ void MegjelenitoLeallit() { ProbaFogyaszto(0); }
 bool MegjelenitoKer()
 {
     if (Fogyaszto.joinable()) return FogyasztoKeres.load(std::memory_order_relaxed);
-    return KeresKoz > 0 && ++Nezesek % KeresKoz == 0;
+    if (!Kerve && KeresKoz > 0 && ++Nezesek % KeresKoz == 0) Kerve = true;
+    return Kerve;
 }
 
 bool MegjelenitoLatszik() { return Latszik; }
@@ -46,6 +48,7 @@ void MegjelenitoKepkocka(const uint8_t* Kep)
         FogyasztoKeres = false;
     } else if (KeresKoz > 0) {
         Kepkockak.push_back(KepkockaHash(Kep, Meret));
+        Kerve = false;
     }
 }
 
@@ -53,7 +56,7 @@ bool AblakBezarasKerve() { return false; }
 
 void ProbaKeres(int Koz)
 {
-    KeresKoz = Koz, Nezesek = 0;
+    KeresKoz = Koz, Nezesek = 0, Kerve = false;
     Kepkockak.clear();
 }
 

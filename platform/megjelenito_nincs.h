@@ -6,7 +6,8 @@
 
 // How many times a window would have been allowed to appear (something visible drawn on an open surface).
 extern int MegjelenitesekSzama;
-// Asks for a frame at every Koz-th look (0: never); each frame handed over is kept as a hash.
+// Asks for a frame at every Koz-th look (0: never), and keeps asking until one is handed over; each frame handed
+// over is kept as a hash.
 void ProbaKeres(int Koz);
 std::vector<uint64_t>& ProbaKepkockak();
 // Pretends that a window shows the frames.

@@ -1,14 +1,12 @@
-// The PNG writer: libpng encodes the rows into a temporary file beside the target, which takes its name at the end.
+// The PNG writer: libpng encodes the rows into the file that replaces the target whole.
 #include "png_iras.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <string>
 #include <vector>
 
+#include "csere_iras.h"
 #include "paletta.h"
 
 namespace {
@@ -50,22 +48,7 @@ bool Kodolas(std::FILE* Ki, const uint8_t* Kep, int Szel, int Mag, uint8_t* Sor)
 
 bool PngIras(std::string_view FajlNev, const uint8_t* Kep, int Szel, int Mag)
 {
-    if (!Kep || Szel <= 0 || Mag <= 0 || FajlNev.empty()) return false;
-    const std::string Nev(FajlNev);
-    const std::string Ideiglenes = Nev + "." + std::to_string(getpid()) + ".tmp";
-    const int Leiro = open(Ideiglenes.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (Leiro < 0) return false;
-    std::FILE* Ki = fdopen(Leiro, "wb");
-    if (!Ki) {
-        close(Leiro);
-        unlink(Ideiglenes.c_str());
-        return false;
-    }
+    if (!Kep || Szel <= 0 || Mag <= 0) return false;
     std::vector<uint8_t> Sor(static_cast<size_t>(Szel));
-    bool Jo = Kodolas(Ki, Kep, Szel, Mag, Sor.data());
-    Jo = std::fflush(Ki) == 0 && !std::ferror(Ki) && Jo;
-    Jo = std::fclose(Ki) == 0 && Jo;
-    Jo = Jo && std::rename(Ideiglenes.c_str(), Nev.c_str()) == 0;
-    if (!Jo) unlink(Ideiglenes.c_str());
-    return Jo;
+    return CsereIras(FajlNev, [&](std::FILE* Ki) { return Kodolas(Ki, Kep, Szel, Mag, Sor.data()); });
 }

@@ -1,5 +1,8 @@
-// Number texts written and read the way the program's console and files expect them.
+// Number texts written and read the way the program's console and files expect them, whatever the locale.
 #include "szamiras.h"
+
+#include <locale.h>
+#include <stdlib.h>
 
 #include <charconv>
 #include <cmath>
@@ -47,7 +50,7 @@ TSzoveg<255> ValosStr(double V, int Szelesseg, int Tizedes)
     if (!std::isfinite(V)) return Igazitva(std::isnan(V) ? "Nan" : V > 0 ? "+Inf" : "-Inf", Szelesseg);
     // 15 significant digits d1..d15 and the exponent: |V| = 0.d1d2...d15 * 10^(Kitevo + 1).
     char Puffer[40];
-    std::snprintf(Puffer, sizeof Puffer, "%.14e", std::fabs(V));
+    *std::to_chars(Puffer, Puffer + sizeof Puffer - 1, std::fabs(V), std::chars_format::scientific, 14).ptr = '\0';
     std::string Jegyek;
     for (const char* P = Puffer; *P && *P != 'e'; ++P)
         if (Szamjegy(*P)) Jegyek += *P;
@@ -118,7 +121,10 @@ bool ValosErtelmezes(std::string_view Sor, double& V)
         while (I < Szo.size() && Szamjegy(Szo[I])) ++I;
     }
     if (I != Szo.size()) return false;
-    V = std::strtod(Szo.c_str(), nullptr);
+    // Read in the C locale, so that the decimal point is a point whatever the user's locale says; beyond a double's
+    // range the value is infinite, or the nearest one at the bottom of the range.
+    static const locale_t C = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    V = strtod_l(Szo.c_str(), nullptr, C);
     return true;
 }
 

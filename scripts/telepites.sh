@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs where they are missing, then builds into build/.
-# Usage: [VADONLES_CMAKE="cmake options"] scripts/telepites.sh [extra packages...]
+# Usage: [VADONLES_CMAKE="cmake options"] [VADONLES_CSAK_CSOMAGOK=1] scripts/telepites.sh [extra packages...]
+# (VADONLES_CSAK_CSOMAGOK: the packages only, no build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,7 @@ if [ ${#HIANYZIK[@]} -gt 0 ]; then
   "${ROOTKENT[@]}" apt-get install -y -qq "${HIANYZIK[@]}" >/dev/null
 fi
 
+[ -z "${VADONLES_CSAK_CSOMAGOK:-}" ] || exit 0
 # shellcheck disable=SC2086  # VADONLES_CMAKE holds options, one word each
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VADONLES_CMAKE:-} >/dev/null
 cmake --build build

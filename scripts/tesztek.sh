@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test: the normal build with the end-to-end runs, the unit tests and a long soak
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the program with its window under ThreadSanitizer, and a
-# Clang build of everything with the sanitizers, whose tests include the fuzz targets, each run for a bounded time.
+# Clang build of everything with the sanitizers, whose tests include the fuzz targets, each run for a bounded time;
+# then the web page, built and driven in headless Chromium against the native program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 VADONLES_CMAKE="-DVADONLES_TESTS=ON -DVADONLES_BENCH=ON" bash scripts/telepites.sh libgtest-dev libbenchmark-dev tmux xvfb xauth \
-  imagemagick procps clang-16 libclang-rt-16-dev parallel rsync perl
+  imagemagick procps clang-16 libclang-rt-16-dev locales chromium chromium-driver python3-selenium parallel rsync perl
+# A locale whose decimal mark is a comma: numbers must read and write the same under it.
+if ! locale -a | grep -qx 'hu_HU.utf8'; then
+  if [ "$(id -u)" -eq 0 ]; then localedef -i hu_HU -f UTF-8 hu_HU.UTF-8; else sudo localedef -i hu_HU -f UTF-8 hu_HU.UTF-8; fi
+fi
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADONLES_SANITIZE=ON >/dev/null
 cmake --build build-san
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADONLES_TSAN=ON -DVADONLES_BENCH=OFF >/dev/null
@@ -16,3 +21,6 @@ ctest --test-dir build --output-on-failure
 ctest --test-dir build-san --output-on-failure
 ctest --test-dir build-tsan --output-on-failure
 ctest --test-dir build-clang --output-on-failure
+bash scripts/web_epites.sh
+# Debian's python, which has Debian's selenium, whatever python3 comes first on the PATH.
+/usr/bin/python3 tests/web/bongeszo_teszt.py build/vadonles build-web build-web/kepernyokep.png

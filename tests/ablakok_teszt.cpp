@@ -45,23 +45,31 @@ TEST_F(Ablakok, DesignCoordinatesTruncateTowardZero)
     EXPECT_EQ(TP2FP_Y(250), 311);
 }
 
-TEST_F(Ablakok, MainTimeDisplay)
+// The main time display, worked out from its rules rather than drawn the same way: a box 12 characters wide at
+// the right edge, " T:" and the time at least 5 wide; a longer text widens the box to the left, never cut.
+TEST_F(Ablakok, MainTimeDisplayShowsEveryDigit)
 {
-    FoIdoKiiras(0);
-    EXPECT_EQ(Pillanatkep(), Elvart([] {
-                  Rectangle(537, 2, 636, 13);
-                  OutTextXY(539, 4, " T:    0");
-              }));
-    FoIdoKiiras(123456);  // the field widens, nothing is cut
-    EXPECT_EQ(Pillanatkep(), Elvart([] {
-                  Rectangle(537, 2, 636, 13);
-                  OutTextXY(539, 4, " T:123456");
-              }));
-    FoIdoKiiras(4294967296);  // a long run's time: no longer 32 bits
-    EXPECT_EQ(Pillanatkep(), Elvart([] {
-                  Rectangle(537, 2, 636, 13);
-                  OutTextXY(539, 4, " T:4294967296");
-              }));
+    for (const TIdo T : {TIdo{0}, TIdo{123456}, TIdo{999999999}, TIdo{1000000000}, TIdo{4294967296}}) {
+        FrissFelulet();
+        FoIdoKiiras(T);
+        const std::string Szoveg = FoIdoSzoveg(T);
+        const int MX = GetMaxX(), Szel = FoIdoSzel(Szoveg);
+        const int Bal = MX - Szel - 6, Jobb = MX - 3;  // the box, from y = 2 to 13; the text from (Bal + 2, 4)
+        std::string Vart;
+        for (int Y = 0; Y <= 15; ++Y) {
+            for (int X = MX - Szel - 8; X <= MX; ++X) {
+                const bool Keret = ((X == Bal || X == Jobb) && Y >= 2 && Y <= 13) || ((Y == 2 || Y == 13) && X >= Bal && X <= Jobb);
+                const int Betu = (X - Bal - 2) / 8;
+                const bool Jel = X >= Bal + 2 && Betu < int(Szoveg.size()) && Y >= 4 && Y < 12 &&
+                                 BetuPont(Szoveg[size_t(Betu)], (X - Bal - 2) % 8, Y - 4);
+                Vart += Keret || Jel ? '#' : '.';
+            }
+            Vart += '\n';
+        }
+        EXPECT_EQ(Kep(MX - Szel - 8, 0, MX, 15), Vart) << T;
+        EXPECT_TRUE(Ures(0, 0, MX - Szel - 9, 15)) << T;
+        EXPECT_TRUE(FoIdoAKepen(T)) << T;
+    }
 }
 
 TEST_F(Ablakok, ConstantPartsOfTheScreen)

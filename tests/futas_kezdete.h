@@ -1,6 +1,11 @@
-// Test help: a run started headless on an 800 x 600 surface up to its first display, and the ways its log is lost.
+// Test help: a run started headless on an 800 x 600 surface up to its first display, whether the screen shows its
+// territory, and the ways its log is lost.
 #pragma once
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "Vadonles.h"
 #include "grafika.h"
@@ -33,7 +38,38 @@ inline void BeallitottFutasKezdete(TIdo T0)
     EredmenyMegjelenites();
 }
 
-// What can become of the run log between two period lines: a folder in its place, deleted, replaced by a copy.
+// Whether the territory as it stands, wall ring included, is somewhere on the surface cell for pixel.
+inline bool TerVanAKepen()
+{
+    constexpr uint8_t SZINEK[4] = {FSZIN, RASZIN, ZSSZIN, USZIN};
+    const int Szel = GetMaxX() + 1, Mag = GetMaxY() + 1;
+    const uint8_t* Kep = Kepkocka();
+    for (int Y0 = 0; Y0 + N + 2 <= Mag; ++Y0)
+        for (int X0 = 0; X0 + M + 2 <= Szel; ++X0) {
+            bool Egyezik = true;
+            for (int I = 0; Egyezik && I <= N + 1; ++I)
+                for (int J = 0; Egyezik && J <= M + 1; ++J)
+                    Egyezik = Kep[(Y0 + I) * Szel + X0 + J] == SZINEK[Reater[I][J]];
+            if (Egyezik) return true;
+        }
+    return false;
+}
+
+// Waits until the file system's clock has passed the log's change time, so that a change made now shows in it.
+inline void OraLepes(const std::filesystem::path& Naplo)
+{
+    struct stat Regi, Most;
+    stat(Naplo.c_str(), &Regi);
+    do {
+        std::ofstream("ora.tmp") << "";
+        stat("ora.tmp", &Most);
+    } while (Most.st_ctim.tv_sec == Regi.st_ctim.tv_sec && Most.st_ctim.tv_nsec == Regi.st_ctim.tv_nsec);
+    std::filesystem::remove("ora.tmp");
+}
+
+// What can become of the run log between two period lines: a folder in its place, deleted, replaced by a copy,
+// written again or edited with its size kept (the new file may even get the old inode number), a FIFO, on which
+// an open for writing would wait for ever.
 struct TNaploValtozas {
     const char* Eset;
     void (*Valtoztatas)(const std::filesystem::path& Naplo);
@@ -47,5 +83,20 @@ inline const TNaploValtozas NAPLO_VALTOZASOK[] = {
     {"replaced", [](const std::filesystem::path& Naplo) {
          std::filesystem::copy_file(Naplo, "uj.csv");
          std::filesystem::rename("uj.csv", Naplo);
+     }},
+    {"written again with the same size", [](const std::filesystem::path& Naplo) {
+         OraLepes(Naplo);
+         std::ifstream Be(Naplo, std::ios::binary);
+         const std::string Regi{std::istreambuf_iterator<char>(Be), {}};
+         std::filesystem::remove(Naplo);
+         std::ofstream(Naplo, std::ios::binary) << Regi;
+     }},
+    {"edited in place with the same size", [](const std::filesystem::path& Naplo) {
+         OraLepes(Naplo);
+         std::fstream(Naplo, std::ios::binary | std::ios::in | std::ios::out) << 'X';
+     }},
+    {"FIFO", [](const std::filesystem::path& Naplo) {
+         std::filesystem::remove(Naplo);
+         mkfifo(Naplo.c_str(), 0666);
      }},
 };

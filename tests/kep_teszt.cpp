@@ -1,9 +1,14 @@
 // The run's picture beside its log: the screen pixel for pixel at the end of a run, and failures that cost nothing.
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +17,7 @@
 
 #include "Vadonles.h"
 #include "bemenet.h"
+#include "futas_kezdete.h"
 #include "grafika.h"
 #include "munkakonyvtar.h"
 #include "png_olvasas.h"
@@ -33,23 +39,6 @@ std::string Futas(const std::string& Bemenet)
     AblakokBioInicializalas();
     Futtatas();  // it returned: the program ends with 0
     return Konzol.Kimenet();
-}
-
-// Whether the territory as it stands, wall ring included, is somewhere on the surface cell for pixel.
-bool TerVanAKepen()
-{
-    constexpr uint8_t SZINEK[4] = {FSZIN, RASZIN, ZSSZIN, USZIN};
-    const int Szel = GetMaxX() + 1, Mag = GetMaxY() + 1;
-    const uint8_t* Kep = Kepkocka();
-    for (int Y0 = 0; Y0 + N + 2 <= Mag; ++Y0)
-        for (int X0 = 0; X0 + M + 2 <= Szel; ++X0) {
-            bool Egyezik = true;
-            for (int I = 0; Egyezik && I <= N + 1; ++I)
-                for (int J = 0; Egyezik && J <= M + 1; ++J)
-                    Egyezik = Kep[(Y0 + I) * Szel + X0 + J] == SZINEK[Reater[I][J]];
-            if (Egyezik) return true;
-        }
-    return false;
 }
 
 TEST(KepMentes, ThePictureIsTheScreenAtTheEnd)
@@ -112,6 +101,23 @@ protected:
         EXPECT_EQ(IdokNelkul(Munka.Tartalom("eset/Ragadozas_10x12.csv")), JoNaplo);
         for (const std::string& Nev : Munka.Fajlok("eset")) EXPECT_EQ(Nev.find(".tmp"), std::string::npos) << Nev;
     }
+
+    // The same in a child process, whose set-up (a file system of its own, rights given up) goes with it: its
+    // failures are printed there and told by its exit code. False when the set-up is not allowed here.
+    bool GyerekFolyamatban(bool (*Elokeszites)())
+    {
+        std::fflush(nullptr);
+        const pid_t Gyerek = fork();
+        if (Gyerek == 0) {
+            const int Kod = !Elokeszites() ? 77 : (EgySorMasKulonbsegNelkul(), ::testing::Test::HasFailure() ? 1 : 0);
+            std::fflush(nullptr);
+            _exit(Kod);
+        }
+        int Allapot = 0;
+        waitpid(Gyerek, &Allapot, 0);
+        EXPECT_TRUE(WIFEXITED(Allapot) && WEXITSTATUS(Allapot) != 1) << "the run in the child failed";
+        return WIFEXITED(Allapot) && WEXITSTATUS(Allapot) != 77;
+    }
 };
 
 TEST_F(KepHiba, AFolderOfThePicturesName)
@@ -121,30 +127,52 @@ TEST_F(KepHiba, AFolderOfThePicturesName)
     EXPECT_TRUE(std::filesystem::is_empty("eset/Ragadozas_10x12.png"));
 }
 
-// A small filesystem of its own, mounted in a mount namespace of the test's own and filled up to one page,
-// which the log takes.
+// A small file system of its own, in a user and mount namespace of the child's own (no right of root needed),
+// filled up to one page, which the log takes.
+bool TeliLemez()
+{
+    const std::string Uid = "0 " + std::to_string(geteuid()) + " 1", Gid = "0 " + std::to_string(getegid()) + " 1";
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << Uid;
+    std::ofstream("/proc/self/gid_map") << Gid;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || mount("vadonles", "eset", "tmpfs", 0, "size=64k") != 0)
+        return false;
+    struct statvfs Ter;
+    if (statvfs("eset", &Ter) != 0) return false;
+    std::ofstream("eset/tolto", std::ios::binary) << std::string((Ter.f_bavail - 1) * Ter.f_bsize, 't');
+    return statvfs("eset", &Ter) == 0 && Ter.f_bavail == 1;
+}
+
 TEST_F(KepHiba, AFullDisk)
 {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("vadonles", "eset", "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "a filesystem of its own needs the right to mount";
-    struct TLevalasztas {
-        std::filesystem::path Ut;
-        ~TLevalasztas() { umount2(Ut.c_str(), MNT_DETACH); }
-    } Levalasztas{Munka.Ut / "eset"};
-    struct statvfs Ter;
-    ASSERT_EQ(statvfs("eset", &Ter), 0);
-    std::ofstream("eset/tolto", std::ios::binary) << std::string((Ter.f_bavail - 1) * Ter.f_bsize, 't');
-    ASSERT_EQ(statvfs("eset", &Ter), 0);
-    ASSERT_EQ(Ter.f_bavail, 1u);
-    EgySorMasKulonbsegNelkul();
+    if (!GyerekFolyamatban(TeliLemez)) GTEST_SKIP() << "this system allows no user namespace of one's own";
+}
+
+// Capabilities given up: root too is bound by the folder's rights then.
+bool JogokNelkul()
+{
+    __user_cap_header_struct Fej{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct Jogok[2] = {};
+    return syscall(SYS_capset, &Fej, Jogok) == 0;
+}
+
+// A folder the user may not create files in, which holds the log already: the log is written, the picture's
+// temporary file cannot be made.
+TEST_F(KepHiba, NoPermissionInTheFolder)
+{
+    Munka.Fajl("eset/Ragadozas_10x12.csv", "");
+    std::filesystem::permissions("eset", std::filesystem::perms(0555));
+    EXPECT_TRUE(GyerekFolyamatban(JogokNelkul));
+    std::filesystem::permissions("eset", std::filesystem::perms(0755));
+    EXPECT_EQ(Munka.Fajlok("eset"), std::vector<std::string>{"Ragadozas_10x12.csv"});
 }
 
 // A shared folder (sticky, writable for all) holds an old picture of another user: the run may write its
 // own log there, but may not replace that picture. Root plays the other user.
-TEST_F(KepHiba, NoPermission)
+TEST_F(KepHiba, NoPermissionForAnotherUsersPicture)
 {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can play two users";
+    if (geteuid() != 0) GTEST_SKIP() << "only root can play two users; the folder's rights are tested above for all";
     Munka.Fajl("eset/Ragadozas_10x12.png", "regi");
     std::filesystem::permissions(Munka.Ut, std::filesystem::perms(0755));
     std::filesystem::permissions("eset", std::filesystem::perms(01777));

@@ -14,6 +14,7 @@
 #include "konzol.h"
 #include "megjelenito_nincs.h"
 #include "munkakonyvtar.h"
+#include "rajz.h"
 #include "ora.h"
 #include "veletlen.h"
 
@@ -50,10 +51,16 @@ TEredmeny Futas(const TFutas& F, bool MindenLepes, int KeresKoz)
     FutasKezdete();
     std::vector<uint64_t> Nezesek;
     size_t K = 0, P = 0;
+    // Besides its hash, each screen looked at is checked against what it must show, worked out from the model and
+    // the font: the time, and outside quiet mode the territory as it stands.
     const auto Nezes = [&] {
         if (P < F.Pillanatok.size() && F.Pillanatok[P] == T) {
             KijelzesPotlasa();
             Nezesek.push_back(Kepernyo());
+            EXPECT_TRUE(FoIdoAKepen(T)) << F.Nev << ": T = " << T;
+            if (UzemMod != CSENDES) {
+                EXPECT_TRUE(TerVanAKepen()) << F.Nev << ": the territory of T = " << T;
+            }
             ++P;
         }
     };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -46,6 +48,41 @@ TEST(PngIras, FailsWithoutATraceWhereItCannotWrite)
     EXPECT_FALSE(PngIras("", Minta(0).data(), SZEL, MAG));
     EXPECT_FALSE(PngIras("kep.png", Minta(0).data(), 0, MAG));
     EXPECT_EQ(Mappa.Fajlok(), std::vector<std::string>{"mappa.png"});
+}
+
+// A symlink is followed: the picture replaces its target, in the target's folder, and the link stays a link.
+TEST(PngIras, WritesTheTargetOfASymlink)
+{
+    TMunkakonyvtar Mappa;
+    std::filesystem::create_directory("celmappa");
+    Mappa.Fajl("celmappa/kep.png", "regi");
+    std::filesystem::create_symlink("celmappa/kep.png", "kep.png");
+    std::filesystem::create_symlink("celmappa/uj.png", "lelogo.png");  // dangling: the target is made
+    ASSERT_TRUE(PngIras("kep.png", Minta(0).data(), SZEL, MAG));
+    ASSERT_TRUE(PngIras("lelogo.png", Minta(5).data(), SZEL, MAG));
+    EXPECT_TRUE(std::filesystem::is_symlink("kep.png"));
+    EXPECT_TRUE(PngEgyezik("celmappa/kep.png", Minta(0).data(), SZEL, MAG));
+    EXPECT_TRUE(PngEgyezik("celmappa/uj.png", Minta(5).data(), SZEL, MAG));
+    EXPECT_EQ(Mappa.Fajlok("celmappa"), (std::vector<std::string>{"kep.png", "uj.png"}));
+}
+
+// What is not a regular file at the name, or behind its symlink, is neither replaced nor opened (a FIFO would
+// block the writer); a FIFO at the temporary name is passed by.
+TEST(PngIras, RefusesWhatItDidNotCreateAndNeverBlocks)
+{
+    TMunkakonyvtar Mappa;
+    ASSERT_EQ(mkfifo("cso.png", 0666), 0);
+    std::filesystem::create_symlink("/dev/full", "eszkoz.png");
+    std::filesystem::create_symlink("cso.png", "csore.png");
+    std::filesystem::create_symlink("kor.png", "kor.png");
+    for (const char* Nev : {"cso.png", "eszkoz.png", "csore.png", "kor.png"}) EXPECT_FALSE(PngIras(Nev, Minta(0).data(), SZEL, MAG)) << Nev;
+    EXPECT_EQ(std::filesystem::symlink_status("cso.png").type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Mappa.Fajlok(), (std::vector<std::string>{"cso.png", "csore.png", "eszkoz.png", "kor.png"}));
+    const std::string Foglalt = "kep.png." + std::to_string(getpid()) + ".0.tmp";
+    ASSERT_EQ(mkfifo(Foglalt.c_str(), 0666), 0);
+    ASSERT_TRUE(PngIras("kep.png", Minta(0).data(), SZEL, MAG));
+    EXPECT_TRUE(PngEgyezik("kep.png", Minta(0).data(), SZEL, MAG));
+    EXPECT_EQ(std::filesystem::status(Foglalt).type(), std::filesystem::file_type::fifo);
 }
 
 // A file-size limit makes the writes fail half-way, as a full disk does; it binds root too.

@@ -1,6 +1,7 @@
 // Number texts: integers right-aligned and never cut, reals in fixed point rounded half away from zero, and the line reader.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -8,7 +9,22 @@
 
 namespace {
 
-TEST(Szamiras, IntegersAreRightAlignedAndNeverCut)
+// Numbers are read and written the same whatever the locale: every case runs in the C locale and in one whose
+// decimal mark is a comma (the test command makes it with localedef).
+class Szamiras : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
+            << "no locale " << GetParam() << " (localedef -i hu_HU -f UTF-8 hu_HU.UTF-8 makes it)";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+INSTANTIATE_TEST_SUITE_P(Lokalek, Szamiras, ::testing::Values("C", "hu_HU.UTF-8"), [](const auto& P) {
+    return std::string(P.param == std::string("C") ? "C" : "TizedesVesszo");
+});
+
+TEST_P(Szamiras, IntegersAreRightAlignedAndNeverCut)
 {
     EXPECT_EQ(std::string_view(EgeszStr(20, 3)), " 20");
     EXPECT_EQ(std::string_view(EgeszStr(0, 3)), "  0");
@@ -16,7 +32,7 @@ TEST(Szamiras, IntegersAreRightAlignedAndNeverCut)
     EXPECT_EQ(std::string_view(EgeszStr(-7, 0)), "-7");
 }
 
-TEST(Szamiras, RealsAreFixedPointRoundedHalfAwayFromZero)
+TEST_P(Szamiras, RealsAreFixedPointRoundedHalfAwayFromZero)
 {
     struct Eset {
         double Ertek;
@@ -33,7 +49,7 @@ TEST(Szamiras, RealsAreFixedPointRoundedHalfAwayFromZero)
         EXPECT_EQ(std::string_view(ValosStr(E.Ertek, E.Szelesseg, E.Tizedes)), E.Szoveg) << E.Ertek;
 }
 
-TEST(Szamiras, IntegerLines)
+TEST_P(Szamiras, IntegerLines)
 {
     struct Eset {
         const char* Sor;
@@ -54,7 +70,7 @@ TEST(Szamiras, IntegerLines)
     }
 }
 
-TEST(Szamiras, RealLines)
+TEST_P(Szamiras, RealLines)
 {
     struct Eset {
         const char* Sor;

@@ -17,7 +17,7 @@ FA=$MUNKA/fa
 BIN=$MUNKA/bin
 NAPLO=$MUNKA/naplo
 mkdir -p "$FA/scripts" "$FA/build" "$BIN"
-cp "$FORRAS"/scripts/telepites.sh "$FORRAS"/scripts/inditas.sh "$FA/scripts/"
+cp "$FORRAS"/scripts/telepites.sh "$FORRAS"/scripts/inditas.sh "$FORRAS"/scripts/web_epites.sh "$FA/scripts/"
 cp -r "$FORRAS/data" "$FA/"
 for parancs in bash dirname grep cp mkdir env; do ln -s "$(command -v $parancs)" "$BIN/$parancs"; done
 szinlelt() {
@@ -29,6 +29,7 @@ szinlelt id 'echo "$AZONOSITO"'
 szinlelt sudo "echo \"sudo \$*\" >>'$NAPLO'; exec env -i PATH=\"\$PATH\" \"\$@\""  # a clean environment, as sudo's
 szinlelt apt-get "echo \"apt-get \$* (DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-})\" >>'$NAPLO'"
 szinlelt cmake "echo \"cmake \$*\" >>'$NAPLO'"
+szinlelt emcmake "echo \"emcmake \$*\" >>'$NAPLO'"
 printf '#!%s\necho "vadonles in $PWD" >>%q\n' "$BASH_UT" "$NAPLO" >"$FA/build/vadonles"
 chmod +x "$FA/build/vadonles"
 
@@ -60,6 +61,14 @@ telepites 1000
 [ "$KOD" -ne 0 ] || hiba "without root or sudo the script went on"
 grep -q 'root jog vagy sudo kell' "$MUNKA/hibak" || hiba "without root or sudo, no line says why: $(cat "$MUNKA/hibak")"
 [ ! -s "$NAPLO" ] || hiba "without root or sudo something ran: $(cat "$NAPLO")"
+
+# The web page's build: its packages, then the web build alone, never the native one.
+: >"$NAPLO"
+AZONOSITO=0 PATH=$BIN "$BASH_UT" "$FA/scripts/web_epites.sh" >/dev/null 2>"$MUNKA/hibak" || hiba "web_epites.sh: $(cat "$MUNKA/hibak")"
+grep -q '^apt-get install -y -qq .* emscripten python3 ' "$NAPLO" || hiba "web_epites.sh: no install of emscripten: $(cat "$NAPLO")"
+grep -q '^emcmake cmake -S . -B build-web ' "$NAPLO" || hiba "web_epites.sh: no web configuration"
+grep -qx 'cmake --build build-web' "$NAPLO" || hiba "web_epites.sh: no web build"
+! grep -q -e '-B build ' -e 'build build$' "$NAPLO" || hiba "web_epites.sh built the native program: $(cat "$NAPLO")"
 
 # A start: the teacher's help text stays, the missing template is copied, and vadonles runs in futas/.
 mkdir "$FA/futas"

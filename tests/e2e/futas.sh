@@ -98,11 +98,16 @@ tail -n 1 Ragadozas_20x20.csv | grep -q '^Ossz futasi ido:;' || hiba "no run tim
 [ "$(od -An -tx1 -N26 Ragadozas_20x20.png | tr -d ' \n')" = 89504e470d0a1a0a0000000d4948445200000320000002580803 ] ||
   hiba "no picture of 800 x 600 with a palette after SIGTERM"
 
-# The picture in the README is the one the program makes with the command shown there.
-mkdir readme
-(cd readme && cp "$ADATOK"/* . &&
-  (printf 'x\nx\n30\n40\n30\n300\n0.5\n0.1\n0.5\n0.05\nn'; printf '%20000s' ''; printf V) | "$VADONLES" >/dev/null)
-cmp -s readme/Ragadozas_30x40.png "$ADATOK/../doc/futas.png" ||
+# The README's piped runs, word for word, from a folder laid out as the README's start command leaves it: the run
+# until the predators die out, and the picture in the README, which must be the one the command makes.
+mkdir -p readme/build readme/futas
+ln -s "$VADONLES" readme/build/vadonles
+cp "$ADATOK"/* readme/futas/
+grep -E '^ +\(cd futas && .*\.\./build/vadonles\)$' "$ADATOK/../README.md" >readme/parancsok
+[ "$(wc -l <readme/parancsok)" -eq 2 ] || hiba "the README's two piped runs were not found"
+(cd readme && bash -e parancsok >/dev/null) || hiba "a piped run of the README failed"
+grep -q '^3489;0;' readme/futas/Ragadozas_10x12.csv || hiba "the README's piped run did not end at T = 3489"
+cmp -s readme/futas/Ragadozas_30x40.png "$ADATOK/../doc/futas.png" ||
   hiba "doc/futas.png is not the picture the README's command makes: make it again with that command"
 
 wait

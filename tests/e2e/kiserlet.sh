@@ -158,6 +158,21 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
   ! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "$args: something was written or run"
 done
 cmp -s egy.csv egy_eredeti.csv || hiba "the table was changed"
+# A chart that may be written where the folder may not: the writer needs a new file in that folder, so this is
+# found before any run. Root, who may write anywhere, runs it as a user of a namespace of its own.
+mkdir zart
+touch zart/tuleles.png
+chmod 666 zart/tuleles.png
+chmod 555 zart
+KORLATOZOTT=()
+[ "$(id -u)" -ne 0 ] || KORLATOZOTT=(unshare --user --map-user=1000)
+set +e
+"${KORLATOZOTT[@]}" "$KISERLET" egy.csv --naplok --kep zart/tuleles.png >ki 2>hibak
+KOD=$?
+set -e
+[ "$KOD" -eq 73 ] && [ "$(cat hibak)" = "zart/tuleles.png: a grafikon nem írható" ] ||
+  hiba "a chart in a folder that cannot be written: exit code $KOD, $(cat hibak)"
+! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "runs were made before the chart was found unwritable"
 grep -q '^tartomany.csv:3: Zs0: 400: a megengedett tartomány 1..105 (N\*M - Ra0)$' <(kiserlet tartomany.csv; cat hibak) ||
   hiba "the line of a value out of range"
 # A run log that cannot be created (a folder has its name) or written (a full disk) stops the experiment with one
@@ -214,7 +229,6 @@ for jel in INT TERM; do
   set -e
   vart=$([ $jel = INT ] && echo 130 || echo 143)
   [ "$KOD" -eq "$vart" ] || hiba "SIG$jel: exit code $KOD, not $vart"
-  sleep 0.2
   ! pgrep -g $PID >/dev/null || hiba "SIG$jel: worker processes left behind"
   [ "$(wc -l <megszakitott.csv)" -eq 5 ] || hiba "SIG$jel: $(wc -l <megszakitott.csv) lines, not the header and 4"
   [ "$(tail -c 2 megszakitott.csv | od -An -c | tr -d ' ')" = '\r\n' ] || hiba "SIG$jel: a partial line"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# vadonles in a real terminal (tmux): the dialog shows readable accented text and takes typed entries.
+# vadonles in a real terminal (tmux): the dialog shows readable accented text and takes typed entries, also under
+# a Hungarian locale, whose decimal mark is a comma.
 source "$(dirname "$0")/kozos.sh"
 terminal_kezdes
 
-tm new-session -d -x 100 -y 30 -s v "env -u DISPLAY '$VADONLES'; echo \"kilepes: \$?\"; sleep 60"
+tm new-session -d -x 100 -y 30 -s v "env -u DISPLAY LANG=hu_HU.UTF-8 LC_ALL=hu_HU.UTF-8 '$VADONLES'; echo \"kilepes: \$?\"; sleep 60"
 var 'Nincs meg a tájékoztató fájl!!!'
 tm send-keys -t v x
 var 'A territórium függôleges mérete? [1-250]'
@@ -16,6 +17,8 @@ tm send-keys -t v V
 var 'Nincs meg az összefoglaló fájl!!!'
 tm send-keys -t v x
 var 'kilepes: 0'
+grep -q $'^RaSz:;0.500;RaH:;0.100;\r$' Ragadozas_4x5.csv && grep -q $'^ZsSz:;0.300;ZsH:;0.050;\r$' Ragadozas_4x5.csv ||
+  hiba "the probabilities typed under a Hungarian locale: $(head -n 4 Ragadozas_4x5.csv)"
 
 # Ctrl+C in the middle of the dialog: the terminal comes back and the exit code is 130.
 tm kill-session -t v

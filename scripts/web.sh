@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the web page where it is missing or out of date, and serves it on http://127.0.0.1:PORT/ until Ctrl+C.
+# Usage: scripts/web.sh [PORT]   (default 8000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+PORT=${1:-8000}
+bash scripts/web_epites.sh
+echo "Vadonles a böngészőben: http://127.0.0.1:$PORT/  (leállítás: Ctrl+C)"
+echo "Egyetlen fájlban, lemezről is megnyitható: $PWD/build-web/vadonles.html"
+exec python3 -m http.server "$PORT" --bind 127.0.0.1 --directory build-web/oldal

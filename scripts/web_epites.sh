@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the web page into build-web/: the folder oldal/ for any static host, and the one file vadonles.html.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+VADONLES_CSAK_CSOMAGOK=1 bash scripts/telepites.sh emscripten python3
+# Debian's emscripten finds the JavaScript parser of its optimizer among Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web

@@ -1,0 +1,152 @@
+# Driving the web page in headless Chromium, shared by the browser test and the speed benchmark: the page served
+# on 127.0.0.1, typed into, read and downloaded from; the native program run on the same entries.
+import functools
+import http.server
+import pathlib
+import struct
+import subprocess
+import threading
+import time
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+
+ADATOK = pathlib.Path(__file__).resolve().parents[2] / "data"
+
+
+def hiba(uzenet):
+    raise SystemExit(f"FAIL: {uzenet}")
+
+
+def nev(futas):
+    n, m = futas[0].split()[:2]
+    return f"Ragadozas_{n}x{m}"
+
+
+def nativ_futas(nativ, futas, munka, nyitva=False):
+    """The native program on piped input in a folder of its own, which it returns. Nyitva: the input stays open
+    until the end state, as a person's keyboard would, so that no blank keys come from the end of the input."""
+    mappa = munka / ("nativ_" + nev(futas))
+    mappa.mkdir()
+    for f in ADATOK.iterdir():
+        (mappa / f.name).write_bytes(f.read_bytes())
+    bemenet, vege = "x\nx\n" + "\n".join(futas[0].split()) + "\n" + futas[1], "\n" * 3
+    with open(mappa / "ki", "wb") as ki:
+        program = subprocess.Popen([nativ], stdin=subprocess.PIPE, stdout=ki, cwd=mappa, env={"PATH": "/usr/bin:/bin"})
+        program.stdin.write((bemenet if nyitva else bemenet + vege).encode())
+        program.stdin.flush()
+        while nyitva and "végállapotba".encode() not in (mappa / "ki").read_bytes():
+            time.sleep(0.05)
+        program.stdin.write(vege.encode() if nyitva else b"")
+        program.stdin.close()
+        if program.wait(timeout=300) != 0:
+            hiba(f"the native run of {futas[0]} ended with {program.returncode}")
+    return mappa
+
+
+def png_olvasas(ut):
+    """The palette and the colour indices of an 8-bit palette PNG, rows unfiltered."""
+    adat = ut.read_bytes()
+    hely, idat, paletta = 8, b"", None
+    while hely < len(adat):
+        hossz, tipus = struct.unpack(">I4s", adat[hely:hely + 8])
+        tartalom = adat[hely + 8:hely + 8 + hossz]
+        if tipus == b"IHDR":
+            szel, mag, melyseg, szintipus = struct.unpack(">IIBB", tartalom[:10])
+            if (melyseg, szintipus) != (8, 3):
+                hiba(f"{ut.name} is not an 8-bit palette picture")
+        elif tipus == b"PLTE":
+            paletta = tartalom
+        elif tipus == b"IDAT":
+            idat += tartalom
+        hely += 12 + hossz
+    nyers, sorok, elozo = zlib.decompress(idat), [], bytearray(szel)
+    for y in range(mag):
+        szuro, sor = nyers[y * (szel + 1)], bytearray(nyers[y * (szel + 1) + 1:(y + 1) * (szel + 1)])
+        for x in range(szel):
+            a, b = sor[x - 1] if x else 0, elozo[x]
+            c = elozo[x - 1] if x else 0
+            p = a + b - c
+            elore = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c
+            sor[x] = (sor[x] + (0, a, b, (a + b) // 2, elore)[szuro]) & 255
+        sorok.append(bytes(sor))
+        elozo = sor
+    return paletta, b"".join(sorok)
+
+
+class Csendes(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *_):
+        pass
+
+
+def kiszolgalas(mappa):
+    """Serves the folder on a free port of 127.0.0.1 from a thread; the server and its address."""
+    kiszolgalo = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Csendes, directory=mappa))
+    threading.Thread(target=kiszolgalo.serve_forever, daemon=True).start()
+    return kiszolgalo, f"http://127.0.0.1:{kiszolgalo.server_address[1]}/"
+
+
+class Oldal:
+    def __init__(self):
+        beallitas = webdriver.ChromeOptions()
+        beallitas.binary_location = "/usr/bin/chromium"
+        for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1700,1000"):
+            beallitas.add_argument(a)
+        self.d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=beallitas)
+
+    def megnyitas(self, cim):
+        self.d.get(cim)
+        self.var(lambda: "Lapozhatunk?" in self.konzol(), "the help page")
+
+    def konzol(self):
+        return self.d.execute_script("return document.getElementById('konzol').innerText")
+
+    def szoveg(self, azonosito):
+        return self.d.execute_script(f"return document.getElementById('{azonosito}').innerText")
+
+    def gepeles(self, szoveg):
+        ActionChains(self.d).send_keys(szoveg).perform()
+
+    def var(self, feltetel, mire, ido=30):
+        vege = time.monotonic() + ido
+        while time.monotonic() < vege:
+            if feltetel():
+                return
+            time.sleep(0.02)
+        hiba(f"the page never showed {mire}; console:\n{self.konzol()}")
+
+    def bejegyzesek(self, futas):
+        self.gepeles("xx")
+        self.var(lambda: "mérete? [1-250]" in self.konzol(), "the dialog")
+        self.gepeles("\n".join(futas[0].split()) + "\n")
+
+    def vegig(self, futas):
+        """Keys after the dialog, then whatever the run still waits for, to the program's end."""
+        self.var(lambda: "Zsákmány halálozási" in self.konzol() and self.d.find_element(By.ID, "vaszon").is_displayed(),
+                 "the canvas")
+        self.gepeles(futas[1])
+        if futas[1] in "nc":
+            self.var(lambda: "végállapotba jutott" in self.konzol(), "the end state", 120)
+            self.gepeles("\nx")  # the end-state message, then the last look at the graphs
+        self.var(lambda: "összefoglalása" in self.konzol(), "the summary")
+        self.gepeles("x")
+        self.var(lambda: self.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
+        vege = self.szoveg("vege")
+        if "kilépési kód: 0" not in vege or "Itt a vége fuss el véle!!!!" not in vege:
+            hiba(f"the end shown: {vege}")
+
+    def letoltes(self, fajlnev, mappa):
+        mappa.mkdir(exist_ok=True)
+        self.d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(mappa)})
+        self.var(lambda: fajlnev in self.szoveg("fajlok"), f"the link to {fajlnev}")
+        self.d.find_element(By.LINK_TEXT, fajlnev).click()
+        cel = mappa / fajlnev
+        vege = time.monotonic() + 10
+        while not cel.exists() and time.monotonic() < vege:
+            time.sleep(0.05)
+        if not cel.exists():
+            hiba(f"{fajlnev} was not downloaded")
+        return cel

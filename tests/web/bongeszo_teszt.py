@@ -1,0 +1,146 @@
+# The web page in a real headless browser: runs typed into the page give the native program's logs and pictures,
+# a link replays a run, keys reach a quiet run in time, the speed keys set the pace, the one-file page opens from
+# disk, and markup from a file or the address stays text.
+# Usage: bongeszo_teszt.py <native vadonles> <build-web folder> [screenshot file]
+import pathlib
+import re
+import shutil
+import sys
+import tempfile
+import time
+
+from selenium.webdriver.common.by import By
+
+from bongeszo import Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas
+
+NATIV = pathlib.Path(sys.argv[1]).resolve()
+WEB = pathlib.Path(sys.argv[2]).resolve()
+KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
+MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_web_"))
+ORA_SOROK = re.compile(rb"^(Kezdesi ido|Veg-ido|Ossz futasi ido):.*$", re.M)
+
+# Three runs, as entries and the keys after the dialog: step keys then V, normal mode and quiet mode to the end state.
+LEPESEK = ("20 20 40 150 0.3 0.05 0.5 0.0625", "x" * 30 + "V")
+NORMAL = ("10 12 15 40 0.5 0.1 0.5 0.05", "n")
+CSENDES = ("20 25 40 200 0.5 0.15 0.4 0.05", "c")
+
+
+def osszevetes(oldal, futas, nativ, hova):
+    naplo = oldal.letoltes(nev(futas) + ".csv", hova)
+    if ORA_SOROK.sub(b"", naplo.read_bytes()) != ORA_SOROK.sub(b"", (nativ / naplo.name).read_bytes()):
+        hiba(f"{naplo.name} of the page differs from the native log")
+    kep = oldal.letoltes(nev(futas) + ".png", hova)
+    if png_olvasas(kep) != png_olvasas(nativ / kep.name):
+        hiba(f"{kep.name} of the page differs from the native picture")
+
+
+def meres(oldal, kulcs):
+    """Types a speed key; the time it was typed and the T of the change line it gives."""
+    elotte = oldal.konzol().count("Sebességváltás")
+    t = time.monotonic()
+    oldal.gepeles(kulcs)
+    oldal.var(lambda: oldal.konzol().count("Sebességváltás") > elotte, "a speed change line", 5)
+    return t, int(re.findall(r"Sebességváltás: \d+ időegység/mp \((\d+),", oldal.konzol())[-1])
+
+
+def main():
+    nativok = {f: nativ_futas(NATIV, f, MUNKA) for f in (LEPESEK, NORMAL, CSENDES)}
+    kiszolgalo, cim = kiszolgalas(WEB / "oldal")
+    oldal = Oldal()
+    try:
+        # Typed runs, compared with the native ones; the normal run's link is kept for the replay.
+        for futas in (LEPESEK, NORMAL):
+            oldal.megnyitas(cim)
+            oldal.bejegyzesek(futas)
+            oldal.vegig(futas)
+            osszevetes(oldal, futas, nativok[futas], MUNKA / ("web_" + futas[1][:1]))
+        link = oldal.szoveg("futas-link")
+        vart = cim + "?N=10&M=12&Ra0=15&Zs0=40&RaSz=0.5&RaH=0.1&ZsSz=0.5&ZsH=0.05&mod=n"
+        if link != vart:
+            hiba(f"the link to the run: {link}")
+
+        # The replay link: the page turns the pages and types the entries; the run has the typed run's log.
+        oldal.d.get(link)
+        oldal.var(lambda: "végállapotba jutott" in oldal.konzol(), "the replayed run's end state")
+        oldal.gepeles("\nx")
+        oldal.var(lambda: "összefoglalása" in oldal.konzol(), "the replayed run's summary")
+        oldal.gepeles("x")
+        oldal.var(lambda: oldal.d.find_element(By.ID, "vege").is_displayed(), "the end of the replayed run")
+        visszajatszott = oldal.letoltes("Ragadozas_10x12.csv", MUNKA / "visszajatszas").read_bytes()
+        if ORA_SOROK.sub(b"", visszajatszott) != ORA_SOROK.sub(b"", (nativok[NORMAL] / "Ragadozas_10x12.csv").read_bytes()):
+            hiba("the replayed run's log differs from the typed run's")
+
+        # A key stops a long quiet run of 250 x 250 within half a second.
+        oldal.d.get(cim)
+        oldal.var(lambda: "Lapozhatunk?" in oldal.konzol(), "the help page")
+        oldal.bejegyzesek(("250 250 3000 30000 0.5 0.1 0.5 0.05", ""))
+        oldal.var(lambda: oldal.d.find_element(By.ID, "vaszon").is_displayed(), "the canvas")
+        oldal.gepeles("c")
+        time.sleep(2)
+        kezdet = time.monotonic()
+        oldal.gepeles("V")
+        oldal.var(lambda: "összefoglalása" in oldal.konzol() or "Vege (" in oldal.konzol(), "the end of the quiet run", 5)
+        kesedelem = time.monotonic() - kezdet
+        if kesedelem > 0.5:
+            hiba(f"the end key reached the quiet run after {kesedelem:.2f} s")
+        print(f"web: the end key reached a quiet run of 250 x 250 in {kesedelem:.2f} s")
+
+        # The speed keys, in a new run started without a reload (the page asks first, since a run is going): each
+        # pace is what its change line says, within what a busy machine allows.
+        oldal.d.find_element(By.ID, "uj").click()
+        oldal.d.switch_to.alert.accept()
+        oldal.var(lambda: "Lapozhatunk?" in oldal.konzol(), "the help page of a new run")
+        oldal.bejegyzesek(("250 250 3000 30000 0.5 0.1 0.5 0.05", ""))
+        oldal.var(lambda: oldal.d.find_element(By.ID, "vaszon").is_displayed(), "the canvas")
+        oldal.gepeles("n")
+        pontok = []
+        for kulcs in "-++-":
+            pontok.append(meres(oldal, kulcs))
+            time.sleep(1)
+        # A page held back for two seconds, as a hidden tab is, does not catch up on the time it lost.
+        t0, T0 = meres(oldal, "+")
+        oldal.d.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "frozen"})
+        time.sleep(2)
+        oldal.d.execute_cdp_cmd("Page.setWebLifecycleState", {"state": "active"})
+        t1, T1 = meres(oldal, "-")
+        if T1 - T0 > 120000 * (t1 - t0 - 1.5):
+            hiba(f"{T1 - T0} time units in {t1 - t0:.2f} s with two seconds held back: the pace caught up")
+        if KEPERNYOKEP:
+            oldal.d.save_screenshot(KEPERNYOKEP)
+        for (t0, T0), (t1, T1), vart in zip(pontok, pontok[1:], (30000, 60000, 120000)):
+            sebesseg = (T1 - T0) / (t1 - t0)
+            if not 0.5 * vart <= sebesseg <= 1.2 * vart:
+                hiba(f"{sebesseg:.0f} time units a second at a pace of {vart}")
+        oldal.gepeles("V")
+        oldal.var(lambda: "összefoglalása" in oldal.konzol(), "the summary")
+        oldal.gepeles("x")
+        oldal.var(lambda: oldal.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
+
+        # Markup in a help text loaded from a file, and in the address, shows as characters and runs nothing.
+        markup = '<img src=x onerror="window.betores=1"><b>vastag</b>'
+        sajat = MUNKA / "sajat.hlp"
+        sajat.write_text("Saját tájékoztató " + markup + "\n", encoding="utf-8")
+        oldal.d.find_element(By.ID, "sajat-hlp").send_keys(str(sajat))
+        oldal.var(lambda: "Saját tájékoztató " + markup in oldal.konzol(), "the loaded help text as characters")
+        oldal.d.get(cim + "?N=" + markup.replace('"', "%22").replace(" ", "%20") + "&M=12")
+        oldal.var(lambda: "értéke nem fogadható el" in oldal.szoveg("allapot"), "the link's entry refused")
+        if markup[:35] not in oldal.konzol().replace("\n", ""):
+            hiba("the address's markup does not show as characters")
+        for kod in ("return window.betores", "return document.querySelectorAll('body img, #konzol b').length"):
+            if oldal.d.execute_script(kod):
+                hiba(f"markup ran or became elements: {kod}")
+
+        # The one-file page from disk: the quiet run, compared with the native one.
+        oldal.d.get((WEB / "vadonles.html").as_uri())
+        oldal.var(lambda: "Lapozhatunk?" in oldal.konzol(), "the one-file page's help page")
+        oldal.bejegyzesek(CSENDES)
+        oldal.vegig(CSENDES)
+        osszevetes(oldal, CSENDES, nativok[CSENDES], MUNKA / "web_egy")
+    finally:
+        oldal.d.quit()
+        kiszolgalo.shutdown()
+        shutil.rmtree(MUNKA)
+    print("web: every check passed")
+
+
+main()
