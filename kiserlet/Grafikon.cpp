@@ -1,5 +1,6 @@
 // The survival chart drawn on the program's own graphics surface in 8x16 letters (the title twice as large): axes
-// with ticks, stepped curves two pixels thick, and a key below the plot that wraps rather than cuts.
+// with ticks, stepped curves two pixels thick, and a key below the plot that wraps rather than cuts. The same
+// chart is written beside it as SVG, shapes and text, for a name that ends in ".svg".
 #include "Grafikon.h"
 
 #include <algorithm>
@@ -7,7 +8,10 @@
 
 #include "Bejegyzesek.h"
 #include "betukeszlet.h"
+#include "csere_iras.h"
 #include "grafika.h"
+#include "kodlap.h"
+#include "paletta.h"
 #include "png_iras.h"
 #include "szamiras.h"
 #include "szoveg.h"
@@ -25,33 +29,72 @@ constexpr int VILAGOS_SZINEK[] = {1, 4, 2, 5, 6, 3, 9, 12, 8, 13};
 
 TGrafikonBeallitas B;
 int Hatter, Tinta;  // the background, and the axes and letters
+std::string Svg;    // the chart as SVG, drawn beside the pixels
+
+enum TIgazitas { BALRA, KOZEPRE, JOBBRA };
 
 int Szin(size_t K)
 {
     return B.Vilagos ? VILAGOS_SZINEK[K % std::size(VILAGOS_SZINEK)] : SOTET_SZINEK[K % std::size(SOTET_SZINEK)];
 }
 
-void Teglalap(int X1, int Y1, int X2, int Y2, int Szine)
+std::string SzinKod(int Szine)
+{
+    char Kod[8];
+    std::snprintf(Kod, sizeof Kod, "#%06X", static_cast<unsigned>(PALETTA[Szine & 15]));
+    return Kod;
+}
+
+void Kitoltes(int X1, int Y1, int X2, int Y2, int Szine)
 {
     SetFillStyle(TELI_KITOLTES, Szine);
     Bar(X1, Y1, X2, Y2);
 }
 
+// A filled rectangle, in pixels and in the SVG.
+void Teglalap(int X1, int Y1, int X2, int Y2, int Szine)
+{
+    Kitoltes(X1, Y1, X2, Y2, Szine);
+    Svg += "<rect x=\"" + std::to_string(X1) + "\" y=\"" + std::to_string(Y1) + "\" width=\"" +
+           std::to_string(X2 - X1 + 1) + "\" height=\"" + std::to_string(Y2 - Y1 + 1) + "\" fill=\"" + SzinKod(Szine) +
+           "\"/>\n";
+}
+
+// CP852 text as SVG text in UTF-8, with the three characters that mark up escaped.
+std::string SvgSzoveg(std::string_view Cp852)
+{
+    std::string Ki;
+    for (const char C : Cp852BolUtf8(Cp852))
+        Ki += C == '&' ? "&amp;" : C == '<' ? "&lt;" : C == '>' ? "&gt;" : std::string(1, C);
+    return Ki;
+}
+
 int Szelesseg(std::string_view Szoveg) { return BETU * int(Szoveg.size()); }
 
-// CP852 text in 8x16 letters, each pixel a Nagyitas x Nagyitas block, from its left (or centre) edge and top.
-void Felirat(int X, int Y, std::string_view Szoveg, bool Kozepre = false, int Nagyitas = 1)
+// CP852 text in 8x16 letters, each pixel a Nagyitas x Nagyitas block, from its top and its left edge, centre or
+// right edge at X; in the SVG in a monospaced font of the same size.
+void Felirat(int X, int Y, std::string_view Szoveg, TIgazitas Igazitas = BALRA, int Nagyitas = 1)
 {
-    if (Kozepre) X -= Nagyitas * Szelesseg(Szoveg) / 2;
+    static constexpr const char* HORGONY[] = {"start", "middle", "end"};
+    Svg += "<text x=\"" + std::to_string(X) + "\" y=\"" + std::to_string(Y + 12 * Nagyitas) + "\" font-size=\"" +
+           std::to_string(13 * Nagyitas) + "\" text-anchor=\"" + HORGONY[Igazitas] + "\">" + SvgSzoveg(Szoveg) +
+           "</text>\n";
+    X -= Igazitas == BALRA ? 0 : Nagyitas * Szelesseg(Szoveg) / (Igazitas == KOZEPRE ? 2 : 1);
     for (const char Kar : Szoveg) {
         const uint8_t* Jel = BETUKESZLET16[static_cast<uint8_t>(Kar)];
         for (int Sor = 0; Sor < BETUMAG; ++Sor)
             for (int Osz = 0; Osz < BETU; ++Osz)
                 if (Jel[Sor] & (0x80 >> Osz))
-                    Teglalap(X + Osz * Nagyitas, Y + Sor * Nagyitas, X + (Osz + 1) * Nagyitas - 1,
+                    Kitoltes(X + Osz * Nagyitas, Y + Sor * Nagyitas, X + (Osz + 1) * Nagyitas - 1,
                              Y + (Sor + 1) * Nagyitas - 1, Tinta);
         X += BETU * Nagyitas;
     }
+}
+
+bool NevEgyezik(std::string_view A, std::string_view Masik)
+{
+    return A.size() == Masik.size() &&
+           std::equal(A.begin(), A.end(), Masik.begin(), [](char X, char Y) { return (X | 0x20) == (Y | 0x20); });
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts 0..Max into at most 8 pieces.
@@ -83,12 +126,12 @@ void Tengelyek(int64_t MaxT)
         const int Y = ALSO - (ALSO - FELSO) * Szazalek / 100;
         Teglalap(BAL - 6, Y, BAL - 1, Y, Tinta);
         const std::string Felirata = std::string(std::string_view(EgeszStr(Szazalek))) + " %";
-        Felirat(BAL - 10 - Szelesseg(Felirata), Y - BETUMAG / 2, Felirata);
+        Felirat(BAL - 10, Y - BETUMAG / 2, Felirata, JOBBRA);
     }
     const auto Jel = [&](int64_t T) {
         const int X = BAL + int(std::lround((JOBB - BAL) * Hely(double(T), MaxT)));
         Teglalap(X, ALSO + 1, X, ALSO + 6, Tinta);
-        Felirat(X, ALSO + 10, std::string_view(EgeszStr(T)), true);
+        Felirat(X, ALSO + 10, std::string_view(EgeszStr(T)), KOZEPRE);
     };
     if (B.LogIdo) {
         for (int64_t T = 1; T <= MaxT; T *= 10) {
@@ -99,8 +142,8 @@ void Tengelyek(int64_t MaxT)
         for (int64_t T = 0, Lepes = Lepeskoz(MaxT); T <= MaxT; T += Lepes) Jel(T);
     }
     Felirat((BAL + JOBB) / 2, ALSO + 10 + 2 * BETUMAG,
-            B.LogIdo ? std::string_view("T (időegység, logaritmikus skála)"_cp) : std::string_view("T (időegység)"_cp), true);
-    Felirat(SZEL / 2, 4, "Mindkét faj él: a futások aránya az idő függvényében"_cp, true, 2);
+            B.LogIdo ? std::string_view("T (időegység, logaritmikus skála)"_cp) : std::string_view("T (időegység)"_cp), KOZEPRE);
+    Felirat(SZEL / 2, 4, "Mindkét faj él: a futások aránya az idő függvényében"_cp, KOZEPRE, 2);
 }
 
 // One row's curve, pixel column by pixel column, joined by vertical steps, two pixels thick. Alive at time t are the
@@ -111,17 +154,23 @@ void Gorbe(const std::vector<TEredmeny>& Eredmenyek, int64_t SorMaxT, int64_t Ma
     for (const TEredmeny& E : Eredmenyek)
         if (E.Vege != VEGE_MAXT) Kihaltak.push_back(E.T);
     std::sort(Kihaltak.begin(), Kihaltak.end());
-    const int Szeles = JOBB - BAL - 2, Magas = ALSO - FELSO - 1;
+    const int Szeles = JOBB - BAL - 2, Magas = ALSO - FELSO - 2;  // inside the frame: 100 % just below its top
     int Elozo = FELSO + 1;  // the top: at the start both species live in every run
+    std::string Pontok = std::to_string(BAL + 1) + "," + std::to_string(Elozo);
     for (int X = 0; X <= Szeles; ++X) {
         const double T = Ido(double(X) / double(Szeles), MaxT);
         if (T > double(SorMaxT)) break;
         const auto Halt = std::upper_bound(Kihaltak.begin(), Kihaltak.end(), static_cast<int64_t>(T)) - Kihaltak.begin();
         const double Arany = double(Eredmenyek.size() - size_t(Halt)) / double(Eredmenyek.size());
         const int Y = ALSO - 1 - static_cast<int>(std::lround(Arany * Magas));
-        Teglalap(BAL + 1 + X, std::min(Elozo, Y), std::min(BAL + 2 + X, JOBB - 1), std::max(Elozo, Y) + 1, Szine);
+        Kitoltes(BAL + 1 + X, std::min(Elozo, Y), std::min(BAL + 2 + X, JOBB - 1), std::max(Elozo, Y) + 1, Szine);
+        if (Y != Elozo) Pontok += " " + std::to_string(BAL + 1 + X) + "," + std::to_string(Elozo) + " " +
+                                  std::to_string(BAL + 1 + X) + "," + std::to_string(Y);
         Elozo = Y;
+        if (X == Szeles || Ido(double(X + 1) / double(Szeles), MaxT) > double(SorMaxT))
+            Pontok += " " + std::to_string(BAL + 1 + X) + "," + std::to_string(Y);
     }
+    Svg += "<polyline points=\"" + Pontok + "\" fill=\"none\" stroke=\"" + SzinKod(Szine) + "\" stroke-width=\"2\"/>\n";
 }
 
 // "Sor r" and the entries in which the chart's rows differ, so that the key tells the curves apart.
@@ -165,6 +214,8 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
     int GD = AUTOMATIKUS_FELISMERES, GM = 0;
     InitGraph(GD, GM, "");
     SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+    Svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(GetMaxX() + 1) + "\" height=\"" +
+          std::to_string(GetMaxY() + 1) + "\" font-family=\"DejaVu Sans Mono, monospace\" fill=\"" + SzinKod(Tinta) + "\">\n";
     Teglalap(0, 0, GetMaxX(), GetMaxY(), Hatter);
     int64_t MaxT = 1;
     for (const TSorFutasai& F : Futasok) MaxT = std::max(MaxT, Sorok[size_t(F.Sor - 1)].MaxT);
@@ -180,6 +231,12 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
     }
     if (Futasok.size() > Gorbek)
         Felirat(BAL, Y, std::string("... és még "_cp) + std::to_string(Futasok.size() - Gorbek) + " sor");
+    Svg += "</svg>\n";
 }
 
-bool GrafikonMentes(const std::string& FajlNev) { return PngIras(FajlNev, Kepkocka(), GetMaxX() + 1, GetMaxY() + 1); }
+bool GrafikonMentes(const std::string& FajlNev)
+{
+    const bool SvgKep = FajlNev.size() >= 4 && NevEgyezik(std::string_view(FajlNev).substr(FajlNev.size() - 4), ".svg");
+    if (!SvgKep) return PngIras(FajlNev, Kepkocka(), GetMaxX() + 1, GetMaxY() + 1);
+    return CsereIras(FajlNev, [](std::FILE* Ki) { return std::fwrite(Svg.data(), 1, Svg.size(), Ki) == Svg.size(); });
+}

@@ -16,5 +16,6 @@ struct TGrafikonBeallitas {
 // Below the plot, every curve's key names its row and the entries in which the rows differ, in full.
 void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok,
                       const TGrafikonBeallitas& Beallitas);
-// Saves the surface as a PNG picture; false when it cannot be written.
+// Saves the chart: as SVG when the name ends in ".svg", else the surface as a PNG picture. Either is written under
+// a temporary name and renamed when whole; false when it cannot be written.
 bool GrafikonMentes(const std::string& FajlNev);

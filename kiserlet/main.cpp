@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,19 +35,14 @@ TKimenet Eredmeny, Idosor;            // the results file, and the time series w
 
 std::string Ki(std::string_view Cp852) { return Cp852BolUtf8(Cp852); }
 
-// "K/N" with 1 <= K <= N.
+// "K/N" with 1 <= K <= N, read without the C locale.
 bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
 {
-    const size_t Per = Szoveg.find('/');
-    if (Per == std::string::npos) return false;
-    try {
-        size_t Hossz1, Hossz2;
-        K = std::stoll(Szoveg.substr(0, Per), &Hossz1);
-        N = std::stoll(Szoveg.substr(Per + 1), &Hossz2);
-        return Hossz1 == Per && Hossz2 == Szoveg.size() - Per - 1 && K >= 1 && K <= N;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const char* const Vege = Szoveg.data() + Szoveg.size();
+    const auto [Per, Kod1] = std::from_chars(Szoveg.data(), Vege, K);
+    if (Kod1 != std::errc() || Per == Vege || *Per != '/') return false;
+    const auto [Utan, Kod2] = std::from_chars(Per + 1, Vege, N);
+    return Kod2 == std::errc() && Utan == Vege && K >= 1 && K <= N;
 }
 
 // A run's time series goes before its line of results, so that the results never name a run whose series is cut.
@@ -116,8 +112,8 @@ int main(int argc, char** argv)
                  Ki("Minden futás megírja a vadonles futási naplóját is, a munkakönyvtárba:\n"
                     "Ragadozas_NxM_<Sor>_<Ismetles>.csv."_cp));
     App.add_option("--kep", KepNev,
-                   Ki("PNG grafikon: soronként a futások aránya, amelyekben mindkét faj\n"
-                      "még él, az idő függvényében."_cp))
+                   Ki("Grafikon: soronként a futások aránya, amelyekben mindkét faj még él,\n"
+                      "az idő függvényében; PNG, vagy .svg végű névvel SVG (nyomtatáshoz)."_cp))
         ->type_name("KEP.png");
     App.add_flag("--vilagos", Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_cp));
     App.add_flag("--log-ido", Kep.LogIdo, Ki("A grafikon időtengelye logaritmikus, 1-től."_cp));

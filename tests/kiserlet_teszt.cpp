@@ -10,6 +10,7 @@
 #include "Tabla.h"
 #include "grafika.h"
 #include "kodlap.h"
+#include "munkakonyvtar.h"
 
 namespace {
 
@@ -220,18 +221,28 @@ TEST(Grafikon, SurvivalCurvesAxesAndKey)
         {4, {{100, VEGE_ZSAKMANY, 3, 0, 1, 1}, {500, VEGE_RAGADOZOK, 0, 9, 1, 1}}},
     };
     // The plot's frame is x 64..1160, y 48..608: time t of the 1094 columns inside stands at 65 + t / MaxT * 1094
-    // (log10 t / log10 MaxT on a logarithmic axis), a share p at 607 - p * 559. Below it the key, a line per row.
+    // (log10 t / log10 MaxT on a logarithmic axis), a share p at 607 - p * 558. Below it the key, a line per row.
     GrafikonRajzolas(Sorok, Futasok, {});
     ASSERT_EQ(GetMaxX(), 1199);
     ASSERT_EQ(GetMaxY(), 759);
     EXPECT_EQ(KepPont(0, 0), 0);  // black
     EXPECT_EQ(KepPont(65 + 985, 607 - 419), 14);  // row 1 at 75 % at t = 900: yellow, the first colour on black
-    EXPECT_EQ(Ujjlenyomat(Kepkocka(), 1200 * 760), 4469010965956841088u);  // FNV-1a of the framebuffer
+    EXPECT_EQ(Ujjlenyomat(Kepkocka(), 1200 * 760), 17786131684278360036u);  // FNV-1a of the framebuffer
     // On white, with a logarithmic axis: row 4 at 50 % at t = 300, in dark red, the second colour on white.
     GrafikonRajzolas(Sorok, Futasok, {.Vilagos = true, .LogIdo = true});
     EXPECT_EQ(KepPont(0, 0), 15);
-    EXPECT_EQ(KepPont(65 + 903, 607 - 280), 4);
+    EXPECT_EQ(KepPont(65 + 903, 607 - 279), 4);
     EXPECT_EQ(KepPont(65 + 903, 607 - 419), 1);  // row 1 at 75 % (one run ended at 250), in dark blue
+    // The SVG of the same chart: its size, the curves as lines in their colours, the texts in UTF-8.
+    const TMunkakonyvtar Munka;
+    ASSERT_TRUE(GrafikonMentes("tuleles.SVG"));
+    const std::string Svg = Munka.Tartalom("tuleles.SVG");
+    EXPECT_TRUE(Svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"760\""));
+    EXPECT_NE(Svg.find("<polyline points=\"65,49 940,49 940,188 "), std::string::npos) << Svg.substr(0, 2000);
+    EXPECT_NE(Svg.find("stroke=\"#AA0000\""), std::string::npos);
+    EXPECT_NE(Svg.find(">Mindkét faj él: a futások aránya az idő függvényében</text>"), std::string::npos);
+    EXPECT_TRUE(Svg.ends_with("</svg>\n"));
+    EXPECT_FALSE(GrafikonMentes("nincs/ilyen.svg"));
 }
 
 }  // namespace

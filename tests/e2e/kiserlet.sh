@@ -56,6 +56,8 @@ for valtozat in "" "--vilagos --log-ido"; do
   kiserlet tobb.csv -o kep.csv --kep tuleles.png $valtozat
   [ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $valtozat"
 done
+kiserlet tobb.csv -o kep.csv --kep tuleles.svg
+[ "$KOD" -eq 0 ] && head -c 5 tuleles.svg | grep -q '^<svg' && tail -n 1 tuleles.svg | grep -q '^</svg>$' || hiba "no SVG chart"
 cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
 [ "$(wc -l <j1.csv)" -eq 12 ] || hiba "11 runs and a header expected, not $(wc -l <j1.csv) lines"
 for k in 1 2 3; do
