@@ -126,7 +126,7 @@ int main(int argc, char** argv)
                    Ki("Nem futtat: a --resz részeinek eredményfájljait (és idősorait) egyesíti,\n"
                       "ha a táblázat minden futása pontosan egyszer, épen szerepel bennük;\n"
                       "utána összegez és rajzol, mint egy gépen."_cp))
-        ->type_name("RESZ.csv ...");
+        ->type_name("RESZ.csv");
     App.add_flag("--fuggetlen-magok", FuggetlenMagok,
                  Ki("A táblázat minden futása saját magot kap (a sor Mag-ja plusz a futás 0-tól\n"
                     "számolt sorszáma); alapból a sorok ugyanazokat a magokat kapják (Mag,\n"
