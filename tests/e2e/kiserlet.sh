@@ -118,23 +118,30 @@ r_1.csv r_2.csv r_3.csv ri_rovid.csv ri_2.csv ri_3.csv|ri_rovid.csv:40: 1. sor, 
 ESETEK
 
 # Going on after a stop, at any point: the results cut after some runs with a last line half written, the time
-# series somewhere after those runs' series; --folytat then leaves the one-machine files. A results file whose
-# lines are not the first runs of the table is refused.
+# series somewhere after those runs' series; --folytat then leaves the one-machine files, for the whole table and
+# for a part. A results file whose lines are not the first runs of the table is refused.
+# Arguments: the whole results and time series, the runs kept, the series lines kept beyond theirs; makes f.csv and fi.csv.
+megszakitott() {
+  local eredmeny=$1 idosor=$2 futasok=$3 tovabb=$4 idosor_sorai
+  { head -n $((futasok + 1)) "$eredmeny"; sed -n "$((futasok + 2))p" "$eredmeny" | head -c 7; } >f.csv
+  idosor_sorai=$(head -n $((futasok + 1)) "$eredmeny" | tail -n +2 | cut -d';' -f1,2 | sed 's/^/^/;s/$/;/' | grep -cf - "$idosor" || true)
+  { head -n $((idosor_sorai + 1 + tovabb)) "$idosor"; sed -n "$((idosor_sorai + tovabb + 2))p" "$idosor" | head -c 5; } >fi.csv
+}
+kiserlet tobb.csv --resz 2/3 -o resz_2.csv --idosor resz_2_idosor.csv
 for eset in "0 0" "1 0" "4 3" "11 0"; do
   read -r futasok tovabb <<<"$eset"
-  { head -n $((futasok + 1)) j1.csv; sed -n "$((futasok + 2))p" j1.csv | head -c 7; } >folytatott.csv
-  idosor_sorai=$(head -n $((futasok + 1)) j1.csv | tail -n +2 | cut -d';' -f1,2 | sed 's/^/^/;s/$/;/' | grep -cf - idosor1.csv || true)
-  { head -n $((idosor_sorai + 1 + tovabb)) idosor1.csv; sed -n "$((idosor_sorai + tovabb + 2))p" idosor1.csv | head -c 5; } >folytatott_idosor.csv
   for j in 1 2; do
-    cp folytatott.csv f.csv && cp folytatott_idosor.csv fi.csv
+    megszakitott j1.csv idosor1.csv "$futasok" "$tovabb"
     kiserlet tobb.csv -j $j -o f.csv --idosor fi.csv --folytat
     [ "$KOD" -eq 0 ] && cmp -s f.csv j1.csv && cmp -s fi.csv idosor1.csv && cmp -s ki osszegzes1 ||
       hiba "--folytat after $futasok runs, -j $j: exit code $KOD, or not the one-machine files: $(cat hibak)"
+    [ "$futasok" -le 4 ] || continue
+    megszakitott resz_2.csv resz_2_idosor.csv "$futasok" "$tovabb"
+    kiserlet tobb.csv --resz 2/3 -j $j -o f.csv --idosor fi.csv --folytat
+    [ "$KOD" -eq 0 ] && cmp -s f.csv resz_2.csv && cmp -s fi.csv resz_2_idosor.csv ||
+      hiba "--folytat of part 2/3 after $futasok runs, -j $j: exit code $KOD, or not the part's files: $(cat hibak)"
   done
 done
-head -n 2 resz_2.csv >f.csv
-kiserlet tobb.csv --resz 2/3 -o f.csv --folytat
-[ "$KOD" -eq 0 ] && cmp -s f.csv resz_2.csv || hiba "--folytat of a part"
 { head -n 2 j1.csv; sed -n 4p j1.csv; } >f.csv
 kiserlet tobb.csv -o f.csv --folytat
 [ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "f.csv:3: nem a következő futás sora: 1. sor, 2. ismétlés várható" ] ||
