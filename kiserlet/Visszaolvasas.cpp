@@ -123,14 +123,11 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
     const std::vector<int64_t> Elso = ElsoFutasok(Sorok);
     const size_t Db = size_t(Elso.back());
     std::vector<std::optional<TEredmeny>> Talalt(Db);
-    std::vector<TSorok> Idosorfajlok;
-    for (const std::string& Nev : Reszek) {
-        TSorok F;
-        if (!Beolvasas(Nev, F, Hiba)) return false;
-        if (F.Idosor) {
-            Idosorfajlok.push_back(std::move(F));
-            continue;
-        }
+    std::vector<TSorok> Fajlok(Reszek.size());  // never moved: their lines point into their text
+    for (size_t R = 0; R < Reszek.size(); ++R) {
+        TSorok& F = Fajlok[R];
+        if (!Beolvasas(Reszek[R], F, Hiba)) return false;
+        if (F.Idosor) continue;
         for (size_t K = 0; K < F.Sorok.size(); ++K) {
             TFutas Futas;
             TEredmeny E;
@@ -161,8 +158,8 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
         }
     if (!Idosor) return true;
     std::vector<std::optional<std::string>> Sorai(Db);
-    for (const TSorok& F : Idosorfajlok)
-        for (size_t K = 0; K < F.Sorok.size();) {
+    for (const TSorok& F : Fajlok)
+        for (size_t K = 0; F.Idosor && K < F.Sorok.size();) {
             TIdosorSor L;
             if (F.Sorok[K].Csonka || !IdosorSorOlvasas(F.Sorok[K].Szoveg, L) || L.Sor < 1 ||
                 L.Sor > int64_t(Sorok.size()) || L.Ismetles < 1 || L.Ismetles > Sorok[size_t(L.Sor - 1)].Ismetles) {
