@@ -23,6 +23,14 @@ struct TFutas {
     int64_t Ismetles;
 };
 
+// A run whose result is there already (read back from a file): its place in a list of runs, its result, and its time
+// series lines when they are asked for.
+struct TMegvan {
+    size_t Hely;
+    TEredmeny Eredmeny;
+    std::string Idosor;
+};
+
 // Time units between two reports of progress.
 inline constexpr int64_t HALADAS_LEPES = 200 * 1024;
 

@@ -174,6 +174,7 @@ size_t KiadottDb = 0;  // runs handed out so far
 // The next run to this worker, or the end of its work.
 void Kiadas(TMunkas& W)
 {
+    while (KiadottDb < Futasok->size() && Eredmenyek[KiadottDb]) ++KiadottDb;  // done already
     if (KiadottDb < Futasok->size()) {
         int64_t Futas = int64_t(KiadottDb++);
         if (!Teljes(Ir, W.Feladat, &Futas, sizeof Futas)) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
@@ -203,15 +204,18 @@ int ElerhetoProcesszorok()
     return std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
 }
 
-void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasai, int Jobs, bool Naplok,
-                 bool Idosor, TKeszFv Kesz, void (*Haladas)(int64_t))
+void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasai,
+                 const std::vector<TMegvan>& Eleve, int Jobs, bool Naplok, bool Idosor, TKeszFv Kesz,
+                 void (*Haladas)(int64_t))
 {
     Futasok = &Futasai;
     KeszFv = Kesz;
     Eredmenyek.assign(Futasai.size(), std::nullopt);
     Idosorok.assign(Futasai.size(), {});
+    for (const TMegvan& M : Eleve) Eredmenyek[M.Hely] = M.Eredmeny, Idosorok[M.Hely] = M.Idosor;
     Kovetkezo = KiadottDb = 0;
-    Inditas(std::min({size_t(Jobs), Futasai.size(), LegtobbMunkas()}), Sorok, Naplok, Idosor);
+    Atadas();
+    Inditas(std::min({size_t(Jobs), Futasai.size() - Eleve.size(), LegtobbMunkas()}), Sorok, Naplok, Idosor);
     for (TMunkas& W : Munkasok) Kiadas(W);
     std::vector<pollfd> Figyelt;
     while (Kovetkezo < Eredmenyek.size()) {

@@ -191,11 +191,12 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
 }
 
 bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& Sorok,
-                       const std::vector<TFutas>& Futasok, std::vector<TEredmeny>& Megvan, uint64_t& Hossz,
-                       std::string& Hiba)
+                       const std::vector<TFutas>& Futasok, std::vector<TMegvan>& Megvan, size_t& Elotag,
+                       uint64_t& Hossz, std::string& Hiba)
 {
     TSorok F;
     Megvan.clear();
+    Elotag = 0;
     Hossz = 0;
     if (ElkezdettFejlec(Nev, EREDMENY_FEJLEC)) return true;
     if (!Beolvasas(Nev, F, Hiba)) return false;
@@ -204,26 +205,29 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
         return false;
     }
     Hossz = EREDMENY_FEJLEC.size();
-    for (size_t K = 0; K < F.Sorok.size(); ++K) {
-        if (F.Sorok[K].Csonka) break;  // the write a hard stop cut short: done again
+    const auto Elobb = [](const TFutas& A, const TFutas& B) { return A.Sor != B.Sor ? A.Sor < B.Sor : A.Ismetles < B.Ismetles; };
+    auto Kovetkezo = Futasok.begin();  // a line names a run from here on: the runs are told in their order
+    for (size_t K = 0; K < F.Sorok.size() && !F.Sorok[K].Csonka; ++K) {  // a write a hard stop cut short is made again
         TFutas Futas;
         TEredmeny E;
-        const bool Jo = EredmenySorOlvasas(F.Sorok[K].Szoveg, Sorok, Futas, E);
-        if (!Jo || K >= Futasok.size() || Futas.Sor != Futasok[K].Sor || Futas.Ismetles != Futasok[K].Ismetles) {
-            Hiba = Hely(F, K) + (!Jo ? std::string("nem a táblázat egy futásának sora"_cp)
-                                     : K >= Futasok.size() ? std::string("több sor, mint futás"_cp)
-                                                           : std::string("nem a következő futás sora: "_cp) +
-                                                                 FutasNeve(Futasok[K]) + std::string(" várható"_cp));
+        if (!EredmenySorOlvasas(F.Sorok[K].Szoveg, Sorok, Futas, E)) {
+            Hiba = Hely(F, K) + std::string("nem a táblázat egy futásának sora"_cp);
             return false;
         }
-        Megvan.push_back(E);
-        Hossz = F.Sorok[K].Vege;
+        const auto Hol = std::lower_bound(Kovetkezo, Futasok.end(), Futas, Elobb);
+        if (Hol == Futasok.end() || Hol->Sor != Futas.Sor || Hol->Ismetles != Futas.Ismetles) {
+            Hiba = Hely(F, K) + FutasNeve(Futas) + std::string(": nem e futások közül való, vagy nem a sorrendjükben áll"_cp);
+            return false;
+        }
+        Megvan.push_back({size_t(Hol - Futasok.begin()), E, {}});
+        if (Megvan.back().Hely == Elotag) ++Elotag, Hossz = F.Sorok[K].Vege;
+        Kovetkezo = Hol + 1;
     }
     return true;
 }
 
 bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasok,
-                     const std::vector<TEredmeny>& Megvan, uint64_t& Hossz, std::string& Hiba)
+                     std::vector<TMegvan>& Megvan, size_t Elotag, uint64_t& Hossz, std::string& Hiba)
 {
     TSorok F;
     Hossz = 0;
@@ -235,9 +239,12 @@ bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& So
     }
     Hossz = IDOSOR_FEJLEC.size();
     size_t K = 0;
-    for (size_t Futas = 0; Futas < Megvan.size(); ++Futas) {
-        if (!FutasIdosora(F, K, Sorok[size_t(Futasok[Futas].Sor)], Futasok[Futas], Megvan[Futas], Hiba)) return false;
-        Hossz = F.Sorok[K - 1].Vege;
+    for (size_t M = 0; M < Megvan.size(); ++M) {
+        const size_t Eleje = K == 0 ? IDOSOR_FEJLEC.size() : F.Sorok[K - 1].Vege;
+        const TFutas& Futas = Futasok[Megvan[M].Hely];
+        if (!FutasIdosora(F, K, Sorok[size_t(Futas.Sor)], Futas, Megvan[M].Eredmeny, Hiba)) return false;
+        if (M < Elotag) Hossz = F.Sorok[K - 1].Vege;
+        else Megvan[M].Idosor = F.Szoveg.substr(Eleje, F.Sorok[K - 1].Vege - Eleje);
     }
     return true;
 }

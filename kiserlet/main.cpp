@@ -180,15 +180,19 @@ int main(int argc, char** argv)
         HibaUzenet(Azonos);
         return EX_CANTCREAT;
     }
-    // What is there already: every run from the parts, or the first runs from the files to go on.
-    std::vector<TEredmeny> Megvan;
+    // What is there already: every run from the parts, or the runs in the files to go on, the first Elotag of them
+    // the first runs of the part.
+    std::vector<TEredmeny> Osszes;
     std::vector<std::string> Idosorai;
+    std::vector<TMegvan> Megvan;
+    size_t Elotag = 0;
     uint64_t EredmenyHossz = 0, IdosorHossz = 0;
     const bool Folytatas = Folytat && access(EredmenyNev.c_str(), F_OK) == 0;
     const bool Beolvasva =
-        !Reszek.empty() ? Osszesites(Reszek, Sorok, !IdosorNev.empty(), Megvan, Idosorai, Hiba)
-        : Folytatas ? EredmenyFolytatas(EredmenyNev, Sorok, Futasok, Megvan, EredmenyHossz, Hiba) &&
-                          (IdosorNev.empty() || IdosorFolytatas(IdosorNev, Sorok, Futasok, Megvan, IdosorHossz, Hiba))
+        !Reszek.empty() ? Osszesites(Reszek, Sorok, !IdosorNev.empty(), Osszes, Idosorai, Hiba)
+        : Folytatas ? EredmenyFolytatas(EredmenyNev, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
+                          (IdosorNev.empty() ||
+                           IdosorFolytatas(IdosorNev, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
                     : true;
     if (!Beolvasva) {
         HibaUzenet(Hiba);
@@ -210,17 +214,19 @@ int main(int argc, char** argv)
         HibaUzenet(Utf8BolCp852(IdosorNev) + std::string(": az idősor nem hozható létre"_cp));
         return EX_CANTCREAT;
     }
-    // The runs there already are told as done: the joined parts written out, the lines to go on after kept.
-    for (size_t K = 0; K < Megvan.size(); ++K) {
-        const TFutas& F = Futasok[K];
-        if (!Reszek.empty()) Kesz(F, Megvan[K], Idosorai.empty() ? std::string_view() : Idosorai[K]);
-        else SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(Megvan[K]);
-    }
-    Futasok.erase(Futasok.begin(), Futasok.begin() + std::ptrdiff_t(Megvan.size()));
+    // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary,
+    // the runs after a gap handed to the execution, which writes them again in their place.
+    for (size_t K = 0; K < Osszes.size(); ++K)
+        Kesz(Futasok[K], Osszes[K], Idosorai.empty() ? std::string_view() : Idosorai[K]);
+    for (size_t K = 0; K < Elotag; ++K)
+        SorFutasai[size_t(Futasok[K].Sor)].Eredmenyek.push_back(Megvan[K].Eredmeny);
+    Futasok.erase(Futasok.begin(), Futasok.begin() + std::ptrdiff_t(Osszes.size() + Elotag));
+    Megvan.erase(Megvan.begin(), Megvan.begin() + std::ptrdiff_t(Elotag));
+    for (TMegvan& M : Megvan) M.Hely -= Elotag;
     JelzesKezelesInditas();
     JelzeskorTeendo(Megszakitaskor);
     HaladasInditas(static_cast<int64_t>(Futasok.size()));
-    Vegrehajtas(Sorok, Futasok, Jobs, Naplok, Idosor.Fajl != nullptr, Kesz, HaladasLepesek);
+    Vegrehajtas(Sorok, Futasok, Megvan, Jobs, Naplok, Idosor.Fajl != nullptr, Kesz, HaladasLepesek);
     HaladasVege();
     JelzeskorTeendo(nullptr);
     KimenetZaras(Idosor);

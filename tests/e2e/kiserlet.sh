@@ -142,9 +142,18 @@ for eset in "0 0" "1 0" "4 3" "11 0"; do
       hiba "--folytat of part 2/3 after $futasok runs, -j $j: exit code $KOD, or not the part's files: $(cat hibak)"
   done
 done
-{ head -n 2 j1.csv; sed -n 4p j1.csv; } >f.csv
+# A stop leaves out the runs still going: later runs may follow a gap, and are written again in their place.
+{ head -n 2 j1.csv; sed -n '4p;7p' j1.csv; } >f.csv
+grep -E '^1;[13];|^2;2;' idosor1.csv | sed "1i Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl$CRLF" >fi.csv
+for j in 1 2; do
+  cp f.csv f_$j.csv && cp fi.csv fi_$j.csv
+  kiserlet tobb.csv -j $j -o f_$j.csv --idosor fi_$j.csv --folytat
+  [ "$KOD" -eq 0 ] && cmp -s f_$j.csv j1.csv && cmp -s fi_$j.csv idosor1.csv && cmp -s ki osszegzes1 ||
+    hiba "--folytat after gaps, -j $j: exit code $KOD, or not the one-machine files: $(cat hibak)"
+done
+{ head -n 1 j1.csv; sed -n 3p j1.csv; sed -n 2p j1.csv; } >f.csv
 kiserlet tobb.csv -o f.csv --folytat
-[ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "f.csv:3: nem a következő futás sora: 1. sor, 2. ismétlés várható" ] ||
+[ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "f.csv:3: 1. sor, 1. ismétlés: nem e futások közül való, vagy nem a sorrendjükben áll" ] ||
   hiba "--folytat of lines out of order: exit code $KOD: $(cat hibak)"
 
 # A line of a bad table, or a bad command line: one line, the exit code, nothing written, nothing run.
