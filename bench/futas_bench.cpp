@@ -1,5 +1,6 @@
 // Speed of the program's own loop on a 250 x 250 territory, headless, in time units per second: the display,
-// the end test with no key waiting and the step, in quiet and in normal mode; beside the bare step of lepes_bench.
+// the end test with no key waiting and the step, in quiet and in normal mode; beside the bare step of lepes_bench
+// and the yardstick loop there (ReferenciaLepesBench/5000/20000 makes the same steps).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,7 +1,9 @@
-// Speed of the population step alone on a 250 x 250 territory, in time units per second.
+// Speed of the population step alone on a 250 x 250 territory, in time units per second, beside the yardstick loop
+// (bench/referencia.cpp) making the same steps: the figures of this program are given as ratios to it.
 #include <benchmark/benchmark.h>
 
 #include "Vadonles.h"
+#include "referencia.h"
 #include "veletlen.h"
 
 namespace {
@@ -32,6 +34,22 @@ void SzimulaciosLepesBench(benchmark::State& Allapot)
     Allapot.counters["ZsDb"] = ZsDb;
 }
 
+// The same in the yardstick loop.
+void ReferenciaLepesBench(benchmark::State& Allapot)
+{
+    const TReferenciaBemenet B{MAXN, MAXM, int(Allapot.range(0)), int(Allapot.range(1)), 0.5, 0.1, 0.3, 0.05};
+    ReferenciaIndulas(B);
+    for (auto _ : Allapot) {
+        if (ReferenciaLepes()) {
+            Allapot.PauseTiming();
+            ReferenciaIndulas(B);
+            Allapot.ResumeTiming();
+        }
+    }
+    Allapot.SetItemsProcessed(Allapot.iterations());
+}
+
 BENCHMARK(SzimulaciosLepesBench)->Args({5000, 20000})->Args({200, 800})->Args({30000, 30000});
+BENCHMARK(ReferenciaLepesBench)->Args({5000, 20000})->Args({200, 800})->Args({30000, 30000});
 
 }  // namespace

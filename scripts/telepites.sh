@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs where they are missing, then builds into build/.
+# Installs the Debian packages the project needs where they are missing, then builds into build/ with Clang and
+# link-time optimisation (llvm-16 has its archiver), which make the simulation step fastest; GCC builds it too
+# (tesztek.sh).
 # Usage: [VADONLES_CMAKE="cmake options"] [VADONLES_CSAK_CSOMAGOK=1] scripts/telepites.sh [extra packages...]
 # (VADONLES_CSAK_CSOMAGOK: the packages only, no build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev "$@")
+CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev clang-16 llvm-16 "$@")
 HIANYZIK=()
 for csomag in "${CSOMAGOK[@]}"; do
   dpkg-query -W -f='${Status}' "$csomag" 2>/dev/null | grep -q 'install ok installed' || HIANYZIK+=("$csomag")
@@ -28,5 +30,6 @@ fi
 
 [ -z "${VADONLES_CSAK_CSOMAGOK:-}" ] || exit 0
 # shellcheck disable=SC2086  # VADONLES_CMAKE holds options, one word each
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VADONLES_CMAKE:-} >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \
+  -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON ${VADONLES_CMAKE:-} >/dev/null
 cmake --build build

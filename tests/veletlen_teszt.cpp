@@ -1,5 +1,9 @@
-// The generator: a fixed start state, so its first draws are known on every machine.
+// The generator: a fixed start state, so its first draws are known on every machine; its blocks, made each way at
+// hand, give exactly the outputs of std::mt19937.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 #include "veletlen.h"
 
@@ -15,6 +19,41 @@ TEST(Veletlen, FixedSequenceFromTheStartState)
     VeletlenUjrakezdes();
     EXPECT_EQ(Random(1), 0);
     EXPECT_EQ(Random(250), 33);          // 581869302 * 250 >> 32
+}
+
+// The first Db outputs from seed Mag equal those of std::mt19937; the index of the first that differs, or -1.
+int64_t ElsoElteres(uint32_t Mag, int64_t Db)
+{
+    VeletlenMag(Mag);
+    std::mt19937 Minta(Mag);
+    for (int64_t K = 0; K < Db; ++K)
+        if (VeletlenSzam(VeletlenHely) != Minta()) return K;
+    return -1;
+}
+
+TEST(Veletlen, EveryWayOfMakingTheBlocksGivesTheOutputsOfStdMt19937)
+{
+    for (const TBlokkMod Mod : {SZAVANKENT, NEGYESEVEL, NYOLCASAVAL}) {
+        if (!VeletlenBlokkMod(Mod)) continue;
+        EXPECT_EQ(ElsoElteres(5489, 10'000'000), -1) << "way " << Mod;
+        for (const uint32_t Mag : {0u, 1u, 7000u, 0xffffffffu}) EXPECT_EQ(ElsoElteres(Mag, 5000), -1) << "way " << Mod << ", seed " << Mag;
+    }
+    VeletlenBlokkMod(LEGGYORSABB);
+    EXPECT_EQ(ElsoElteres(5489, 2000), -1);
+}
+
+TEST(Veletlen, PassingOverOutputsIsDrawingThem)
+{
+    // From every place in a block, over its end: the output after the gap is the one after as many draws.
+    for (int Eleje = 0; Eleje <= VELETLEN_BLOKK; ++Eleje)
+        for (const int Db : {0, 1, 36, VELETLEN_BLOKK - Eleje, std::min(VELETLEN_BLOKK - Eleje + 1, VELETLEN_BLOKK), VELETLEN_BLOKK}) {
+            VeletlenUjrakezdes();
+            std::mt19937 Minta;
+            Minta.discard(Eleje + Db);
+            VeletlenAtlepes(VeletlenHely, Eleje);
+            VeletlenAtlepes(VeletlenHely, Db);
+            ASSERT_EQ(Random(), Minta() / 4294967296.0) << Eleje << " + " << Db;
+        }
 }
 
 }  // namespace
