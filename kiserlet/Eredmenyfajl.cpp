@@ -1,32 +1,9 @@
-// The results file: semicolon-separated, CR LF, decimal point, like the run log; lines are never left half written.
+// The results file's lines: semicolon-separated, CR LF, decimal point, like the run log.
 #include "Eredmenyfajl.h"
 
-#include <cstdio>
+#include <charconv>
 
-#include "kilepes.h"
 #include "szamiras.h"
-
-namespace {
-
-constexpr std::string_view FEJLEC = "Sor;Ismetles;Mag;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;T;Vege;RaDb;ZsDb;RaAtl;ZsAtl\r\n";
-
-std::FILE* Fajl = nullptr;
-
-void Iras(std::string_view Szoveg)
-{
-    if (std::fwrite(Szoveg.data(), 1, Szoveg.size(), Fajl) != Szoveg.size() || std::fflush(Fajl) != 0)
-        FutasiHiba(FUTASI_IO_HIBA, "az eredményfájlba nem lehet írni");
-}
-
-}  // namespace
-
-bool EredmenyFajlNyitas(const std::string& Nev)
-{
-    Fajl = std::fopen(Nev.c_str(), "wb");
-    if (!Fajl) return false;
-    Iras(FEJLEC);
-    return true;
-}
 
 std::string EredmenySor(int Sor, const TKiserletSor& S, int64_t Ismetles, const TEredmeny& E)
 {
@@ -43,13 +20,46 @@ std::string EredmenySor(int Sor, const TKiserletSor& S, int64_t Ismetles, const 
     return L;
 }
 
-void EredmenyIras(int Sor, const TKiserletSor& S, int64_t Ismetles, const TEredmeny& E)
+namespace {
+
+// The next field up to ";" (or the line's end), taken off the front of Sor.
+std::string_view Mezo(std::string_view& Sor)
 {
-    Iras(EredmenySor(Sor, S, Ismetles, E));
+    const size_t Hol = Sor.find(';');
+    const std::string_view M = Sor.substr(0, Hol);
+    Sor.remove_prefix(Hol == std::string_view::npos ? Sor.size() : Hol + 1);
+    return M;
 }
 
-void EredmenyFajlZaras()
+template <typename T>
+bool Szam(std::string_view M, T& V)
 {
-    if (Fajl && std::fclose(Fajl) != 0) FutasiHiba(FUTASI_IO_HIBA, "az eredményfájl nem zárható le");
-    Fajl = nullptr;
+    const auto [Veg, Kod] = std::from_chars(M.data(), M.data() + M.size(), V);
+    return !M.empty() && Kod == std::errc() && Veg == M.data() + M.size();
+}
+
+}  // namespace
+
+bool EredmenySorOlvasas(std::string_view Sor, const std::vector<TKiserletSor>& Sorok, TFutas& F, TEredmeny& E)
+{
+    std::string_view Maradek = Sor;
+    int64_t SorSzam = 0;
+    if (!Szam(Mezo(Maradek), SorSzam) || SorSzam < 1 || SorSzam > int64_t(Sorok.size())) return false;
+    const TKiserletSor& S = Sorok[size_t(SorSzam - 1)];
+    if (!Szam(Mezo(Maradek), F.Ismetles) || F.Ismetles < 1 || F.Ismetles > S.Ismetles) return false;
+    F.Sor = int32_t(SorSzam - 1);
+    for (int K = 0; K < 10; ++K) Mezo(Maradek);  // the seed and the entries: compared below as written
+    std::string_view Vege;
+    if (!Szam(Mezo(Maradek), E.T) || E.T < 1 || E.T > S.MaxT) return false;
+    Vege = Mezo(Maradek);
+    E.Vege = -1;
+    for (int32_t K = 0; K < 3; ++K)
+        if (Vege == VEGE_NEVEK[K]) E.Vege = K;
+    if (E.Vege < 0 || !Szam(Mezo(Maradek), E.RaDb) || !Szam(Mezo(Maradek), E.ZsDb)) return false;
+    if (!Szam(Mezo(Maradek), E.RaAtl) || !Szam(Maradek, E.ZsAtl)) return false;
+    // How a run ends follows from its counts at the end, as the run decides it.
+    const int32_t Kovetkezik = E.ZsDb == 0 ? VEGE_ZSAKMANY : E.RaDb == 0 ? VEGE_RAGADOZOK : VEGE_MAXT;
+    if (E.Vege != Kovetkezik || (E.Vege == VEGE_MAXT && E.T != S.MaxT) || E.RaDb < 0 || E.ZsDb < 0) return false;
+    const std::string Ujra = EredmenySor(int(SorSzam), S, F.Ismetles, E);
+    return Ujra.size() == Sor.size() + 2 && Ujra.starts_with(Sor);
 }

@@ -2,9 +2,11 @@
 // steps, the period ends as its display cycle takes them (the run log included), without a screen.
 #include "Futas.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Alap.h"
+#include "Idosor.h"
 #include "Vadonles.h"
 #include "kilepes.h"
 #include "ora.h"
@@ -33,7 +35,7 @@ bool NaploNyitas(int Sor, int64_t Ismetles)
 uint32_t FutasMagja(const TKiserletSor& S, int64_t Ismetles) { return static_cast<uint32_t>(S.Mag + (Ismetles - 1)); }
 
 bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo, void (*Haladas)(int64_t),
-                   TEredmeny& E)
+                   TEredmeny& E, std::string* Idosor)
 {
     N = S.N, M = S.M, Ra0 = S.Ra0, Zs0 = S.Zs0;
     RaSz = S.RaSz, RaH = S.RaH, ZsSz = S.ZsSz, ZsH = S.ZsH;
@@ -42,21 +44,30 @@ bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo,
     T = 0;
     if (Naplo && !NaploNyitas(Sor, Ismetles)) return false;
     int64_t RaOssz = 0, ZsOssz = 0, Jelentett = 0;
+    const uint32_t Mag = FutasMagja(S, Ismetles);
     // The period end of the display cycle: a line of the period averages in the log, and the sums reset.
     const auto IdoszakVege = [&] {
         if (Naplo) NaploIdoszakSor(RaAtl / IDODIAGVALT, ZsAtl / IDODIAGVALT);
+        if (Idosor) IdosorSor(*Idosor, Sor, Ismetles, Mag, T, RaDb, ZsDb, RaAtl / IDODIAGVALT, ZsAtl / IDODIAGVALT);
         RaAtl = ZsAtl = 0;
         if (Haladas && T - Jelentett >= HALADAS_LEPES) Haladas(T - Jelentett), Jelentett = T;
     };
     IdoszakVege();
+    // Period by period, so that the steps between two period ends run without a check of the period.
     while (!VegAllapot() && T < S.MaxT) {
-        ++T;
-        SzimulaciosLepes();
-        RaOssz += RaDb;
-        ZsOssz += ZsDb;
+        const int64_t Hatar = std::min<int64_t>(S.MaxT, (T / IDODIAGVALT + 1) * IDODIAGVALT);
+        do {
+            ++T;
+            SzimulaciosLepes();
+            RaOssz += RaDb;
+            ZsOssz += ZsDb;
+        } while (T < Hatar && !VegAllapot());
         if (T % IDODIAGVALT == 0) IdoszakVege();
     }
     if (Naplo) NaploZaroSorok();
+    // The log's closing line of a period cut short by the end.
+    if (const int64_t Maradek = T % IDODIAGVALT; Idosor && Maradek > 0)
+        IdosorSor(*Idosor, Sor, Ismetles, Mag, T, RaDb, ZsDb, RaAtl / double(Maradek), ZsAtl / double(Maradek));
     if (Haladas && T > Jelentett) Haladas(T - Jelentett);
     E.T = T;
     E.Vege = ZsDb == 0 ? VEGE_ZSAKMANY : RaDb == 0 ? VEGE_RAGADOZOK : VEGE_MAXT;

@@ -1,6 +1,7 @@
 // One run of an experiment: the territory of a table row, a seeded generator, the steps until the end, the results.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "Tabla.h"
 
@@ -16,6 +17,20 @@ struct TEredmeny {
     double RaAtl, ZsAtl;
 };
 
+// A run of an experiment: the row of the expanded table (from 0) and the replicate (from 1).
+struct TFutas {
+    int32_t Sor;
+    int64_t Ismetles;
+};
+
+// A run whose result is there already (read back from a file): its place in a list of runs, its result, and its time
+// series lines when they are asked for.
+struct TMegvan {
+    size_t Hely;
+    TEredmeny Eredmeny;
+    std::string Idosor;
+};
+
 // Time units between two reports of progress.
 inline constexpr int64_t HALADAS_LEPES = 200 * 1024;
 
@@ -23,6 +38,7 @@ inline constexpr int64_t HALADAS_LEPES = 200 * 1024;
 uint32_t FutasMagja(const TKiserletSor& S, int64_t Ismetles);
 // Runs row S (row Sor of the expanded table, from 1), replicate Ismetles. Haladas, when given, hears of the time
 // units done, every HALADAS_LEPES and at the end. With Naplo the run writes the run log
-// Ragadozas_NxM_<Sor>_<Ismetles>.csv; false when that cannot be created (nothing is run then).
+// Ragadozas_NxM_<Sor>_<Ismetles>.csv; false when that cannot be created (nothing is run then). With Idosor the
+// run's time series lines are added to it, the lines of the run log with the run named.
 bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo, void (*Haladas)(int64_t),
-                   TEredmeny& E);
+                   TEredmeny& E, std::string* Idosor = nullptr);

@@ -1,24 +1,101 @@
-// The survival chart drawn on the program's own graphics surface: axes with ticks, stepped curves, and a key.
+// The survival chart drawn on the program's own graphics surface in 8x16 letters (the title twice as large): axes
+// with ticks, stepped curves two pixels thick, and a key below the plot that wraps rather than cuts. The same
+// chart is written beside it as SVG, shapes and text, for a name that ends in ".svg".
 #include "Grafikon.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "Bejegyzesek.h"
+#include "betukeszlet.h"
+#include "csere_iras.h"
 #include "grafika.h"
+#include "kodlap.h"
+#include "paletta.h"
 #include "png_iras.h"
 #include "szamiras.h"
 #include "szoveg.h"
 
 namespace {
 
-constexpr int SZEL = 800, MAG = 600;
-constexpr int BAL = 64, JOBB = 540, FELSO = 40, ALSO = 548;  // the plot area's frame
-constexpr int JELMAGYARAZAT_X = 556;
-constexpr int SORKOZ = 11;
-// Bright colours first; black is the background and white the axes and texts.
-constexpr int SZINEK[] = {14, 12, 10, 11, 13, 9, 6, 4, 2, 3, 5, 1, 7, 8};
+constexpr int BETU = 8, BETUMAG = 16;  // a letter's width and height
+constexpr int SZEL = 1200;
+constexpr int BAL = 8 * BETU, JOBB = SZEL - 5 * BETU, FELSO = 3 * BETUMAG, ALSO = FELSO + 560;  // the plot's frame
+constexpr int KULCS_FELSO = ALSO + 6 * BETUMAG, SORKOZ = BETUMAG + 4;
+constexpr size_t LEGTOBB_GORBE = 40;  // curves drawn and keyed; more would not be told apart by 16 colours
+// Colours that stand out on each background: no dark blue, red or grey on black, no yellow or light tones on white.
+constexpr int SOTET_SZINEK[] = {14, 12, 10, 11, 13, 9, 7, 6, 2, 3, 5};
+constexpr int VILAGOS_SZINEK[] = {1, 4, 2, 5, 6, 3, 9, 12, 8, 13};
 
-int Szin(size_t K) { return SZINEK[K % std::size(SZINEK)]; }
+TGrafikonBeallitas B;
+int Hatter, Tinta;  // the background, and the axes and letters
+std::string Svg;    // the chart as SVG, drawn beside the pixels
+
+enum TIgazitas { BALRA, KOZEPRE, JOBBRA };
+
+int Szin(size_t K)
+{
+    return B.Vilagos ? VILAGOS_SZINEK[K % std::size(VILAGOS_SZINEK)] : SOTET_SZINEK[K % std::size(SOTET_SZINEK)];
+}
+
+std::string SzinKod(int Szine)
+{
+    char Kod[8];
+    std::snprintf(Kod, sizeof Kod, "#%06X", static_cast<unsigned>(PALETTA[Szine & 15]));
+    return Kod;
+}
+
+void Kitoltes(int X1, int Y1, int X2, int Y2, int Szine)
+{
+    SetFillStyle(TELI_KITOLTES, Szine);
+    Bar(X1, Y1, X2, Y2);
+}
+
+// A filled rectangle, in pixels and in the SVG.
+void Teglalap(int X1, int Y1, int X2, int Y2, int Szine)
+{
+    Kitoltes(X1, Y1, X2, Y2, Szine);
+    Svg += "<rect x=\"" + std::to_string(X1) + "\" y=\"" + std::to_string(Y1) + "\" width=\"" +
+           std::to_string(X2 - X1 + 1) + "\" height=\"" + std::to_string(Y2 - Y1 + 1) + "\" fill=\"" + SzinKod(Szine) +
+           "\"/>\n";
+}
+
+// CP852 text as SVG text in UTF-8, with the three characters that mark up escaped.
+std::string SvgSzoveg(std::string_view Cp852)
+{
+    std::string Ki;
+    for (const char C : Cp852BolUtf8(Cp852))
+        Ki += C == '&' ? "&amp;" : C == '<' ? "&lt;" : C == '>' ? "&gt;" : std::string(1, C);
+    return Ki;
+}
+
+int Szelesseg(std::string_view Szoveg) { return BETU * int(Szoveg.size()); }
+
+// CP852 text in 8x16 letters, each pixel a Nagyitas x Nagyitas block, from its top and its left edge, centre or
+// right edge at X; in the SVG in a monospaced font of the same size.
+void Felirat(int X, int Y, std::string_view Szoveg, TIgazitas Igazitas = BALRA, int Nagyitas = 1)
+{
+    static constexpr const char* HORGONY[] = {"start", "middle", "end"};
+    Svg += "<text x=\"" + std::to_string(X) + "\" y=\"" + std::to_string(Y + 12 * Nagyitas) + "\" font-size=\"" +
+           std::to_string(13 * Nagyitas) + "\" text-anchor=\"" + HORGONY[Igazitas] + "\">" + SvgSzoveg(Szoveg) +
+           "</text>\n";
+    X -= Igazitas == BALRA ? 0 : Nagyitas * Szelesseg(Szoveg) / (Igazitas == KOZEPRE ? 2 : 1);
+    for (const char Kar : Szoveg) {
+        const uint8_t* Jel = BETUKESZLET16[static_cast<uint8_t>(Kar)];
+        for (int Sor = 0; Sor < BETUMAG; ++Sor)
+            for (int Osz = 0; Osz < BETU; ++Osz)
+                if (Jel[Sor] & (0x80 >> Osz))
+                    Kitoltes(X + Osz * Nagyitas, Y + Sor * Nagyitas, X + (Osz + 1) * Nagyitas - 1,
+                             Y + (Sor + 1) * Nagyitas - 1, Tinta);
+        X += BETU * Nagyitas;
+    }
+}
+
+bool NevEgyezik(std::string_view A, std::string_view Masik)
+{
+    return A.size() == Masik.size() &&
+           std::equal(A.begin(), A.end(), Masik.begin(), [](char X, char Y) { return (X | 0x20) == (Y | 0x20); });
+}
 
 // A step of 1, 2 or 5 times a power of ten that cuts 0..Max into at most 8 pieces.
 int64_t Lepeskoz(int64_t Max)
@@ -31,115 +108,135 @@ int64_t Lepeskoz(int64_t Max)
     }
 }
 
-// The share of the runs in which both species live at time Ido: those that ended later, or reached MaxT.
-double Arany(const std::vector<TEredmeny>& Eredmenyek, int64_t Ido)
+// Where time Ido stands on the axis, 0 at the left edge and 1 at MaxT; a logarithmic axis starts at 1.
+double Hely(double Ido, int64_t MaxT)
 {
-    size_t Elnek = 0;
-    for (const TEredmeny& E : Eredmenyek) Elnek += Ido < E.T || (E.Vege == VEGE_MAXT && Ido <= E.T);
-    return double(Elnek) / double(Eredmenyek.size());
+    if (!B.LogIdo) return Ido / double(MaxT);
+    return MaxT > 1 ? std::log10(std::max(Ido, 1.0)) / std::log10(double(MaxT)) : 0;
 }
+
+// The time at share Arany of the axis, as Hely places it.
+double Ido(double Arany, int64_t MaxT) { return B.LogIdo ? std::pow(double(MaxT), Arany) : Arany * double(MaxT); }
 
 void Tengelyek(int64_t MaxT)
 {
-    SetViewPort(0, 0, SZEL - 1, MAG - 1, true);
-    SetLineStyle(FOLYTONOS_VONAL, 0, NORMAL_VASTAGSAG);
-    Rectangle(BAL, FELSO, JOBB, ALSO);
-    SetFillStyle(TELI_KITOLTES, 15);
-    SetTextJustify(BALRA_IGAZIT, FELULRE_IGAZIT);
+    Teglalap(BAL, FELSO, JOBB, FELSO, Tinta), Teglalap(BAL, ALSO, JOBB, ALSO, Tinta);
+    Teglalap(BAL, FELSO, BAL, ALSO, Tinta), Teglalap(JOBB, FELSO, JOBB, ALSO, Tinta);
     for (int Szazalek = 0; Szazalek <= 100; Szazalek += 25) {
         const int Y = ALSO - (ALSO - FELSO) * Szazalek / 100;
-        Bar(BAL - 4, Y, BAL - 1, Y);
-        const TSzoveg<255> Felirat = EgeszStr(Szazalek);
-        OutTextXY(BAL - 8 - TextWidth(Felirat) - TextWidth("%"), Y - 4, Felirat);
-        OutTextXY(BAL - 8 - TextWidth("%"), Y - 4, "%");
+        Teglalap(BAL - 6, Y, BAL - 1, Y, Tinta);
+        const std::string Felirata = std::string(std::string_view(EgeszStr(Szazalek))) + " %";
+        Felirat(BAL - 10, Y - BETUMAG / 2, Felirata, JOBBRA);
     }
-    SetTextJustify(KOZEPRE_IGAZIT, FELULRE_IGAZIT);
-    const int64_t Lepes = Lepeskoz(MaxT);
-    for (int64_t Ido = 0; Ido <= MaxT; Ido += Lepes) {
-        const int X = BAL + int((JOBB - BAL) * double(Ido) / double(MaxT));
-        Bar(X, ALSO + 1, X, ALSO + 4);
-        OutTextXY(X, ALSO + 8, EgeszStr(Ido));
+    const auto Jel = [&](int64_t T) {
+        const int X = BAL + int(std::lround((JOBB - BAL) * Hely(double(T), MaxT)));
+        Teglalap(X, ALSO + 1, X, ALSO + 6, Tinta);
+        Felirat(X, ALSO + 10, std::string_view(EgeszStr(T)), KOZEPRE);
+    };
+    if (B.LogIdo) {
+        for (int64_t T = 1; T <= MaxT; T *= 10) {
+            Jel(T);
+            if (T > MaxT / 10) break;
+        }
+    } else {
+        for (int64_t T = 0, Lepes = Lepeskoz(MaxT); T <= MaxT; T += Lepes) Jel(T);
     }
-    OutTextXY((BAL + JOBB) / 2, ALSO + 24, "T (időegység)"_cp);
-    OutTextXY(SZEL / 2, 12, "Mindkét faj él: a futások aránya az idő függvényében"_cp);
-    SetTextJustify(BALRA_IGAZIT, FELULRE_IGAZIT);
+    Felirat((BAL + JOBB) / 2, ALSO + 10 + 2 * BETUMAG,
+            B.LogIdo ? std::string_view("T (időegység, logaritmikus skála)"_cp) : std::string_view("T (időegység)"_cp), KOZEPRE);
+    Felirat(SZEL / 2, 4, "Mindkét faj él: a futások aránya az idő függvényében"_cp, KOZEPRE, 2);
 }
 
-// One row's curve, pixel column by pixel column, joined by vertical steps.
-void Gorbe(const std::vector<TEredmeny>& Eredmenyek, int64_t SorMaxT, int64_t MaxT, int SzinIndex)
+// One row's curve, pixel column by pixel column, joined by vertical steps, two pixels thick. Alive at time t are the
+// runs that ended later, and those that reached MaxT.
+void Gorbe(const std::vector<TEredmeny>& Eredmenyek, int64_t SorMaxT, int64_t MaxT, int Szine)
 {
-    SetViewPort(BAL + 1, FELSO, JOBB - 1, ALSO, true);
-    const int Szeles = JOBB - BAL - 2, Magas = ALSO - FELSO;
-    int Elozo = 0;  // the top: at T = 0 both species live in every run
+    std::vector<int64_t> Kihaltak;
+    for (const TEredmeny& E : Eredmenyek)
+        if (E.Vege != VEGE_MAXT) Kihaltak.push_back(E.T);
+    std::sort(Kihaltak.begin(), Kihaltak.end());
+    const int Szeles = JOBB - BAL - 2, Magas = ALSO - FELSO - 2;  // inside the frame: 100 % just below its top
+    int Elozo = FELSO + 1;  // the top: at the start both species live in every run
+    std::string Pontok = std::to_string(BAL + 1) + "," + std::to_string(Elozo);
     for (int X = 0; X <= Szeles; ++X) {
-        const auto Ido = static_cast<int64_t>(double(X) * double(MaxT) / double(Szeles));
-        if (Ido > SorMaxT) break;
-        const int Y = Magas - static_cast<int>(std::lround(Arany(Eredmenyek, Ido) * Magas));
-        for (int K = std::min(Elozo, Y); K <= std::max(Elozo, Y); ++K) PutPixel(X, K, SzinIndex);
+        const double T = Ido(double(X) / double(Szeles), MaxT);
+        if (T > double(SorMaxT)) break;
+        const auto Halt = std::upper_bound(Kihaltak.begin(), Kihaltak.end(), static_cast<int64_t>(T)) - Kihaltak.begin();
+        const double Arany = double(Eredmenyek.size() - size_t(Halt)) / double(Eredmenyek.size());
+        const int Y = ALSO - 1 - static_cast<int>(std::lround(Arany * Magas));
+        Kitoltes(BAL + 1 + X, std::min(Elozo, Y), std::min(BAL + 2 + X, JOBB - 1), std::max(Elozo, Y) + 1, Szine);
+        if (Y != Elozo) Pontok += " " + std::to_string(BAL + 1 + X) + "," + std::to_string(Elozo) + " " +
+                                  std::to_string(BAL + 1 + X) + "," + std::to_string(Y);
         Elozo = Y;
+        if (X == Szeles || Ido(double(X + 1) / double(Szeles), MaxT) > double(SorMaxT))
+            Pontok += " " + std::to_string(BAL + 1 + X) + "," + std::to_string(Y);
     }
-    SetViewPort(0, 0, SZEL - 1, MAG - 1, true);
+    Svg += "<polyline points=\"" + Pontok + "\" fill=\"none\" stroke=\"" + SzinKod(Szine) + "\" stroke-width=\"2\"/>\n";
 }
 
 // "Sor r" and the entries in which the chart's rows differ, so that the key tells the curves apart.
 std::string Cimke(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok, size_t K)
 {
-    struct TMezo {
-        std::string_view Nev;
-        std::string (*Ertek)(const TKiserletSor&);
-    };
-    static const TMezo MEZOK[] = {
-        {"N", [](const TKiserletSor& S) { return std::to_string(S.N); }},
-        {"M", [](const TKiserletSor& S) { return std::to_string(S.M); }},
-        {"Ra0", [](const TKiserletSor& S) { return std::to_string(S.Ra0); }},
-        {"Zs0", [](const TKiserletSor& S) { return std::to_string(S.Zs0); }},
-        {"RaSz", [](const TKiserletSor& S) { return S.RaSzSzoveg; }},
-        {"RaH", [](const TKiserletSor& S) { return S.RaHSzoveg; }},
-        {"ZsSz", [](const TKiserletSor& S) { return S.ZsSzSzoveg; }},
-        {"ZsH", [](const TKiserletSor& S) { return S.ZsHSzoveg; }},
-        {"MaxT", [](const TKiserletSor& S) { return std::to_string(S.MaxT); }},
-    };
     const TKiserletSor& Ez = Sorok[size_t(Futasok[K].Sor - 1)];
     std::string Szoveg = std::to_string(Futasok[K].Sor) + ".";
-    for (const TMezo& Mezo : MEZOK) {
-        const bool Kulonbozik = std::any_of(Futasok.begin(), Futasok.end(), [&](const TSorFutasai& Masik) {
-            return Mezo.Ertek(Sorok[size_t(Masik.Sor - 1)]) != Mezo.Ertek(Ez);
-        });
-        if (Kulonbozik) Szoveg += " " + std::string(Mezo.Nev) + "=" + Mezo.Ertek(Ez);
-    }
-    return Szoveg + " (" + std::to_string(Futasok[K].Eredmenyek.size()) + ")";
+    for (const TBejegyzes& E : ElteroBejegyzesek(Sorok, Futasok)) Szoveg += " " + std::string(E.Nev) + "=" + E.Ertek(Ez);
+    return Szoveg + " (" + std::to_string(Futasok[K].Eredmenyek.size()) + std::string(" futás)"_cp);
 }
 
-void Jelmagyarazat(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok)
+// A key's text in lines that fit beside its colour swatch, broken at blanks (a word too long is broken anywhere).
+std::vector<std::string> Tordeles(const std::string& Szoveg)
 {
-    SetViewPort(JELMAGYARAZAT_X, FELSO, SZEL - 1, MAG - 1, true);
-    OutTextXY(0, 0, "Sor (futás)"_cp);
-    const size_t Fer = size_t((ALSO - FELSO - 2 * SORKOZ) / SORKOZ);
-    for (size_t K = 0; K < Futasok.size() && K < Fer; ++K) {
-        const int Y = int(K + 2) * SORKOZ;
-        SetFillStyle(TELI_KITOLTES, Szin(K));
-        Bar(0, Y + 1, 13, Y + 6);
-        OutTextXY(18, Y, Cimke(Sorok, Futasok, K));
+    const size_t Fer = size_t((SZEL - BAL - 4 * BETU) / BETU);
+    std::vector<std::string> Sorok;
+    for (size_t Kezdet = 0; Kezdet < Szoveg.size();) {
+        size_t Vege = std::min(Szoveg.size(), Kezdet + Fer);
+        if (Vege < Szoveg.size()) {
+            const size_t Szokoz = Szoveg.rfind(' ', Vege);
+            if (Szokoz != std::string::npos && Szokoz > Kezdet) Vege = Szokoz;
+        }
+        Sorok.push_back(Szoveg.substr(Kezdet, Vege - Kezdet));
+        Kezdet = Vege + (Vege < Szoveg.size() && Szoveg[Vege] == ' ');
     }
-    if (Futasok.size() > Fer)
-        OutTextXY(0, int(Fer + 2) * SORKOZ, std::string("... és még "_cp) + std::to_string(Futasok.size() - Fer));
-    SetViewPort(0, 0, SZEL - 1, MAG - 1, true);
+    return Sorok;
 }
 
 }  // namespace
 
-void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok)
+void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok,
+                      const TGrafikonBeallitas& Beallitas)
 {
-    GrafikaMeret(SZEL, MAG);
+    B = Beallitas;
+    Hatter = B.Vilagos ? 15 : 0, Tinta = B.Vilagos ? 0 : 15;
+    const size_t Gorbek = std::min(Futasok.size(), LEGTOBB_GORBE);
+    std::vector<std::vector<std::string>> Kulcsok;
+    size_t KulcsSorok = Futasok.size() > Gorbek ? 1 : 0;  // the line that tells how many rows are left out
+    for (size_t K = 0; K < Gorbek; ++K) KulcsSorok += Kulcsok.emplace_back(Tordeles(Cimke(Sorok, Futasok, K))).size();
+    GrafikaMeret(SZEL, KULCS_FELSO + int(KulcsSorok) * SORKOZ + BETUMAG);
     int GD = AUTOMATIKUS_FELISMERES, GM = 0;
     InitGraph(GD, GM, "");
+    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
+    Svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(GetMaxX() + 1) + "\" height=\"" +
+          std::to_string(GetMaxY() + 1) + "\" font-family=\"DejaVu Sans Mono, monospace\" fill=\"" + SzinKod(Tinta) + "\">\n";
+    Teglalap(0, 0, GetMaxX(), GetMaxY(), Hatter);
     int64_t MaxT = 1;
     for (const TSorFutasai& F : Futasok) MaxT = std::max(MaxT, Sorok[size_t(F.Sor - 1)].MaxT);
     Tengelyek(MaxT);
-    for (size_t K = 0; K < Futasok.size(); ++K)
+    for (size_t K = 0; K < Gorbek; ++K)
         if (!Futasok[K].Eredmenyek.empty())
             Gorbe(Futasok[K].Eredmenyek, Sorok[size_t(Futasok[K].Sor - 1)].MaxT, MaxT, Szin(K));
-    Jelmagyarazat(Sorok, Futasok);
+    int Y = KULCS_FELSO;
+    Felirat(BAL, Y - SORKOZ - BETUMAG / 2, "Sor, az eltérő bejegyzések (futások):"_cp);
+    for (size_t K = 0; K < Gorbek; ++K) {
+        Teglalap(BAL, Y + 5, BAL + 2 * BETU, Y + BETUMAG - 6, Szin(K));
+        for (const std::string& Sor : Kulcsok[K]) Felirat(BAL + 3 * BETU, Y, Sor), Y += SORKOZ;
+    }
+    if (Futasok.size() > Gorbek)
+        Felirat(BAL, Y, std::string("... és még "_cp) + std::to_string(Futasok.size() - Gorbek) + " sor");
+    Svg += "</svg>\n";
 }
 
-bool GrafikonMentes(const std::string& FajlNev) { return PngIras(FajlNev, Kepkocka(), GetMaxX() + 1, GetMaxY() + 1); }
+bool GrafikonMentes(const std::string& FajlNev)
+{
+    const bool SvgKep = FajlNev.size() >= 4 && NevEgyezik(std::string_view(FajlNev).substr(FajlNev.size() - 4), ".svg");
+    if (!SvgKep) return PngIras(FajlNev, Kepkocka(), GetMaxX() + 1, GetMaxY() + 1);
+    return CsereIras(FajlNev, [](std::FILE* Ki) { return std::fwrite(Svg.data(), 1, Svg.size(), Ki) == Svg.size(); });
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Futas.h"
+#include "Tabla.h"
 
 // The runs of one row: their end times and ways of ending.
 struct TSorFutasai {
@@ -13,5 +14,9 @@ struct TSorFutasai {
 
 // The value at share P (0..1) of the sorted values, interpolated linearly between neighbours.
 double Kvantilis(const std::vector<int64_t>& Rendezett, double P);
-// The aligned table, one line per row that had runs, in CP852.
-std::string OsszegzoTabla(const std::vector<TSorFutasai>& Sorok);
+// Whether the quantile at share P of N sorted end times, the last Cenzuralt of them runs that reached MaxT alive,
+// is only a lower bound: it rests on such a run, whose species would have died out later, if at all.
+bool AlsoKorlat(size_t N, size_t Cenzuralt, double P);
+// The aligned table, one line per row that had runs, with the entries in which the rows differ (rows of the
+// expanded table Sorok), in CP852. A quantile that is only a lower bound is marked ">=".
+std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);

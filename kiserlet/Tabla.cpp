@@ -73,6 +73,13 @@ bool NevEgyezik(std::string_view A, std::string_view B)
 
 std::string Fajl;  // the table being read, as its failures name it
 
+// Text of the table echoed in a message: a hostile cell of a megabyte is cut to its start.
+std::string Idezet(std::string_view S)
+{
+    constexpr size_t LEGFELJEBB = 40;
+    return S.size() <= LEGFELJEBB ? std::string(S) : std::string(S.substr(0, LEGFELJEBB)) + "...";
+}
+
 // A failure on line Sor ends the reading, naming the file and the line (and the column).
 [[noreturn]] void TablaHiba(int Sor, std::string_view Szoveg)
 {
@@ -108,7 +115,7 @@ double Szam(int Sor, TOszlop O, std::string_view Szoveg)
     }
     if (!Jo) {
         const std::string_view Mi = OSZLOPLEIRAS[O].Egesz ? std::string_view(NEM_EGESZ) : NEM_SZAM;
-        TablaHiba(Sor, O, std::string(Mi) + ": \"" + S + "\"");
+        TablaHiba(Sor, O, std::string(Mi) + ": \"" + Idezet(S) + "\"");
     }
     return V;
 }
@@ -119,48 +126,66 @@ int Tizedesek(std::string_view S)
     return Pont == std::string_view::npos ? 0 : static_cast<int>(S.size() - Pont - 1);
 }
 
-// Each value is rounded to the decimals typed, so that 0.1..0.5:0.1 gives 0.3 and not 0.30000000000000004.
-void Tartomany(int Sor, TOszlop O, std::string_view Resz, size_t Pontok, std::vector<TErtek>& Ertekek)
+// One part of a cell between "|": a value (A alone) or a range A..B:L, counted before anything is expanded.
+struct TResz {
+    double A, L;
+    int64_t Db;     // values it stands for
+    int Tizedes;    // the decimals typed, to which each value of a range is rounded
+};
+
+TResz Resz(int Sor, TOszlop O, std::string_view Szoveg)
 {
-    const std::string_view AS = Vagas(Resz.substr(0, Pontok)), Maradek = Resz.substr(Pontok + 2);
+    const size_t Pontok = Szoveg.find("..");
+    if (Pontok == std::string_view::npos) return {Szam(Sor, O, Szoveg), 1, 1, -1};
+    const std::string_view AS = Vagas(Szoveg.substr(0, Pontok)), Maradek = Szoveg.substr(Pontok + 2);
     const size_t Kettospont = Maradek.find(':');
     const std::string_view BS = Vagas(Maradek.substr(0, Kettospont));
     const std::string_view LS = Kettospont == std::string_view::npos ? "1" : Vagas(Maradek.substr(Kettospont + 1));
     const double A = Szam(Sor, O, AS), B = Szam(Sor, O, BS), L = Szam(Sor, O, LS);
-    if (!(L > 0)) TablaHiba(Sor, O, std::string("a tartomány lépésköze nem pozitív: "_cp) + std::string(Resz));
-    if (B < A) TablaHiba(Sor, O, std::string("üres tartomány: "_cp) + std::string(Resz));
+    if (!(L > 0)) TablaHiba(Sor, O, std::string("a tartomány lépésköze nem pozitív: "_cp) + Idezet(Szoveg));
+    if (B < A) TablaHiba(Sor, O, std::string("üres tartomány: "_cp) + Idezet(Szoveg));
     const double Lepesek = std::floor((B - A) / L * (1 + 1e-12) + 1e-9);
-    if (Lepesek + 1 + double(Ertekek.size()) > double(MAX_FUTAS)) TulSok(Sor);
-    const int D = std::max({Tizedesek(AS), Tizedesek(BS), Tizedesek(LS)});
-    // Room for any double's integer digits and the D decimals typed, so the rounding never fails.
-    std::string Puffer(size_t(D) + 330, '\0');
-    for (int64_t K = 0; K <= static_cast<int64_t>(Lepesek); ++K) {
-        const auto [Veg, _] = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), A + double(K) * L,
-                                            std::chars_format::fixed, D);
-        double V = 0;
-        std::from_chars(Puffer.data(), Veg, V);
-        Ertekek.push_back({V, RovidSzam(V)});
-    }
+    if (Lepesek + 1 > double(MAX_FUTAS)) TulSok(Sor);
+    return {A, L, static_cast<int64_t>(Lepesek) + 1, std::max({Tizedesek(AS), Tizedesek(BS), Tizedesek(LS)})};
 }
 
-// The values of a cell: values and ranges A..B:L (both ends included, step 1 when missing) separated by "|".
-std::vector<TErtek> Cella(int Sor, TOszlop O, std::string_view Szoveg)
+// The parts of a cell: values and ranges A..B:L (both ends included, step 1 when missing) separated by "|";
+// an empty cell of a column that may be left out stands for its default.
+std::vector<TResz> CellaReszei(int Sor, TOszlop O, std::string_view Szoveg, int64_t& Db)
 {
-    std::vector<TErtek> Ertekek;
+    std::vector<TResz> Reszek;
+    Db = 0;
     if (Szoveg.empty()) {
         if (OSZLOPLEIRAS[O].Kotelezo) TablaHiba(Sor, O, std::string("üres cella"_cp));
-        Ertekek.push_back({OSZLOPLEIRAS[O].Alap, RovidSzam(OSZLOPLEIRAS[O].Alap)});
-        return Ertekek;
+        Reszek.push_back({OSZLOPLEIRAS[O].Alap, 1, 1, -1});
+    } else {
+        for (const std::string_view R : Darabolas(Szoveg, '|')) Reszek.push_back(Resz(Sor, O, R));
     }
-    for (const std::string_view Resz : Darabolas(Szoveg, '|')) {
-        const size_t Pontok = Resz.find("..");
-        if (Pontok == std::string_view::npos) {
-            const double V = Szam(Sor, O, Resz);
-            Ertekek.push_back({V, RovidSzam(V)});
-        } else {
-            Tartomany(Sor, O, Resz, Pontok, Ertekek);
+    for (const TResz& R : Reszek)
+        if ((Db += R.Db) > MAX_FUTAS) TulSok(Sor);
+    return Reszek;
+}
+
+// The values of a cell's parts. Each value of a range is rounded to the decimals typed, so that 0.1..0.5:0.1
+// gives 0.3 and not 0.30000000000000004.
+std::vector<TErtek> Ertekei(const std::vector<TResz>& Reszek)
+{
+    std::vector<TErtek> Ertekek;
+    std::string Puffer;
+    for (const TResz& R : Reszek) {
+        if (R.Tizedes < 0) {
+            Ertekek.push_back({R.A, RovidSzam(R.A)});
+            continue;
         }
-        if (Ertekek.size() > size_t(MAX_FUTAS)) TulSok(Sor);
+        // Room for any double's integer digits and the decimals typed, so the rounding never fails.
+        Puffer.resize(size_t(R.Tizedes) + 330);
+        for (int64_t K = 0; K < R.Db; ++K) {
+            const auto [Veg, _] = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), R.A + double(K) * R.L,
+                                                std::chars_format::fixed, R.Tizedes);
+            double V = 0;
+            std::from_chars(Puffer.data(), Veg, V);
+            Ertekek.push_back({V, RovidSzam(V)});
+        }
     }
     return Ertekek;
 }
@@ -170,7 +195,7 @@ void Korlat(int Sor, TOszlop O, double V, double Min, double Max, std::string_vi
 {
     if (V >= Min && V <= Max) return;
     TablaHiba(Sor, O,
-              RovidSzam(V) + std::string(": a megengedett tartomány "_cp) + RovidSzam(Min) + ".." + RovidSzam(Max) +
+              Idezet(RovidSzam(V)) + std::string(": a megengedett tartomány "_cp) + RovidSzam(Min) + ".." + RovidSzam(Max) +
                   std::string(Megjegyzes));
 }
 
@@ -203,7 +228,7 @@ std::vector<TOszlop> Fejlec(int Sor, const std::vector<std::string_view>& Nevek)
         int O = 0;
         while (O < OSZLOPOK && !NevEgyezik(Nev, OSZLOPLEIRAS[O].Nev)) ++O;
         if (O == OSZLOPOK)
-            TablaHiba(Sor, std::string("ismeretlen oszlop: \""_cp) + std::string(Nev) +
+            TablaHiba(Sor, std::string("ismeretlen oszlop: \""_cp) + Idezet(Nev) +
                                "\" (lehet: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)");
         if (Van[O]) TablaHiba(Sor, std::string("kétszer szerepel az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
         Van[O] = true;
@@ -247,8 +272,9 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
                      std::string& Hiba)
 {
     Sorok.clear();
-    std::string Tartalom = Utf8BolCp852(Szoveg);
-    if (Tartalom.starts_with("\xEF\xBB\xBF")) Tartalom.erase(0, 3);  // a byte order mark left by an editor
+    // A byte order mark left by an editor goes before the conversion, which would turn it into "?".
+    if (Szoveg.starts_with("\xEF\xBB\xBF")) Szoveg.remove_prefix(3);
+    const std::string Tartalom = Utf8BolCp852(Szoveg);
     Fajl = Utf8BolCp852(Fajlnev);
     try {
         std::vector<TOszlop> Oszlopok;
@@ -271,13 +297,17 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
             if (Cellak.size() != Oszlopok.size())
                 TablaHiba(SorSzam, std::to_string(Cellak.size()) + std::string(" cella van a fejléc "_cp) +
                                        std::to_string(Oszlopok.size()) + " oszlopa helyett");
-            std::vector<std::vector<TErtek>> Ertekek;
+            // Every cell counted first: a line of huge ranges is refused before any of them is expanded.
+            std::vector<std::vector<TResz>> Reszek;
             double Kombinaciok = 1;
             for (size_t K = 0; K < Cellak.size(); ++K) {
-                Ertekek.push_back(Cella(SorSzam, Oszlopok[K], Cellak[K]));
-                Kombinaciok *= double(Ertekek.back().size());
+                int64_t Db;
+                Reszek.push_back(CellaReszei(SorSzam, Oszlopok[K], Cellak[K], Db));
+                Kombinaciok *= double(Db);
             }
             if (Kombinaciok + double(Futasok) > double(MAX_FUTAS)) TulSok(SorSzam);
+            std::vector<std::vector<TErtek>> Ertekek;
+            for (const std::vector<TResz>& R : Reszek) Ertekek.push_back(Ertekei(R));
             Kifejtes(SorSzam, Oszlopok, Ertekek, Sorok, Futasok);
         }
         if (Sorok.empty()) throw THiba{Fajl + std::string(": nincs egy futás sem a táblázatban"_cp)};
@@ -287,6 +317,12 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
         return false;
     }
     return true;
+}
+
+void TablaFuggetlenMagok(std::vector<TKiserletSor>& Sorok)
+{
+    int64_t Elotte = 0;
+    for (TKiserletSor& S : Sorok) S.Mag = static_cast<uint32_t>(S.Mag + uint64_t(Elotte)), Elotte += S.Ismetles;
 }
 
 bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba)

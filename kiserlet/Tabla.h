@@ -24,6 +24,9 @@ struct TKiserletSor {
 // Reads and checks the whole table. False with one line (CP852) naming the file, the line, the column and what is
 // wrong in Hiba; the table is then not used at all.
 bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba);
+// Every run of the table its own seed: each row's first seed moved on by the runs before the row, so that
+// replicate K of row r gets Mag + (the run's number over the whole table, from 0), modulo 2^32.
+void TablaFuggetlenMagok(std::vector<TKiserletSor>& Sorok);
 // The same on the table's text (UTF-8 or CP852, LF or CR LF); Fajlnev only names it in the message.
 bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vector<TKiserletSor>& Sorok,
                      std::string& Hiba);

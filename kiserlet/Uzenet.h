@@ -1,4 +1,4 @@
-// The experiment program's lines on standard error: CP852 inside, UTF-8 outside, one line each.
+// The experiment program's lines on standard error: CP852 inside, UTF-8 outside, one line each, never after a progress line.
 #pragma once
 #include <string_view>
 

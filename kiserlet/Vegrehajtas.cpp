@@ -3,6 +3,7 @@
 #include "Vegrehajtas.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,21 +17,22 @@
 #include <optional>
 #include <string>
 
-#include "Naplo.h"
 #include "Uzenet.h"
 #include "kilepes.h"
 #include "szoveg.h"
 
 namespace {
 
-enum TUzenetTipus : int32_t { HALADAS, EREDMENY, NAPLO_HIBA };
+enum TUzenetTipus : int32_t { HALADAS, EREDMENY, NAPLO_NYITAS_HIBA, NAPLO_IRAS_HIBA };
 
-// One message from a worker; smaller than PIPE_BUF, so it is written and read whole.
+// One message from a worker; smaller than PIPE_BUF, so it is written and read whole. A result is followed by its
+// time series, IdosorHossz bytes.
 struct TUzenet {
     int32_t Tipus;
     int64_t Futas;
     int64_t Lepesek;
     TEredmeny Eredmeny;
+    int64_t IdosorHossz;
 };
 static_assert(sizeof(TUzenet) <= PIPE_BUF);
 
@@ -43,15 +45,16 @@ struct TMunkas {
     int Feladat;  // the parent writes run numbers here; -1 once closed
     int Valasz;   // the worker answers here
     bool Dolgozik;
-    int64_t Futas;  // the run it was given last
 };
 
 std::vector<TMunkas> Munkasok;
 std::vector<std::optional<TEredmeny>> Eredmenyek;
+std::vector<std::string> Idosorok;  // of the runs done but not yet told
 const std::vector<TFutas>* Futasok;
 size_t Kovetkezo = 0;  // the first run not yet told to Kesz
-void (*KeszFv)(const TFutas&, const TEredmeny&);
+TKeszFv KeszFv;
 int MunkasValasz = -1;  // in a worker: its answer pipe
+int64_t MunkasFutasa = -1;  // in a worker: the run it makes
 pid_t Szulo = -1;       // the process that starts the workers
 
 bool Teljes(ssize_t (*Muvelet)(int, void*, size_t), int Fd, void* Adat, size_t Meret)
@@ -69,28 +72,44 @@ bool Teljes(ssize_t (*Muvelet)(int, void*, size_t), int Fd, void* Adat, size_t M
 ssize_t Olvas(int Fd, void* P, size_t Db) { return read(Fd, P, Db); }
 ssize_t Ir(int Fd, void* P, size_t Db) { return write(Fd, P, Db); }
 
-void Kuldes(const TUzenet& U)
+void Kuldes(const TUzenet& U, std::string_view Idosor = {})
 {
     TUzenet Masolat = U;
-    if (!Teljes(Ir, MunkasValasz, &Masolat, sizeof Masolat)) _exit(1);  // the parent is gone
+    Masolat.IdosorHossz = int64_t(Idosor.size());
+    if (!Teljes(Ir, MunkasValasz, &Masolat, sizeof Masolat) ||
+        !Teljes(Ir, MunkasValasz, const_cast<char*>(Idosor.data()), Idosor.size()))
+        _exit(1);  // the parent is gone
 }
 
-void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}}); }
+void MunkasHaladas(int64_t Lepesek) { Kuldes({HALADAS, -1, Lepesek, {}, 0}); }
 
-[[noreturn]] void MunkasFutas(int Feladat, const std::vector<TKiserletSor>& Sorok, bool Naplok)
+// Only the run log's file operations end a worker through Halt or FutasiHiba: the parent hears of the run instead
+// of a line and an exit code of the worker's own.
+void MunkasKilepes(int)
+{
+    Kuldes({NAPLO_IRAS_HIBA, MunkasFutasa, 0, {}, 0});
+    _exit(0);
+}
+
+[[noreturn]] void MunkasFutas(int Feladat, const std::vector<TKiserletSor>& Sorok, bool Naplok, bool Idosor)
 {
     // Ctrl+C reaches the whole process group: the parent alone decides, and a worker ends with it.
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGTERM, SIG_IGN);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != Szulo) _exit(1);  // the parent was gone before the death signal was asked for
+    KilepesAtvetel(MunkasKilepes);
     int64_t Futas;
+    std::string Sorai;
     while (Teljes(Olvas, Feladat, &Futas, sizeof Futas)) {
         const TFutas& F = (*Futasok)[size_t(Futas)];
-        TUzenet U{EREDMENY, Futas, 0, {}};
-        if (!KiserletFutas(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles, Naplok, MunkasHaladas, U.Eredmeny))
-            U.Tipus = NAPLO_HIBA;
-        Kuldes(U);
+        TUzenet U{EREDMENY, Futas, 0, {}, 0};
+        MunkasFutasa = Futas;
+        Sorai.clear();
+        if (!KiserletFutas(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles, Naplok, MunkasHaladas, U.Eredmeny,
+                           Idosor ? &Sorai : nullptr))
+            U.Tipus = NAPLO_NYITAS_HIBA;
+        Kuldes(U, Sorai);
     }
     _exit(0);
 }
@@ -101,26 +120,6 @@ size_t LegtobbMunkas()
     rlimit Korlat;
     if (getrlimit(RLIMIT_NOFILE, &Korlat) != 0 || Korlat.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
     return Korlat.rlim_cur > 34 ? size_t(Korlat.rlim_cur - 32) / 2 : 1;
-}
-
-void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok)
-{
-    std::fflush(nullptr);  // nothing buffered may be written twice
-    Szulo = getpid();
-    for (size_t K = 0; K < Db; ++K) {
-        int Fel[2], Val[2];
-        if (pipe(Fel) != 0 || pipe(Val) != 0) FutasiHiba(KIMERET_EX_SOFTWARE, "nem hozható létre cső");
-        const pid_t Pid = fork();
-        if (Pid < 0) FutasiHiba(KIMERET_EX_SOFTWARE, "nem indítható munkafolyamat");
-        if (Pid == 0) {
-            for (const TMunkas& Masik : Munkasok) close(Masik.Feladat), close(Masik.Valasz);
-            close(Fel[1]), close(Val[0]);
-            MunkasValasz = Val[1];
-            MunkasFutas(Fel[0], Sorok, Naplok);
-        }
-        close(Fel[0]), close(Val[1]);
-        Munkasok.push_back({Pid, Fel[1], Val[0], false, -1});
-    }
 }
 
 void Leallitas(int Jelzes)
@@ -134,12 +133,32 @@ void Leallitas(int Jelzes)
     Munkasok.clear();
 }
 
-[[noreturn]] void Hiba(int Kod, const std::string& Szoveg)
+[[noreturn]] void Hiba(int Kod, std::string_view Szoveg)
 {
     JelzesEllenorzes();  // a worker stopped by Ctrl+C is no fault
     Leallitas(SIGKILL);
     HibaUzenet(Szoveg);
     Halt(Kod);
+}
+
+void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok, bool Idosor)
+{
+    std::fflush(nullptr);  // nothing buffered may be written twice
+    Szulo = getpid();
+    for (size_t K = 0; K < Db; ++K) {
+        int Fel[2], Val[2];
+        if (pipe(Fel) != 0 || pipe(Val) != 0) Hiba(KIMERET_EX_SOFTWARE, "nem hozható létre cső"_cp);
+        const pid_t Pid = fork();
+        if (Pid < 0) Hiba(KIMERET_EX_SOFTWARE, "nem indítható munkafolyamat"_cp);
+        if (Pid == 0) {
+            for (const TMunkas& Masik : Munkasok) close(Masik.Feladat), close(Masik.Valasz);
+            close(Fel[1]), close(Val[0]);
+            MunkasValasz = Val[1];
+            MunkasFutas(Fel[0], Sorok, Naplok, Idosor);
+        }
+        close(Fel[0]), close(Val[1]);
+        Munkasok.push_back({Pid, Fel[1], Val[0], false});
+    }
 }
 
 // A run whose log could not be written: the experiment stops, naming the run.
@@ -150,26 +169,16 @@ void Leallitas(int Jelzes)
                                    std::string(". ismétlés: "_cp) + std::string(Mi));
 }
 
-// A worker gone in the middle of a run: the log stopped it if it ends with the log's code; anything else is a fault.
-[[noreturn]] void MunkasLeallt(const TMunkas& W)
-{
-    int Allapot = 0;
-    while (waitpid(W.Pid, &Allapot, 0) < 0 && errno == EINTR) {}
-    if (WIFEXITED(Allapot) && WEXITSTATUS(Allapot) == NAPLO_HIBAKOD)
-        NaploHiba(W.Futas, "a naplófájlba nem lehet írni"_cp);
-    Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
-}
-
 size_t KiadottDb = 0;  // runs handed out so far
 
 // The next run to this worker, or the end of its work.
 void Kiadas(TMunkas& W)
 {
+    while (KiadottDb < Futasok->size() && Eredmenyek[KiadottDb]) ++KiadottDb;  // done already
     if (KiadottDb < Futasok->size()) {
         int64_t Futas = int64_t(KiadottDb++);
         if (!Teljes(Ir, W.Feladat, &Futas, sizeof Futas)) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
         W.Dolgozik = true;
-        W.Futas = Futas;
     } else {
         close(W.Feladat);
         W.Feladat = -1;
@@ -180,21 +189,33 @@ void Kiadas(TMunkas& W)
 void Atadas()
 {
     while (Kovetkezo < Eredmenyek.size() && Eredmenyek[Kovetkezo]) {
-        KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo]);
+        KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo], Idosorok[Kovetkezo]);
+        std::string().swap(Idosorok[Kovetkezo]);
         ++Kovetkezo;
     }
 }
 
 }  // namespace
 
-void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasai, int Jobs, bool Naplok,
-                 void (*Kesz)(const TFutas&, const TEredmeny&), void (*Haladas)(int64_t))
+int ElerhetoProcesszorok()
+{
+    cpu_set_t Halmaz;
+    if (sched_getaffinity(0, sizeof Halmaz, &Halmaz) == 0) return std::max(1, CPU_COUNT(&Halmaz));
+    return std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+}
+
+void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasai,
+                 const std::vector<TMegvan>& Eleve, int Jobs, bool Naplok, bool Idosor, TKeszFv Kesz,
+                 void (*Haladas)(int64_t))
 {
     Futasok = &Futasai;
     KeszFv = Kesz;
     Eredmenyek.assign(Futasai.size(), std::nullopt);
+    Idosorok.assign(Futasai.size(), {});
+    for (const TMegvan& M : Eleve) Eredmenyek[M.Hely] = M.Eredmeny, Idosorok[M.Hely] = M.Idosor;
     Kovetkezo = KiadottDb = 0;
-    Inditas(std::min({size_t(Jobs), Futasai.size(), LegtobbMunkas()}), Sorok, Naplok);
+    Atadas();
+    Inditas(std::min({size_t(Jobs), Futasai.size() - Eleve.size(), LegtobbMunkas()}), Sorok, Naplok, Idosor);
     for (TMunkas& W : Munkasok) Kiadas(W);
     std::vector<pollfd> Figyelt;
     while (Kovetkezo < Eredmenyek.size()) {
@@ -207,7 +228,7 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
             TMunkas& W = Munkasok[K];
             TUzenet U;
             if (!Teljes(Olvas, W.Valasz, &U, sizeof U)) {
-                if (W.Dolgozik) MunkasLeallt(W);
+                if (W.Dolgozik) Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));  // gone in the middle of a run
                 close(W.Valasz);
                 W.Valasz = -1;  // its work is done; poll passes over it
                 continue;
@@ -216,7 +237,11 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
                 Haladas(U.Lepesek);
                 continue;
             }
-            if (U.Tipus == NAPLO_HIBA) NaploHiba(U.Futas, "a naplófájl nem hozható létre"_cp);
+            if (U.Tipus == NAPLO_NYITAS_HIBA) NaploHiba(U.Futas, "a naplófájl nem hozható létre"_cp);
+            if (U.Tipus == NAPLO_IRAS_HIBA) NaploHiba(U.Futas, "a naplófájlba nem lehet írni"_cp);
+            Idosorok[size_t(U.Futas)].resize(size_t(U.IdosorHossz));
+            if (!Teljes(Olvas, W.Valasz, Idosorok[size_t(U.Futas)].data(), size_t(U.IdosorHossz)))
+                Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));
             Eredmenyek[size_t(U.Futas)] = U.Eredmeny;
             Kiadas(W);
         }
@@ -230,5 +255,5 @@ void VegrehajtasMegszakitas()
 {
     Leallitas(SIGKILL);
     for (; Kovetkezo < Eredmenyek.size(); ++Kovetkezo)
-        if (Eredmenyek[Kovetkezo]) KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo]);
+        if (Eredmenyek[Kovetkezo]) KeszFv((*Futasok)[Kovetkezo], *Eredmenyek[Kovetkezo], Idosorok[Kovetkezo]);
 }

@@ -2,17 +2,22 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Azonossag.h"
 #include "Eredmenyfajl.h"
 #include "Grafikon.h"
 #include "Haladas.h"
+#include "Idosor.h"
+#include "Kimenet.h"
 #include "Osszegzes.h"
 #include "Tabla.h"
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
+#include "Visszaolvasas.h"
 #include "csere_iras.h"
 #include "kilepes.h"
 #include "kodlap.h"
@@ -22,31 +27,29 @@ namespace {
 
 constexpr int EX_USAGE = 64;     // a bad command line
 constexpr int EX_DATAERR = 65;   // a bad table
-constexpr int EX_CANTCREAT = 73; // the results or the chart cannot be written
+constexpr int EX_CANTCREAT = 73; // an output cannot be written, or is the same file as an input or another output
 
 std::vector<TKiserletSor> Sorok;
 std::vector<TSorFutasai> SorFutasai;  // the runs done, by row of the expanded table
+TKimenet Eredmeny, Idosor;            // the results file, and the time series when asked for
 
 std::string Ki(std::string_view Cp852) { return Cp852BolUtf8(Cp852); }
 
-// "K/N" with 1 <= K <= N.
+// "K/N" with 1 <= K <= N, read without the C locale.
 bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
 {
-    const size_t Per = Szoveg.find('/');
-    if (Per == std::string::npos) return false;
-    try {
-        size_t Hossz1, Hossz2;
-        K = std::stoll(Szoveg.substr(0, Per), &Hossz1);
-        N = std::stoll(Szoveg.substr(Per + 1), &Hossz2);
-        return Hossz1 == Per && Hossz2 == Szoveg.size() - Per - 1 && K >= 1 && K <= N;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const char* const Vege = Szoveg.data() + Szoveg.size();
+    const auto [Per, Kod1] = std::from_chars(Szoveg.data(), Vege, K);
+    if (Kod1 != std::errc() || Per == Vege || *Per != '/') return false;
+    const auto [Utan, Kod2] = std::from_chars(Per + 1, Vege, N);
+    return Kod2 == std::errc() && Utan == Vege && K >= 1 && K <= N;
 }
 
-void Kesz(const TFutas& F, const TEredmeny& E)
+// A run's time series goes before its line of results, so that the results never name a run whose series is cut.
+void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
 {
-    EredmenyIras(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E);
+    if (Idosor.Fajl) KimenetIras(Idosor, Idosorai);
+    KimenetIras(Eredmeny, EredmenySor(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E));
     SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
     HaladasFutasKesz();
 }
@@ -55,7 +58,8 @@ void Kesz(const TFutas& F, const TEredmeny& E)
 void Megszakitaskor()
 {
     VegrehajtasMegszakitas();
-    EredmenyFajlZaras();
+    KimenetZaras(Idosor);
+    KimenetZaras(Eredmeny);
     HaladasVege();
     HibaUzenet("Megszakítva; az elkészült futások sorai az eredményfájlban vannak."_cp);
 }
@@ -77,9 +81,11 @@ int main(int argc, char** argv)
     App.option_defaults()->group(Ki("Kapcsolók"_cp));
     App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_cp));
 
-    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, KepNev;
-    int Jobs = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
-    bool Naplok = false;
+    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, KepNev, IdosorNev;
+    std::vector<std::string> Reszek;
+    int Jobs = ElerhetoProcesszorok();
+    bool Naplok = false, Folytat = false, FuggetlenMagok = false;
+    TGrafikonBeallitas Kep;
     App.add_option("TABLA.csv", TablaNev,
                    Ki("A kísérlet táblázata: pontosvesszővel tagolt szöveg (UTF-8 vagy CP852).\n"
                       "Fejléce az oszlopokat nevezi meg: N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH kötelező,\n"
@@ -94,7 +100,7 @@ int main(int argc, char** argv)
         ->type_name("FAJL");
     App.add_option("-j,--jobs", Jobs,
                    Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
-                      "(alapból a processzormagok száma). Az eredmény nem függ tőle."_cp))
+                      "(alapból a folyamatnak engedett processzorok száma). Az eredmény\nnem függ tőle."_cp))
         ->check(CLI::Range(1, 1024).description(""))
         ->type_name("SZAM");
     App.add_option("--resz", Resz,
@@ -106,13 +112,33 @@ int main(int argc, char** argv)
                  Ki("Minden futás megírja a vadonles futási naplóját is, a munkakönyvtárba:\n"
                     "Ragadozas_NxM_<Sor>_<Ismetles>.csv."_cp));
     App.add_option("--kep", KepNev,
-                   Ki("PNG grafikon: soronként a futások aránya, amelyekben mindkét faj\n"
-                      "még él, az idő függvényében."_cp))
+                   Ki("Grafikon: soronként a futások aránya, amelyekben mindkét faj még él,\n"
+                      "az idő függvényében; PNG, vagy .svg végű névvel SVG (nyomtatáshoz)."_cp))
         ->type_name("KEP.png");
-    App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, 70 egy munkafolyamat\n"
-                  "váratlanul leállt, 73 az eredmény, a grafikon vagy egy napló nem hozható létre, vagy\n"
-                  "egy napló nem írható tovább, 74 az eredményfájl írása nem sikerült, 130/143\n"
-                  "Ctrl+C/SIGTERM (az elkészült futások sorai megmaradnak)."_cp));
+    App.add_flag("--vilagos", Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_cp));
+    App.add_flag("--log-ido", Kep.LogIdo, Ki("A grafikon időtengelye logaritmikus, 1-től."_cp));
+    App.add_option("--idosor", IdosorNev,
+                   Ki("Idősor: minden futás 200 időegységenként egy sort kap, a futási napló\n"
+                      "átlagaival (Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl), a futások\n"
+                      "sorrendjében."_cp))
+        ->type_name("FAJL");
+    App.add_option("--osszesit", Reszek,
+                   Ki("Nem futtat: a --resz részeinek eredményfájljait (és idősorait) egyesíti,\n"
+                      "ha a táblázat minden futása pontosan egyszer, épen szerepel bennük;\n"
+                      "utána összegez és rajzol, mint egy gépen."_cp))
+        ->type_name("RESZ.csv");
+    App.add_flag("--fuggetlen-magok", FuggetlenMagok,
+                 Ki("A táblázat minden futása saját magot kap (a sor Mag-ja plusz a futás 0-tól\n"
+                    "számolt sorszáma); alapból a sorok ugyanazokat a magokat kapják (Mag,\n"
+                    "Mag+1, ...), így ugyanazokon a véletlen számokon hasonlíthatók össze."_cp));
+    App.add_flag("--folytat", Folytat,
+                 Ki("A meglévő eredményfájlt (és idősort) folytatja: ellenőrzi, hogy a táblázat\n"
+                    "futásai vannak benne, és csak a hiányzókat futtatja."_cp));
+    App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, rész vagy folytatandó\n"
+                  "fájl, 70 egy munkafolyamat váratlanul leállt, 73 az eredmény, az idősor, a grafikon\n"
+                  "vagy egy napló nem hozható létre, egy napló nem írható tovább, vagy egy kimenet\n"
+                  "ugyanaz a fájl, mint a táblázat vagy egy másik fájl, 74 egy kimenet írása nem\n"
+                  "sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai megmaradnak)."_cp));
     try {
         App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -127,12 +153,17 @@ int main(int argc, char** argv)
         HibaUzenet("Hibás parancssor: a --resz értéke K/N alakú, 1 <= K <= N (például 2/8)"_cp);
         return EX_USAGE;
     }
+    if (!Reszek.empty() && (!Resz.empty() || Folytat)) {
+        HibaUzenet("Hibás parancssor: az --osszesit mellett nem adható meg --resz és --folytat"_cp);
+        return EX_USAGE;
+    }
 
     std::string Hiba;
     if (!TablaOlvasas(TablaNev, Sorok, Hiba)) {
         HibaUzenet(Hiba);
         return EX_DATAERR;
     }
+    if (FuggetlenMagok) TablaFuggetlenMagok(Sorok);
     std::vector<TFutas> Futasok;
     int64_t Sorszam = 0;
     for (size_t S = 0; S < Sorok.size(); ++S)
@@ -140,27 +171,72 @@ int main(int argc, char** argv)
             if (Sorszam % ReszN == ReszK - 1) Futasok.push_back({static_cast<int32_t>(S), K});
     for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({static_cast<int>(S + 1), {}});
 
+    std::vector<TFajlSzerep> Bemenetek = {{TablaNev, std::string("a táblázat"_cp)}}, Kimenetek;
+    for (const std::string& R : Reszek) Bemenetek.push_back({R, std::string("egy rész"_cp)});
+    Kimenetek.push_back({EredmenyNev, std::string("az eredményfájl"_cp)});
+    if (!IdosorNev.empty()) Kimenetek.push_back({IdosorNev, std::string("az idősor"_cp)});
+    if (!KepNev.empty()) Kimenetek.push_back({KepNev, std::string("a grafikon"_cp)});
+    if (const std::string Azonos = AzonosKimenet(Bemenetek, Kimenetek); !Azonos.empty()) {
+        HibaUzenet(Azonos);
+        return EX_CANTCREAT;
+    }
+    // What is there already: every run from the parts, or the runs in the files to go on, the first Elotag of them
+    // the first runs of the part.
+    std::vector<TEredmeny> Osszes;
+    std::vector<std::string> Idosorai;
+    std::vector<TMegvan> Megvan;
+    size_t Elotag = 0;
+    uint64_t EredmenyHossz = 0, IdosorHossz = 0;
+    const bool Folytatas = Folytat && access(EredmenyNev.c_str(), F_OK) == 0;
+    const bool Beolvasva =
+        !Reszek.empty() ? Osszesites(Reszek, Sorok, !IdosorNev.empty(), Osszes, Idosorai, Hiba)
+        : Folytatas ? EredmenyFolytatas(EredmenyNev, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
+                          (IdosorNev.empty() ||
+                           IdosorFolytatas(IdosorNev, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
+                    : true;
+    if (!Beolvasva) {
+        HibaUzenet(Hiba);
+        return EX_DATAERR;
+    }
+
     if (!KepNev.empty() && !CsereIrhato(KepNev)) {
         HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
         return EX_CANTCREAT;
     }
-    if (!EredmenyFajlNyitas(EredmenyNev)) {
+    const auto Megnyitas = [&](TKimenet& K, const std::string& Nev, std::string_view Fejlec, uint64_t Hossz) {
+        return Hossz > 0 ? KimenetFolytatas(K, Nev, Hossz) : KimenetLetrehozas(K, Nev, Fejlec);
+    };
+    if (!Megnyitas(Eredmeny, EredmenyNev, EREDMENY_FEJLEC, EredmenyHossz)) {
         HibaUzenet(Utf8BolCp852(EredmenyNev) + std::string(": az eredményfájl nem hozható létre"_cp));
         return EX_CANTCREAT;
     }
+    if (!IdosorNev.empty() && !Megnyitas(Idosor, IdosorNev, IDOSOR_FEJLEC, IdosorHossz)) {
+        HibaUzenet(Utf8BolCp852(IdosorNev) + std::string(": az idősor nem hozható létre"_cp));
+        return EX_CANTCREAT;
+    }
+    // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary,
+    // the runs after a gap handed to the execution, which writes them again in their place.
+    for (size_t K = 0; K < Osszes.size(); ++K)
+        Kesz(Futasok[K], Osszes[K], Idosorai.empty() ? std::string_view() : Idosorai[K]);
+    for (size_t K = 0; K < Elotag; ++K)
+        SorFutasai[size_t(Futasok[K].Sor)].Eredmenyek.push_back(Megvan[K].Eredmeny);
+    Futasok.erase(Futasok.begin(), Futasok.begin() + std::ptrdiff_t(Osszes.size() + Elotag));
+    Megvan.erase(Megvan.begin(), Megvan.begin() + std::ptrdiff_t(Elotag));
+    for (TMegvan& M : Megvan) M.Hely -= Elotag;
     JelzesKezelesInditas();
     JelzeskorTeendo(Megszakitaskor);
     HaladasInditas(static_cast<int64_t>(Futasok.size()));
-    Vegrehajtas(Sorok, Futasok, Jobs, Naplok, Kesz, HaladasLepesek);
+    Vegrehajtas(Sorok, Futasok, Megvan, Jobs, Naplok, Idosor.Fajl != nullptr, Kesz, HaladasLepesek);
     HaladasVege();
     JelzeskorTeendo(nullptr);
-    EredmenyFajlZaras();
+    KimenetZaras(Idosor);
+    KimenetZaras(Eredmeny);
     JelzesEllenorzes();  // a stop that came with the last run: the results are whole, nothing more is done
 
     std::erase_if(SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
-    std::fputs(Ki(OsszegzoTabla(SorFutasai)).c_str(), stdout);
+    std::fputs(Ki(OsszegzoTabla(Sorok, SorFutasai)).c_str(), stdout);
     if (!KepNev.empty()) {
-        GrafikonRajzolas(Sorok, SorFutasai);
+        GrafikonRajzolas(Sorok, SorFutasai, Kep);
         if (!GrafikonMentes(KepNev)) {
             HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
             return EX_CANTCREAT;

@@ -14,6 +14,7 @@ namespace {
 std::atomic<int> Jelzes{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 void (*Teendo)() = nullptr;
+void (*Atvevo)(int) = nullptr;
 int IOHibaKod = 0;
 
 extern "C" void Jelzeskor(int Szam) { Jelzes = Szam; }
@@ -21,6 +22,7 @@ extern "C" void Jelzeskor(int Szam) { Jelzes = Szam; }
 
 void Halt(int Kod)
 {
+    if (Atvevo) Atvevo(Kod);
     MegjelenitoLeallit();
     KonzolLezaras();
     std::fflush(stdout);
@@ -29,6 +31,7 @@ void Halt(int Kod)
 
 void FutasiHiba(int Kod, std::string_view Leiras)
 {
+    if (Atvevo) Atvevo(Kod);
     static bool Folyamatban = false;  // a failing console must not report its own failure forever
     if (!Folyamatban) {
         Folyamatban = true;
@@ -64,6 +67,8 @@ void JelzesEllenorzes()
 }
 
 void JelzeskorTeendo(void (*Uj)()) { Teendo = Uj; }
+
+void KilepesAtvetel(void (*Uj)(int)) { Atvevo = Uj; }
 
 int IOResult()
 {

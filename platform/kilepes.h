@@ -10,6 +10,10 @@ inline constexpr int TARTOMANY_HIBA = 201;  // exit code of a failed range check
 // Writes one line naming the run-time error, then Halt(Kod).
 [[noreturn]] void FutasiHiba(int Kod, std::string_view Leiras);
 
+// A process that reports its own end elsewhere (a worker process that answers its parent): Halt and FutasiHiba
+// print nothing and hand the exit code to Teendo, which does not return (nullptr: the usual end).
+void KilepesAtvetel(void (*Teendo)(int Kod));
+
 // Ctrl+C and SIGTERM are taken by a handler that only notes them; JelzesEllenorzes ends the program
 // with 130 or 143 when one was noted. The console's waits and polls call it.
 void JelzesKezelesInditas();

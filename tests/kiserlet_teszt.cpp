@@ -10,6 +10,7 @@
 #include "Tabla.h"
 #include "grafika.h"
 #include "kodlap.h"
+#include "munkakonyvtar.h"
 
 namespace {
 
@@ -46,6 +47,9 @@ TEST(Tabla, CommentsLineEndsEncodingsDecimalCommaAndDefaults)
     EXPECT_EQ(S.Mag, 5489u);
     EXPECT_EQ(S.MaxT, 10000000);
     EXPECT_EQ(S.FajlSor, 5);
+    // What spreadsheets save as UTF-8: the mark before valid UTF-8 text, which the code page conversion would
+    // turn into "?" in the first column's name.
+    EXPECT_EQ(Olvasas("\xEF\xBB\xBFN;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\r\n# állatok\r\n10;12;15;40;1;0.1;0.5;0.05\r\n").size(), 1u);
 }
 
 TEST(Tabla, ListsAndRangesGiveEveryCombinationRightmostFastest)
@@ -96,7 +100,8 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
          "t.csv:2: Zs0: 100: a megengedett tartomány 1..99 (N*M - Ra0)"},
         {std::string(FEJ) + "10;10;1;1;1.01;0.5;0.5;0.5\n", "t.csv:2: RaSz: 1.01: a megengedett tartomány 0..1"},
         {std::string(FEJ) + "10;10;1;1;0.5;0.5;0.5;-0.1\n", "t.csv:2: ZsH: -0.1: a megengedett tartomány 0..1"},
-        {std::string(FEJ) + "10;10;1;1;1" + std::string(80, '0') + ";0.5;0.5;0.5\n", "t.csv:2: RaSz: 10000000000000000"},
+        {std::string(FEJ) + "10;10;1;1;1" + std::string(300, '0') + ";0.5;0.5;0.5\n",
+         "t.csv:2: RaSz: 10000000000000000"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles\n10;10;1;1;0.5;0.5;0.5;0.5;0\n", "t.csv:2: Ismetles: 0: a megengedett"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1;0.5;0.5;0.5;0.5;0\n", "t.csv:2: MaxT: 0: a megengedett"},
         {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1;0.5;0.5;0.5;0.5;9223372036854775807\n",
@@ -107,6 +112,13 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
          "t.csv:3: a táblázat több mint 1000000 futást adna"},
         {std::string(FEJ) + "10;10;1;1;0..1:0.000001;0.5;0.5;0.5\n", "t.csv:2: a táblázat több mint 1000000 futást adna"},
         {std::string(FEJ) + "10;10;1;1;0..1:0.01;0..1:0.01;0..1:0.01;0.5\n", "t.csv:2: a táblázat több mint 1000000"},
+        // Text echoed from the table is cut to its start, however long the cell or the name.
+        {std::string(FEJ) + "10;10;1;1;" + std::string(1000000, 'x') + ";0.5;0.5;0.5\n",
+         "t.csv:2: RaSz: nem szám: \"" + std::string(40, 'x') + "...\""},
+        {std::string(FEJ) + "10;10;1;1;0.5..0.1:0.1" + std::string(100, '0') + ";0.5;0.5;0.5\n",
+         "t.csv:2: RaSz: üres tartomány: 0.5..0.1:0.1" + std::string(28, '0') + "..."},
+        {"N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;" + std::string(1000000, 'y') + "\n",
+         "t.csv:1: ismeretlen oszlop: \"" + std::string(40, 'y') + "...\" (lehet:"},
         {std::string(FEJ), "t.csv: nincs egy futás sem a táblázatban"},
         {"", "t.csv: nincs egy futás sem a táblázatban"},
     };
@@ -116,6 +128,7 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
         EXPECT_FALSE(TablaErtelmezes(E.Szoveg, "t.csv", Sorok, Hiba)) << E.Szoveg;
         EXPECT_TRUE(Sorok.empty());
         EXPECT_EQ(Hiba.find('\n'), std::string::npos);
+        EXPECT_LT(Hiba.size(), 200u);
         EXPECT_EQ(Cp852BolUtf8(Hiba).find(E.Uzenet), 0u) << Cp852BolUtf8(Hiba) << "\n  expected: " << E.Uzenet;
     }
     std::vector<TKiserletSor> Sorok;
@@ -145,6 +158,12 @@ TEST(Futas, ReplicateKUsesTheSeedPlusKMinusOne)
     EXPECT_NE(Harmadik.T, Elso.T);
     Sorok[0].Mag = 4294967295u;  // the seeds wrap around
     EXPECT_EQ(FutasMagja(Sorok[0], 2), 0u);
+    // Seeds of their own: every run the row's seed plus its number over the table; the 3 replicates of row 1 go first.
+    Sorok[0].Mag = Sorok[1].Mag = 5489;
+    Sorok[0].Ismetles = 3;
+    TablaFuggetlenMagok(Sorok);
+    EXPECT_EQ(FutasMagja(Sorok[0], 3), 5491u);
+    EXPECT_EQ(FutasMagja(Sorok[1], 1), 5492u);
 }
 
 TEST(Futas, MaxTEndsTheRunAndTheMeansCoverEveryTimeUnit)
@@ -166,19 +185,23 @@ TEST(Futas, MaxTEndsTheRunAndTheMeansCoverEveryTimeUnit)
     EXPECT_EQ(Jelentett, 1000);  // every time unit is told as progress, once
 }
 
-TEST(Osszegzes, QuartilesAndTheAlignedTable)
+TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
 {
     EXPECT_EQ(Kvantilis({1, 2, 3, 4}, 0.25), 1.75);
     EXPECT_EQ(Kvantilis({1, 2, 3, 4}, 0.5), 2.5);
     EXPECT_EQ(Kvantilis({7}, 0.75), 7);
-    const std::vector<TSorFutasai> Sorok = {
-        {1, {{100, VEGE_RAGADOZOK, 0, 5, 1, 1}, {300, VEGE_ZSAKMANY, 5, 0, 1, 1}, {200, VEGE_MAXT, 1, 1, 1, 1}}},
-        {12, {{10000000, VEGE_MAXT, 1, 1, 1, 1}}},
+    // Rows 1 and 12 differ only in Zs0. Two of row 1's four runs reached MaxT = 300 alive: a quantile that takes
+    // their end time is only a lower bound, the lower quartile (between 100 and 200) is not.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1..12;0.5;0.5;0.5;0.5;300\n");
+    const std::vector<TSorFutasai> Futasok = {
+        {1, {{100, VEGE_RAGADOZOK, 0, 5, 1, 1}, {300, VEGE_MAXT, 1, 1, 1, 1}, {200, VEGE_ZSAKMANY, 5, 0, 1, 1},
+             {300, VEGE_MAXT, 1, 1, 1, 1}}},
+        {12, {{300, VEGE_MAXT, 1, 1, 1, 1}}},
     };
-    EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok)),
-              "Sor  Futás  Ragadozók kihaltak  Zsákmány kihalt  MaxT-ig  T medián  T alsó kvartilis  T felső kvartilis\n"
-              "  1      3                   1                1        1       200               150                250\n"
-              " 12      1                   0                0        1  10000000          10000000           10000000\n");
+    EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, Futasok)),
+              "Sor  Zs0  Futás  Ragadozók kihaltak  Zsákmány kihalt  MaxT-ig  T medián  T alsó kvartilis  T felső kvartilis\n"
+              "  1    1      4                   1                1        2    >= 250               175             >= 300\n"
+              " 12   12      1                   0                0        1    >= 300            >= 300             >= 300\n");
 }
 
 uint64_t Ujjlenyomat(const uint8_t* Kep, size_t Db)
@@ -197,12 +220,29 @@ TEST(Grafikon, SurvivalCurvesAxesAndKey)
              {1000, VEGE_MAXT, 3, 9, 1, 1}}},
         {4, {{100, VEGE_ZSAKMANY, 3, 0, 1, 1}, {500, VEGE_RAGADOZOK, 0, 9, 1, 1}}},
     };
-    GrafikonRajzolas(Sorok, Futasok);
-    ASSERT_EQ(GetMaxX(), 799);
-    ASSERT_EQ(GetMaxY(), 599);
-    // Row 1 stays at 75 % from 250 to 1000 (the right edge of the frame at x = 540): yellow there.
-    EXPECT_EQ(KepPont(530, 548 - 381), 14);
-    EXPECT_EQ(Ujjlenyomat(Kepkocka(), 800 * 600), 8158031061985001577u);  // FNV-1a of the framebuffer
+    // The plot's frame is x 64..1160, y 48..608: time t of the 1094 columns inside stands at 65 + t / MaxT * 1094
+    // (log10 t / log10 MaxT on a logarithmic axis), a share p at 607 - p * 558. Below it the key, a line per row.
+    GrafikonRajzolas(Sorok, Futasok, {});
+    ASSERT_EQ(GetMaxX(), 1199);
+    ASSERT_EQ(GetMaxY(), 759);
+    EXPECT_EQ(KepPont(0, 0), 0);  // black
+    EXPECT_EQ(KepPont(65 + 985, 607 - 419), 14);  // row 1 at 75 % at t = 900: yellow, the first colour on black
+    EXPECT_EQ(Ujjlenyomat(Kepkocka(), 1200 * 760), 17786131684278360036u);  // FNV-1a of the framebuffer
+    // On white, with a logarithmic axis: row 4 at 50 % at t = 300, in dark red, the second colour on white.
+    GrafikonRajzolas(Sorok, Futasok, {.Vilagos = true, .LogIdo = true});
+    EXPECT_EQ(KepPont(0, 0), 15);
+    EXPECT_EQ(KepPont(65 + 903, 607 - 279), 4);
+    EXPECT_EQ(KepPont(65 + 903, 607 - 419), 1);  // row 1 at 75 % (one run ended at 250), in dark blue
+    // The SVG of the same chart: its size, the curves as lines in their colours, the texts in UTF-8.
+    const TMunkakonyvtar Munka;
+    ASSERT_TRUE(GrafikonMentes("tuleles.SVG"));
+    const std::string Svg = Munka.Tartalom("tuleles.SVG");
+    EXPECT_TRUE(Svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"760\""));
+    EXPECT_NE(Svg.find("<polyline points=\"65,49 940,49 940,188 "), std::string::npos) << Svg.substr(0, 2000);
+    EXPECT_NE(Svg.find("stroke=\"#AA0000\""), std::string::npos);
+    EXPECT_NE(Svg.find(">Mindkét faj él: a futások aránya az idő függvényében</text>"), std::string::npos);
+    EXPECT_TRUE(Svg.ends_with("</svg>\n"));
+    EXPECT_FALSE(GrafikonMentes("nincs/ilyen.svg"));
 }
 
 }  // namespace

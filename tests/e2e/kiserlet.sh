@@ -51,8 +51,13 @@ cmp -s j1.csv j2.csv && cmp -s j1.csv j3.csv || hiba "the results depend on -j"
 # More workers asked for than the descriptor limit allows: as many run as it allows.
 (ulimit -n 20 && "$KISERLET" tobb.csv -j 1024 -o j1024.csv >/dev/null 2>hibak) || hiba "-j 1024 under a limit of 20 files: $(cat hibak)"
 cmp -s j1.csv j1024.csv || hiba "the results of -j 1024 differ"
-kiserlet tobb.csv -o kep.csv --kep tuleles.png
-[ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart"
+for valtozat in "" "--vilagos --log-ido"; do
+  # shellcheck disable=SC2086  # the options are words
+  kiserlet tobb.csv -o kep.csv --kep tuleles.png $valtozat
+  [ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $valtozat"
+done
+kiserlet tobb.csv -o kep.csv --kep tuleles.svg
+[ "$KOD" -eq 0 ] && head -c 5 tuleles.svg | grep -q '^<svg' && tail -n 1 tuleles.svg | grep -q '^</svg>$' || hiba "no SVG chart"
 cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
 [ "$(wc -l <j1.csv)" -eq 12 ] || hiba "11 runs and a header expected, not $(wc -l <j1.csv) lines"
 for k in 1 2 3; do
@@ -63,12 +68,105 @@ done
 { head -n 1 resz_1.csv; tail -q -n +2 resz_*.csv | sort -t';' -k1,1n -k2,2n; } >egesz.csv
 cmp -s egesz.csv j1.csv || hiba "the parts do not join to the whole"
 
+# The time series: the period lines of each run's log with the run named, in the order of the runs at any -j.
+for j in 1 2; do
+  kiserlet tobb.csv -j $j -o ij$j.csv --idosor idosor$j.csv
+  [ "$KOD" -eq 0 ] && cmp -s ij$j.csv j1.csv || hiba "--idosor -j $j: exit code $KOD, or other results"
+done
+cmp -s idosor1.csv idosor2.csv || hiba "the time series depends on -j"
+[ "$(head -n 1 idosor1.csv)" = "Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl$CRLF" ] || hiba "time series header: $(head -n 1 idosor1.csv)"
+[ "$(cut -d';' -f1,2 idosor1.csv | uniq | tail -n +2 | tr '\r\n' ' ')" = "$(cut -d';' -f1,2 j1.csv | tail -n +2 | tr '\r\n' ' ')" ] ||
+  hiba "the time series does not go run by run in the order of the results"
+kiserlet tobb.csv -j 2 -o naplos.csv --idosor naplos_idosor.csv --naplok
+for futas in 1_2 3_3; do  # a run that ends within a period, and one cut at MaxT = 5000
+  diff <(sed -n '/^T;RaDb/,/^Veg-ido/p' Ragadozas_*_$futas.csv | sed '1d;$d;s/;\r$/\r/') \
+    <(grep "^${futas/_/;};" naplos_idosor.csv | cut -d';' -f4-) >/dev/null || hiba "the time series of run $futas is not its log's"
+done
+rm -f Ragadozas_*
+
+# Parts joined by --osszesit, the time series with them, at -j 1 and 2, in 1 and 3 parts: the one-machine files,
+# summary and all.
+for j in 1 2; do
+  for n in 1 3; do
+    rm -f r_*.csv ri_*.csv
+    for k in $(seq $n); do kiserlet tobb.csv -j $j --resz $k/$n -o r_$k.csv --idosor ri_$k.csv; done
+    kiserlet tobb.csv --osszesit ri_*.csv r_*.csv -o ossz.csv --idosor ossz_idosor.csv --kep ossz.png
+    [ "$KOD" -eq 0 ] || hiba "-j $j, $n parts: the join failed with $KOD: $(cat hibak)"
+    cmp -s ossz.csv j1.csv && cmp -s ossz_idosor.csv idosor1.csv && cmp -s ki osszegzes1 && [ -s ossz.png ] ||
+      hiba "-j $j, $n parts: the join is not the one-machine run"
+  done
+done
+# What a join refuses, naming the run or the line: a part missing or cut short, a run twice, a line not of the table.
+for k in 1 2 3; do kiserlet tobb.csv --resz $k/3 -o r_$k.csv --idosor ri_$k.csv; done
+head -c -9 r_2.csv >csonka.csv
+head -n 3 r_2.csv >rovid.csv
+sed '2s/;5489;/;5490;/' r_1.csv >mag.csv
+head -n 2 r_1.csv | tail -n 1 >>masodszor.csv && cat r_1.csv masodszor.csv >ketszer.csv
+head -n 40 ri_1.csv >ri_rovid.csv
+while IFS='|' read -r reszek vart; do
+  # shellcheck disable=SC2086  # the parts are words
+  kiserlet tobb.csv --osszesit $reszek -o ossz_hibas.csv --idosor ossz_hibas_idosor.csv
+  [ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "$vart" ] || hiba "--osszesit $reszek: exit code $KOD: $(cat hibak)"
+done <<'ESETEK'
+r_1.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzik a futás: 1. sor, 2. ismétlés (és még 3)
+r_1.csv rovid.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzik a futás: 2. sor, 4. ismétlés (és még 1)
+r_1.csv csonka.csv r_3.csv|csonka.csv:5: csonka sor
+mag.csv r_2.csv r_3.csv|mag.csv:2: nem a táblázat egy futásának sora
+ketszer.csv r_2.csv r_3.csv|ketszer.csv:6: 1. sor, 1. ismétlés: kétszer szerepel
+r_1.csv r_2.csv r_3.csv ri_1.csv ri_3.csv|hiányzik a futás idősora: 1. sor, 2. ismétlés
+r_1.csv r_2.csv r_3.csv ri_rovid.csv ri_2.csv ri_3.csv|ri_rovid.csv:40: 1. sor, 4. ismétlés: az idősora nem teljes
+ESETEK
+
+# Going on after a stop, at any point: the results cut after some runs with a last line half written, the time
+# series somewhere after those runs' series; --folytat then leaves the one-machine files, for the whole table and
+# for a part. A results file whose lines are not the first runs of the table is refused.
+# Arguments: the whole results and time series, the runs kept, the series lines kept beyond theirs; makes f.csv and fi.csv.
+megszakitott() {
+  local eredmeny=$1 idosor=$2 futasok=$3 tovabb=$4 idosor_sorai
+  { head -n $((futasok + 1)) "$eredmeny"; sed -n "$((futasok + 2))p" "$eredmeny" | head -c 7; } >f.csv
+  idosor_sorai=$(head -n $((futasok + 1)) "$eredmeny" | tail -n +2 | cut -d';' -f1,2 | sed 's/^/^/;s/$/;/' | grep -cf - "$idosor" || true)
+  { head -n $((idosor_sorai + 1 + tovabb)) "$idosor"; sed -n "$((idosor_sorai + tovabb + 2))p" "$idosor" | head -c 5; } >fi.csv
+}
+kiserlet tobb.csv --resz 2/3 -o resz_2.csv --idosor resz_2_idosor.csv
+for eset in "0 0" "1 0" "4 3" "11 0"; do
+  read -r futasok tovabb <<<"$eset"
+  for j in 1 2; do
+    megszakitott j1.csv idosor1.csv "$futasok" "$tovabb"
+    kiserlet tobb.csv -j $j -o f.csv --idosor fi.csv --folytat
+    [ "$KOD" -eq 0 ] && cmp -s f.csv j1.csv && cmp -s fi.csv idosor1.csv && cmp -s ki osszegzes1 ||
+      hiba "--folytat after $futasok runs, -j $j: exit code $KOD, or not the one-machine files: $(cat hibak)"
+    [ "$futasok" -le 4 ] || continue
+    megszakitott resz_2.csv resz_2_idosor.csv "$futasok" "$tovabb"
+    kiserlet tobb.csv --resz 2/3 -j $j -o f.csv --idosor fi.csv --folytat
+    [ "$KOD" -eq 0 ] && cmp -s f.csv resz_2.csv && cmp -s fi.csv resz_2_idosor.csv ||
+      hiba "--folytat of part 2/3 after $futasok runs, -j $j: exit code $KOD, or not the part's files: $(cat hibak)"
+  done
+done
+# A stop leaves out the runs still going: later runs may follow a gap, and are written again in their place.
+{ head -n 2 j1.csv; sed -n '4p;7p' j1.csv; } >f.csv
+grep -E '^1;[13];|^2;2;' idosor1.csv | sed "1i Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl$CRLF" >fi.csv
+for j in 1 2; do
+  cp f.csv f_$j.csv && cp fi.csv fi_$j.csv
+  kiserlet tobb.csv -j $j -o f_$j.csv --idosor fi_$j.csv --folytat
+  [ "$KOD" -eq 0 ] && cmp -s f_$j.csv j1.csv && cmp -s fi_$j.csv idosor1.csv && cmp -s ki osszegzes1 ||
+    hiba "--folytat after gaps, -j $j: exit code $KOD, or not the one-machine files: $(cat hibak)"
+done
+{ head -n 1 j1.csv; sed -n 3p j1.csv; sed -n 2p j1.csv; } >f.csv
+kiserlet tobb.csv -o f.csv --folytat
+[ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "f.csv:3: 1. sor, 1. ismétlés: nem e futások közül való, vagy nem a sorrendjükben áll" ] ||
+  hiba "--folytat of lines out of order: exit code $KOD: $(cat hibak)"
+
 # A line of a bad table, or a bad command line: one line, the exit code, nothing written, nothing run.
 rm -f eredmeny.csv Ragadozas_*
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >rossz.csv
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;12;15;40;0.5;0.1;0.5;0.05\n10;12;15;400;0.5;0.1;0.5;0.05\n' >tartomany.csv
+# An output that is the table or another output, by name or through a link, is refused the same way.
+cp egy.csv egy_eredeti.csv
+ln -sf egy.csv lanc.csv
 for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /proc/eredmeny.csv" "73 egy.csv -o ." "73 egy.csv --kep /proc/k.png" \
-  "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64"; do
+  "73 egy.csv -o egy.csv" "73 egy.csv --kep egy.csv" "73 egy.csv -o lanc.csv" "73 egy.csv --idosor ./eredmeny.csv" \
+  "73 egy.csv -o x.csv --kep x.csv" "73 egy.csv --osszesit j1.csv -o j1.csv" \
+  "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" "64"; do
   read -r vart args <<<"$eset"
   # shellcheck disable=SC2086  # the arguments are words
   kiserlet $args --naplok
@@ -77,6 +175,7 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
   [ ! -s ki ] || hiba "$args: wrote to standard output"
   ! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "$args: something was written or run"
 done
+cmp -s egy.csv egy_eredeti.csv || hiba "the table was changed"
 # A chart that may be written where the folder may not: the writer needs a new file in that folder, so this is
 # found before any run. Root, who may write anywhere, runs it as a user of a namespace of its own.
 mkdir zart
@@ -94,12 +193,24 @@ set -e
 ! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "runs were made before the chart was found unwritable"
 grep -q '^tartomany.csv:3: Zs0: 400: a megengedett tartomány 1..105 (N\*M - Ra0)$' <(kiserlet tartomany.csv; cat hibak) ||
   hiba "the line of a value out of range"
-# A run log that cannot be created (a folder has its name) stops the experiment with one line and 73.
-mkdir Ragadozas_10x12_1_2.csv
-kiserlet egy.csv --naplok -j 1
-[ "$KOD" -eq 73 ] || hiba "exit code $KOD when a run log cannot be created, not 73"
-[ "$(cat hibak)" = "1. sor, 2. ismétlés: a naplófájl nem hozható létre" ] || hiba "the line of a log not created: $(cat hibak)"
-rm -rf Ragadozas_* eredmeny.csv
+# A run log that cannot be created (a folder has its name) or written (a full disk) stops the experiment with one
+# line naming the run, and 73.
+for eset in "mkdir:a naplófájl nem hozható létre" "ln -s /dev/full:a naplófájlba nem lehet írni"; do
+  ${eset%%:*} Ragadozas_10x12_1_2.csv
+  kiserlet egy.csv --naplok -j 1
+  [ "$KOD" -eq 73 ] || hiba "${eset%%:*}: exit code $KOD when a run log is lost, not 73"
+  [ "$(cat hibak)" = "1. sor, 2. ismétlés: ${eset#*:}" ] || hiba "${eset%%:*}: the line of a lost log: $(cat hibak)"
+  [ ! -s ki ] || hiba "${eset%%:*}: wrote to standard output: $(cat ki)"
+  rm -rf Ragadozas_* eredmeny.csv
+done
+# A table of huge ranges whose product is far too many runs is refused before any range is expanded, in little
+# memory (a sanitizer's shadow memory does not fit such a limit).
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;10;1;1;0..0.999999:0.000001;0..0.999999:0.000001;0..0.999999:0.000001;0.5\n' >hatalmas.csv
+if ! grep -qa __asan_init "$KISERLET"; then
+  (ulimit -v 100000 && exec "$KISERLET" hatalmas.csv >ki 2>hibak) && KOD=0 || KOD=$?
+  [ "$KOD" -eq 65 ] && grep -q 'hatalmas.csv:2: a táblázat több mint 1000000 futást adna' hibak ||
+    hiba "a table of huge ranges in 100 MB: exit code $KOD: $(head -c 300 hibak)"
+fi
 # A run log deleted during its run stops the experiment the same way, not as a fault of its worker.
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n250;250;5000;20000;0.5;0.1;0.3;0.05;20000000\n' >torolt.csv
 "$KISERLET" torolt.csv --naplok -j 1 >ki 2>hibak &
@@ -143,8 +254,24 @@ for jel in INT TERM; do
   grep -q 'Megszakítva' hibak || hiba "SIG$jel: no line about the stop"
 done
 
-# On a terminal the progress line is rewritten in place, and erased at the end.
+# The default -j is the number of processors the process may run on: one worker under an affinity of one.
+if [ "$(nproc --all)" -gt 1 ]; then
+  setsid taskset -c 0 "$KISERLET" hosszu.csv -o egymagos.csv >ki 2>hibak &
+  PID=$!
+  sorra_var '^1;4;' egymagos.csv
+  MUNKASOK=$(pgrep -c -P $PID || true)
+  kill -TERM $PID
+  wait $PID || true
+  [ "$MUNKASOK" -eq 1 ] || hiba "$MUNKASOK workers under an affinity of one processor"
+fi
+
+# On a terminal the progress line is rewritten in place, and erased at the end; an error line erases it first.
 script -qec "$KISERLET tobb.csv -o terminal.csv" /dev/null >terminal_ki </dev/null
 grep -q $'\r[0-9]*/11 futás, [0-9]* időegység/s, eltelt 0:00:0[0-9], hátra' terminal_ki || hiba "no progress line on a terminal"
 cmp -s terminal.csv j1.csv || hiba "the results on a terminal differ"
+mkdir Ragadozas_10x12_1_2.csv
+script -qec "$KISERLET egy.csv --naplok -j 1" /dev/null >terminal_ki </dev/null || true
+grep -q $'\r\e\\[K1\\. sor, 2\\. ismétlés: a naplófájl nem hozható létre' terminal_ki ||
+  hiba "the progress line not erased before an error line: $(od -c terminal_ki | tail -n 5)"
+rm -rf Ragadozas_*
 echo "kiserlet: passed"

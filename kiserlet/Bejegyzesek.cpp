@@ -1,0 +1,27 @@
+// The entries compared as the results file writes them, so that 0.5 and 0.50 typed in two lines count as one value.
+#include "Bejegyzesek.h"
+
+#include <algorithm>
+
+std::vector<TBejegyzes> ElteroBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok)
+{
+    static const TBejegyzes BEJEGYZESEK[] = {
+        {"N", [](const TKiserletSor& S) { return std::to_string(S.N); }},
+        {"M", [](const TKiserletSor& S) { return std::to_string(S.M); }},
+        {"Ra0", [](const TKiserletSor& S) { return std::to_string(S.Ra0); }},
+        {"Zs0", [](const TKiserletSor& S) { return std::to_string(S.Zs0); }},
+        {"RaSz", [](const TKiserletSor& S) { return S.RaSzSzoveg; }},
+        {"RaH", [](const TKiserletSor& S) { return S.RaHSzoveg; }},
+        {"ZsSz", [](const TKiserletSor& S) { return S.ZsSzSzoveg; }},
+        {"ZsH", [](const TKiserletSor& S) { return S.ZsHSzoveg; }},
+        {"MaxT", [](const TKiserletSor& S) { return std::to_string(S.MaxT); }},
+    };
+    std::vector<TBejegyzes> Eltero;
+    if (Futasok.empty()) return Eltero;
+    const TKiserletSor& Elso = Sorok[size_t(Futasok[0].Sor - 1)];
+    for (const TBejegyzes& B : BEJEGYZESEK)
+        if (std::any_of(Futasok.begin(), Futasok.end(),
+                        [&](const TSorFutasai& F) { return B.Ertek(Sorok[size_t(F.Sor - 1)]) != B.Ertek(Elso); }))
+            Eltero.push_back(B);
+    return Eltero;
+}

@@ -1,0 +1,16 @@
+// The entries of an expanded row by name, and those in which rows differ: what tells a summary row or a curve apart.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Osszegzes.h"
+#include "Tabla.h"
+
+struct TBejegyzes {
+    std::string_view Nev;
+    std::string (*Ertek)(const TKiserletSor&);  // as the results file writes it
+};
+
+// The entries in which the rows of Futasok (rows of the expanded table Sorok) differ, in the table's column order.
+std::vector<TBejegyzes> ElteroBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);

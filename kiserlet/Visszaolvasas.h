@@ -1,0 +1,30 @@
+// Results and time series files read back, to join the parts of an experiment and to go on after a stop.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Futas.h"
+#include "Tabla.h"
+
+// Joining: the files of the parts (results files, and time series files, told apart by their header) hold every
+// run of the table exactly once, whole. Eredmenyek gets the results in the order of the runs; with Idosor the
+// time series files must hold every run's series, whole, which go into Idosorok in the same order. False with one
+// line (CP852) naming what is missing, partial, doubled or not the table's.
+bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiserletSor>& Sorok, bool Idosor,
+                std::vector<TEredmeny>& Eredmenyek, std::vector<std::string>& Idosorok, std::string& Hiba);
+
+// Going on: the results file Nev holds runs of Futasok in their order, each at most once, whole with its seed and
+// entries; a stop leaves out the runs still going, so later runs may follow a gap. They go into Megvan (Hely: the
+// place in Futasok); the first Elotag of them are the first runs of Futasok, and Hossz is where their lines end,
+// where the file goes on: the lines after a gap are written again once the runs before them are done (a last line
+// left without its end is cut away; Hossz 0: a file whose header a stop cut short, to be written anew). False with
+// one line naming the first line that is not a run of Futasok in its order.
+bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& Sorok,
+                       const std::vector<TFutas>& Futasok, std::vector<TMegvan>& Megvan, size_t& Elotag,
+                       uint64_t& Hossz, std::string& Hiba);
+// The same for the time series file Nev: the whole series of each run in Megvan, in the same order; the series of
+// the runs after the first Elotag go into their TMegvan, to be written again with them. Hossz is where the first
+// Elotag runs' series end; what follows is cut.
+bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasok,
+                     std::vector<TMegvan>& Megvan, size_t Elotag, uint64_t& Hossz, std::string& Hiba);
