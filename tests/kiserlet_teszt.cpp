@@ -11,6 +11,7 @@
 #include "grafika.h"
 #include "kodlap.h"
 #include "munkakonyvtar.h"
+#include "png_olvasas.h"
 
 namespace {
 
@@ -204,13 +205,6 @@ TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
               " 12   12      1                   0                0        1    >= 300            >= 300             >= 300\n");
 }
 
-uint64_t Ujjlenyomat(const uint8_t* Kep, size_t Db)
-{
-    uint64_t H = 14695981039346656037ull;
-    for (size_t I = 0; I < Db; ++I) H = (H ^ Kep[I]) * 1099511628211ull;
-    return H;
-}
-
 TEST(Grafikon, SurvivalCurvesAxesAndKey)
 {
     const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;150;0.3|0.5;0.05;0.5;0.0625;1000|600\n");
@@ -227,7 +221,7 @@ TEST(Grafikon, SurvivalCurvesAxesAndKey)
     ASSERT_EQ(GetMaxY(), 759);
     EXPECT_EQ(KepPont(0, 0), 0);  // black
     EXPECT_EQ(KepPont(65 + 985, 607 - 419), 14);  // row 1 at 75 % at t = 900: yellow, the first colour on black
-    EXPECT_EQ(Ujjlenyomat(Kepkocka(), 1200 * 760), 17786131684278360036u);  // FNV-1a of the framebuffer
+    EXPECT_TRUE(AttekintettKep(VADONLES_TESZT_KEPEK "/grafikon.png", Kepkocka(), 1200, 760));
     // On white, with a logarithmic axis: row 4 at 50 % at t = 300, in dark red, the second colour on white.
     GrafikonRajzolas(Sorok, Futasok, {.Vilagos = true, .LogIdo = true});
     EXPECT_EQ(KepPont(0, 0), 15);

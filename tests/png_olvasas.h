@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "paletta.h"
+#include "png_iras.h"
 
 struct TPngKep {
     bool Olvashato = false;
@@ -70,4 +71,16 @@ inline ::testing::AssertionResult PngEgyezik(const std::string& Nev, const uint8
             return ::testing::AssertionFailure() << Nev << " differs at (" << I % Szel << ", " << I / Szel
                                                  << "): " << int(Olvasott.Pontok[I]) << " for " << int(Kep[I]);
     return ::testing::AssertionSuccess();
+}
+
+// The surface against a reviewed picture kept in the tree; where they differ, the surface is saved beside the test
+// as <name>_most.png, so that a look shows what changed (and, once reviewed, it can take the old one's place).
+inline ::testing::AssertionResult AttekintettKep(const std::string& Ut, const uint8_t* Kep, int Szel, int Mag)
+{
+    const ::testing::AssertionResult Egyezik = PngEgyezik(Ut, Kep, Szel, Mag);
+    if (Egyezik) return Egyezik;
+    const size_t Per = Ut.rfind('/') + 1;
+    const std::string Most = Ut.substr(Per, Ut.rfind('.') - Per) + "_most.png";
+    PngIras(Most, Kep, Szel, Mag);
+    return ::testing::AssertionFailure() << Egyezik.message() << "; the picture as it is now: " << Most;
 }
