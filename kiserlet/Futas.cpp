@@ -13,6 +13,8 @@
 #include "szamiras.h"
 #include "veletlen.h"
 
+static_assert(IDOSOR_IDOSZAK == IDODIAGVALT, "a time series line stands for a period of the run log");
+
 namespace {
 
 bool NaploNyitas(int Sor, int64_t Ismetles)

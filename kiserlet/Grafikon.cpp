@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "Bejegyzesek.h"
+#include "Tabla.h"
 #include "betukeszlet.h"
 #include "csere_iras.h"
 #include "grafika.h"
@@ -89,12 +90,6 @@ void Felirat(int X, int Y, std::string_view Szoveg, TIgazitas Igazitas = BALRA, 
                              Y + (Sor + 1) * Nagyitas - 1, Tinta);
         X += BETU * Nagyitas;
     }
-}
-
-bool NevEgyezik(std::string_view A, std::string_view Masik)
-{
-    return A.size() == Masik.size() &&
-           std::equal(A.begin(), A.end(), Masik.begin(), [](char X, char Y) { return (X | 0x20) == (Y | 0x20); });
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts 0..Max into at most 8 pieces.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+// A line every period of the run log; the runs check that the two stay equal.
+inline constexpr int64_t IDOSOR_IDOSZAK = 200;
 inline constexpr std::string_view IDOSOR_FEJLEC = "Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl\r\n";
 
 // One line of a time series, as the run log writes its period line (the averages rounded to whole numbers).

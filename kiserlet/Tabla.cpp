@@ -63,14 +63,6 @@ std::vector<std::string_view> Darabolas(std::string_view S, char Jel)
     }
 }
 
-bool NevEgyezik(std::string_view A, std::string_view B)
-{
-    if (A.size() != B.size()) return false;
-    for (size_t I = 0; I < A.size(); ++I)
-        if ((A[I] | 0x20) != (B[I] | 0x20)) return false;
-    return true;
-}
-
 std::string Fajl;  // the table being read, as its failures name it
 
 // Text of the table echoed in a message: a hostile cell of a megabyte is cut to its start.
@@ -267,6 +259,14 @@ void Kifejtes(int Sor, const std::vector<TOszlop>& Oszlopok, const std::vector<s
 }
 
 }  // namespace
+
+bool NevEgyezik(std::string_view A, std::string_view B)
+{
+    if (A.size() != B.size()) return false;
+    for (size_t I = 0; I < A.size(); ++I)
+        if ((A[I] | 0x20) != (B[I] | 0x20)) return false;
+    return true;
+}
 
 bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vector<TKiserletSor>& Sorok,
                      std::string& Hiba)

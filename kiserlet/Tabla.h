@@ -21,6 +21,8 @@ struct TKiserletSor {
     int FajlSor;  // the line of the table it came from
 };
 
+// Whether two ASCII names are the same but for letter case (the columns, a file name's ending).
+bool NevEgyezik(std::string_view A, std::string_view B);
 // Reads and checks the whole table. False with one line (CP852) naming the file, the line, the column and what is
 // wrong in Hiba; the table is then not used at all.
 bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba);

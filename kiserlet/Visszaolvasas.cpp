@@ -27,6 +27,15 @@ struct TSorok {
 
 std::string Hely(const TSorok& F, size_t K) { return F.Nev + ":" + std::to_string(K + 2) + ": "; }
 
+// Why line K is not a run's line: it was cut short, or it is not of the table.
+std::string RosszSor(const TSorok& F, size_t K)
+{
+    return Hely(F, K) + (F.Sorok[K].Csonka ? std::string("csonka sor"_cp) : std::string("nem a táblázat egy futásának sora"_cp));
+}
+
+// Where the text of a time series' line K starts: after the header, or after the line before.
+size_t IdosorSorEleje(const TSorok& F, size_t K) { return K == 0 ? IDOSOR_FEJLEC.size() : F.Sorok[K - 1].Vege; }
+
 std::string FutasNeve(const TFutas& F)
 {
     return std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) + std::string(". ismétlés"_cp);
@@ -103,7 +112,7 @@ bool FutasIdosora(const TSorok& F, size_t& K, const TKiserletSor& S, const TFuta
         }
         if (L.Sor != Futas.Sor + 1 || L.Ismetles != Futas.Ismetles) break;
         // A line a period, the last one at the end of the run, cut short if the run ended within a period.
-        const int64_t Vart = Elozo < 0 ? 0 : std::min(Elozo + 200, E.T);
+        const int64_t Vart = Elozo < 0 ? 0 : std::min(Elozo + IDOSOR_IDOSZAK, E.T);
         if (L.Mag != FutasMagja(S, Futas.Ismetles) || Elozo >= E.T || L.T != Vart) {
             Hiba = Hely(F, K) + FutasNeve(Futas) + std::string(": nem a futás idősorának következő sora"_cp);
             return false;
@@ -132,7 +141,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             TFutas Futas;
             TEredmeny E;
             if (F.Sorok[K].Csonka || !EredmenySorOlvasas(F.Sorok[K].Szoveg, Sorok, Futas, E)) {
-                Hiba = Hely(F, K) + (F.Sorok[K].Csonka ? std::string("csonka sor"_cp) : std::string("nem a táblázat egy futásának sora"_cp));
+                Hiba = RosszSor(F, K);
                 return false;
             }
             std::optional<TEredmeny>& Hol = Talalt[size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1)];
@@ -163,7 +172,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             TIdosorSor L;
             if (F.Sorok[K].Csonka || !IdosorSorOlvasas(F.Sorok[K].Szoveg, L) || L.Sor < 1 ||
                 L.Sor > int64_t(Sorok.size()) || L.Ismetles < 1 || L.Ismetles > Sorok[size_t(L.Sor - 1)].Ismetles) {
-                Hiba = Hely(F, K) + (F.Sorok[K].Csonka ? std::string("csonka sor"_cp) : std::string("nem a táblázat egy futásának sora"_cp));
+                Hiba = RosszSor(F, K);
                 return false;
             }
             const TFutas Futas{int32_t(L.Sor - 1), L.Ismetles};
@@ -174,7 +183,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             }
             const size_t Kezdet = K;
             if (!FutasIdosora(F, K, Sorok[size_t(Futas.Sor)], Futas, Eredmenyek[Szam], Hiba)) return false;
-            const size_t Eleje = Kezdet == 0 ? IDOSOR_FEJLEC.size() : F.Sorok[Kezdet - 1].Vege;
+            const size_t Eleje = IdosorSorEleje(F, Kezdet);
             Sorai[Szam] = F.Szoveg.substr(Eleje, F.Sorok[K - 1].Vege - Eleje);
         }
     Idosorok.clear();
@@ -240,7 +249,7 @@ bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& So
     Hossz = IDOSOR_FEJLEC.size();
     size_t K = 0;
     for (size_t M = 0; M < Megvan.size(); ++M) {
-        const size_t Eleje = K == 0 ? IDOSOR_FEJLEC.size() : F.Sorok[K - 1].Vege;
+        const size_t Eleje = IdosorSorEleje(F, K);
         const TFutas& Futas = Futasok[Megvan[M].Hely];
         if (!FutasIdosora(F, K, Sorok[size_t(Futas.Sor)], Futas, Megvan[M].Eredmeny, Hiba)) return false;
         if (M < Elotag) Hossz = F.Sorok[K - 1].Vege;

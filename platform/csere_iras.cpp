@@ -58,7 +58,8 @@ bool CsereIras(std::string_view FajlNev, const std::function<bool(std::FILE*)>& 
         return false;
     }
     bool Jo = Iro(Ki);
-    Jo = std::fflush(Ki) == 0 && !std::ferror(Ki) && Jo;
+    // On the disk before it takes the name, so that a crash cannot leave a broken file in the old one's place.
+    Jo = std::fflush(Ki) == 0 && !std::ferror(Ki) && fsync(fileno(Ki)) == 0 && Jo;
     Jo = std::fclose(Ki) == 0 && Jo;
     Jo = Jo && std::rename(Nev.c_str(), Ut.c_str()) == 0;
     if (!Jo) unlink(Nev.c_str());

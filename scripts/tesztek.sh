@@ -9,7 +9,14 @@ VADONLES_CMAKE="-DVADONLES_TESTS=ON -DVADONLES_BENCH=ON" bash scripts/telepites.
   imagemagick procps libclang-rt-16-dev locales chromium chromium-driver python3-selenium parallel rsync perl
 # A locale whose decimal mark is a comma: numbers must read and write the same under it.
 if ! locale -a | grep -qx 'hu_HU.utf8'; then
-  if [ "$(id -u)" -eq 0 ]; then localedef -i hu_HU -f UTF-8 hu_HU.UTF-8; else sudo localedef -i hu_HU -f UTF-8 hu_HU.UTF-8; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i hu_HU -f UTF-8 hu_HU.UTF-8
+  elif command -v sudo >/dev/null; then
+    sudo localedef -i hu_HU -f UTF-8 hu_HU.UTF-8
+  else
+    echo "A tesztekhez kell a hu_HU.UTF-8 locale; rendszergazdaként: localedef -i hu_HU -f UTF-8 hu_HU.UTF-8" >&2
+    exit 1
+  fi
 fi
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADONLES_SANITIZE=ON >/dev/null
 cmake --build build-san

@@ -49,11 +49,15 @@ TEST_F(Ablakok, DesignCoordinatesTruncateTowardZero)
 // the right edge, " T:" and the time at least 5 wide; a longer text widens the box to the left, never cut.
 TEST_F(Ablakok, MainTimeDisplayShowsEveryDigit)
 {
-    for (const TIdo T : {TIdo{0}, TIdo{123456}, TIdo{999999999}, TIdo{1000000000}, TIdo{4294967296}}) {
+    const struct {
+        TIdo T;
+        int Szel;  // the box's inner width: twelve characters, or the text's length
+    } Esetek[] = {{0, 96}, {123456, 96}, {999999999, 96}, {1000000000, 104}, {4294967296, 104}};
+    for (const auto& [Ido, Szel] : Esetek) {
         FrissFelulet();
-        FoIdoKiiras(T);
-        const std::string Szoveg = FoIdoSzoveg(T);
-        const int MX = GetMaxX(), Szel = FoIdoSzel(Szoveg);
+        FoIdoKiiras(Ido);
+        const std::string Szoveg = FoIdoSzoveg(Ido);
+        const int MX = GetMaxX();
         const int Bal = MX - Szel - 6, Jobb = MX - 3;  // the box, from y = 2 to 13; the text from (Bal + 2, 4)
         std::string Vart;
         for (int Y = 0; Y <= 15; ++Y) {
@@ -66,9 +70,9 @@ TEST_F(Ablakok, MainTimeDisplayShowsEveryDigit)
             }
             Vart += '\n';
         }
-        EXPECT_EQ(Kep(MX - Szel - 8, 0, MX, 15), Vart) << T;
-        EXPECT_TRUE(Ures(0, 0, MX - Szel - 9, 15)) << T;
-        EXPECT_TRUE(FoIdoAKepen(T)) << T;
+        EXPECT_EQ(Kep(MX - Szel - 8, 0, MX, 15), Vart) << Ido;
+        EXPECT_TRUE(Ures(0, 0, MX - Szel - 9, 15)) << Ido;
+        EXPECT_TRUE(FoIdoAKepen(Ido)) << Ido;
     }
 }
 

@@ -1,6 +1,7 @@
 // Test help: a run started headless on an 800 x 600 surface up to its first display, whether the screen shows its
 // territory, and the ways its log is lost.
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -59,10 +60,16 @@ inline bool TerVanAKepen()
 inline void OraLepes(const std::filesystem::path& Naplo)
 {
     struct stat Regi, Most;
-    stat(Naplo.c_str(), &Regi);
+    if (stat(Naplo.c_str(), &Regi) != 0) {
+        ADD_FAILURE() << Naplo << " is not there to be changed";
+        return;
+    }
     do {
         std::ofstream("ora.tmp") << "";
-        stat("ora.tmp", &Most);
+        if (stat("ora.tmp", &Most) != 0) {
+            ADD_FAILURE() << "no clock file";
+            return;
+        }
     } while (Most.st_ctim.tv_sec == Regi.st_ctim.tv_sec && Most.st_ctim.tv_nsec == Regi.st_ctim.tv_nsec);
     std::filesystem::remove("ora.tmp");
 }
@@ -97,6 +104,6 @@ inline const TNaploValtozas NAPLO_VALTOZASOK[] = {
      }},
     {"FIFO", [](const std::filesystem::path& Naplo) {
          std::filesystem::remove(Naplo);
-         mkfifo(Naplo.c_str(), 0666);
+         if (mkfifo(Naplo.c_str(), 0666) != 0) ADD_FAILURE() << "no FIFO made";
      }},
 };

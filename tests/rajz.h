@@ -45,16 +45,15 @@ inline bool SzovegAKepen(int X, int Y, std::string_view Szoveg)
     return true;
 }
 
-// The main time display's text, " T:" and the time at least five places wide, and its place: the box at the right
-// edge is twelve characters wide, wider for a longer text.
+// The main time display's text, " T:" and the time at least five places wide, and whether it stands in its place:
+// the box at the right edge is twelve characters wide, wider for a longer text.
 inline std::string FoIdoSzoveg(int64_t Ido)
 {
     const std::string Szam = std::to_string(Ido);
     return " T:" + std::string(Szam.size() < 5 ? 5 - Szam.size() : 0, ' ') + Szam;
 }
-inline int FoIdoSzel(const std::string& Szoveg) { return std::max(12, int(Szoveg.size())) * 8; }
 inline bool FoIdoAKepen(int64_t Ido)
 {
     const std::string Szoveg = FoIdoSzoveg(Ido);
-    return SzovegAKepen(GetMaxX() - FoIdoSzel(Szoveg) - 4, 4, Szoveg);
+    return SzovegAKepen(GetMaxX() - std::max(12, int(Szoveg.size())) * 8 - 4, 4, Szoveg);
 }

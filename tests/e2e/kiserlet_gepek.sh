@@ -4,7 +4,7 @@
 # files survive, and the joined file is the one-machine file. Arguments: vadonles and vadonles_kiserlet.
 source "$(dirname "$0")/kozos.sh"
 KISERLET=$2
-README=$(dirname "$0")/../../README.md
+README=$ADATOK/../README.md
 command -v parallel >/dev/null && command -v rsync >/dev/null || hiba "GNU parallel and rsync are needed (scripts/tesztek.sh installs them)"
 
 # A recipe: the code block of the README that starts with the line given, without its indent.

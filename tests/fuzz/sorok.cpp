@@ -1,5 +1,6 @@
-// Fuzz target: the lines of results and time series files read back for joining and going on. A line is either
-// refused, or it is a run of the table with a possible end, and it reads back to exactly its own bytes.
+// Fuzz target: the lines of results and time series files read back for joining and going on, under the
+// sanitizers. A line is either refused, or it is a run of the table with a possible end, and it reads back to
+// exactly its own bytes: the readers' promise, held here should they change.
 #include <cstdint>
 #include <string>
 #include <string_view>

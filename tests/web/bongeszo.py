@@ -38,7 +38,11 @@ def nativ_futas(nativ, futas, munka, nyitva=False):
         program = subprocess.Popen([nativ], stdin=subprocess.PIPE, stdout=ki, cwd=mappa, env={"PATH": "/usr/bin:/bin"})
         program.stdin.write((bemenet if nyitva else bemenet + vege).encode())
         program.stdin.flush()
+        hatarido = time.monotonic() + 300
         while nyitva and "végállapotba".encode() not in (mappa / "ki").read_bytes():
+            if program.poll() is not None or time.monotonic() > hatarido:
+                program.kill()
+                hiba(f"the native run of {futas[0]} never reached its end state")
             time.sleep(0.05)
         program.stdin.write(vege.encode() if nyitva else b"")
         program.stdin.close()
