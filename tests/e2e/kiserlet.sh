@@ -178,19 +178,23 @@ done
 cmp -s egy.csv egy_eredeti.csv || hiba "the table was changed"
 # A chart that may be written where the folder may not: the writer needs a new file in that folder, so this is
 # found before any run. Root, who may write anywhere, runs it as a user of a namespace of its own.
-mkdir zart
-touch zart/tuleles.png
-chmod 666 zart/tuleles.png
-chmod 555 zart
 KORLATOZOTT=()
 [ "$(id -u)" -ne 0 ] || KORLATOZOTT=(unshare --user --map-user=1000)
-set +e
-"${KORLATOZOTT[@]}" "$KISERLET" egy.csv --naplok --kep zart/tuleles.png >ki 2>hibak
-KOD=$?
-set -e
-[ "$KOD" -eq 73 ] && [ "$(cat hibak)" = "zart/tuleles.png: a grafikon nem írható" ] ||
-  hiba "a chart in a folder that cannot be written: exit code $KOD, $(cat hibak)"
-! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "runs were made before the chart was found unwritable"
+if [ ${#KORLATOZOTT[@]} -gt 0 ] && ! "${KORLATOZOTT[@]}" true 2>/dev/null; then
+  echo "kiserlet: the chart in a folder that cannot be written left out: no user namespace here"
+else
+  mkdir zart
+  touch zart/tuleles.png
+  chmod 666 zart/tuleles.png
+  chmod 555 zart
+  set +e
+  "${KORLATOZOTT[@]}" "$KISERLET" egy.csv --naplok --kep zart/tuleles.png >ki 2>hibak
+  KOD=$?
+  set -e
+  [ "$KOD" -eq 73 ] && [ "$(cat hibak)" = "zart/tuleles.png: a grafikon nem írható" ] ||
+    hiba "a chart in a folder that cannot be written: exit code $KOD, $(cat hibak)"
+  ! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "runs were made before the chart was found unwritable"
+fi
 grep -q '^tartomany.csv:3: Zs0: 400: a megengedett tartomány 1..105 (N\*M - Ra0)$' <(kiserlet tartomany.csv; cat hibak) ||
   hiba "the line of a value out of range"
 # A run log that cannot be created (a folder has its name) or written (a full disk) stops the experiment with one
