@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "kilepes.h"
 #include "kodlap.h"
@@ -13,11 +14,27 @@
 
 namespace {
 
+// Hands the text gathered so far to the system; false when it could not take all of it.
+bool Atadas(TSzovegFajl& F)
+{
+    size_t Kesz = 0;
+    while (Kesz < F.Kiirando.size()) {
+        const ssize_t Db = write(F.Irott, F.Kiirando.data() + Kesz, F.Kiirando.size() - Kesz);
+        if (Db < 0 && errno == EINTR) continue;
+        if (Db <= 0) return false;
+        Kesz += size_t(Db);
+    }
+    F.Kiirando.clear();
+    return true;
+}
+
+// Text is gathered and handed over at the close, in one system call for a period line of the log.
 void Iras(TSzovegFajl& F, std::string_view Szoveg)
 {
-    if (!F.Irott) FutasiHiba(FUTASI_IO_HIBA, "írás egy írásra meg nem nyitott fájlba.");
-    if (!Szoveg.empty() && std::fwrite(Szoveg.data(), 1, Szoveg.size(), F.Irott) != Szoveg.size())
-        FutasiHiba(FUTASI_IO_HIBA, "a fájl nem írható: " + F.Nev);
+    constexpr size_t ATADASI_MERET = 1 << 16;
+    if (F.Irott < 0) FutasiHiba(FUTASI_IO_HIBA, "írás egy írásra meg nem nyitott fájlba.");
+    F.Kiirando += Szoveg;
+    if (F.Kiirando.size() >= ATADASI_MERET && !Atadas(F)) FutasiHiba(FUTASI_IO_HIBA, "a fájl nem írható: " + F.Nev);
 }
 
 bool Azonos(const TSzovegFajl& F, const struct stat& A)
@@ -28,21 +45,14 @@ bool Azonos(const TSzovegFajl& F, const struct stat& A)
 }
 
 // Opens for writing without waiting for a FIFO's reader; A gets what was opened. Only where it matters (not for a
-// regular file) is the stream made to wait again as usual. The stream writes through the record's own buffer,
-// which spares the system call that would size one: the log is opened at every period line.
-std::FILE* IrasraNyitas(TSzovegFajl& F, int Modok, const char* FajlMod, struct stat& A)
+// regular file) are writes made to wait again as usual. -1 on failure.
+int IrasraNyitas(const TSzovegFajl& F, int Modok, struct stat& A)
 {
     const int Fd = open(F.Nev.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | Modok, 0666);
-    if (Fd < 0) return nullptr;
-    std::FILE* Fajl = fstat(Fd, &A) == 0 && (S_ISREG(A.st_mode) || fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) & ~O_NONBLOCK) == 0)
-                          ? fdopen(Fd, FajlMod)
-                          : nullptr;
-    if (!Fajl) {
-        close(Fd);
-        return nullptr;
-    }
-    std::setvbuf(Fajl, F.Puffer, _IOFBF, sizeof F.Puffer);
-    return Fajl;
+    if (Fd < 0) return -1;
+    if (fstat(Fd, &A) == 0 && (S_ISREG(A.st_mode) || fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) & ~O_NONBLOCK) == 0)) return Fd;
+    close(Fd);
+    return -1;
 }
 
 }  // namespace
@@ -77,18 +87,18 @@ void Rewrite(TSzovegFajl& F)
     Close(F);
     F.Ismert = false;
     struct stat A;
-    F.Irott = IrasraNyitas(F, O_CREAT | O_TRUNC, "wb", A);
-    if (!F.Irott) IOHiba(IO_NEM_NYITHATO);
+    F.Irott = IrasraNyitas(F, O_CREAT | O_TRUNC, A);
+    if (F.Irott < 0) IOHiba(IO_NEM_NYITHATO);
 }
 
 void Append(TSzovegFajl& F)
 {
     Close(F);
     struct stat A;
-    F.Irott = IrasraNyitas(F, O_APPEND, "ab", A);
-    if (F.Irott && S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, A))) return;
-    if (F.Irott) std::fclose(F.Irott);
-    F.Irott = nullptr;
+    F.Irott = IrasraNyitas(F, O_APPEND, A);
+    if (F.Irott >= 0 && S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, A))) return;
+    if (F.Irott >= 0) close(F.Irott);
+    F.Irott = -1;
     IOHiba(IO_NEM_NYITHATO);
 }
 
@@ -96,9 +106,9 @@ void Close(TSzovegFajl& F)
 {
     F.Olvasott = false;
     F.Tartalom.clear();
-    if (!F.Irott) return;
+    if (F.Irott < 0) return;
     struct stat A;
-    const bool Hibas = std::fflush(F.Irott) != 0 || std::ferror(F.Irott) != 0 || fstat(fileno(F.Irott), &A) != 0;
+    const bool Hibas = !Atadas(F) || fstat(F.Irott, &A) != 0;
     if (!Hibas) {
         F.Ismert = true;
         F.Eszkoz = uint64_t(A.st_dev);
@@ -107,8 +117,9 @@ void Close(TSzovegFajl& F)
         F.ValtozasMp = int64_t(A.st_ctim.tv_sec);
         F.ValtozasNs = int64_t(A.st_ctim.tv_nsec);
     }
-    const bool Lezarva = std::fclose(F.Irott) == 0;
-    F.Irott = nullptr;
+    F.Kiirando.clear();
+    const bool Lezarva = close(F.Irott) == 0;
+    F.Irott = -1;
     if (Hibas || !Lezarva) FutasiHiba(FUTASI_IO_HIBA, "a fájl írása nem sikerült: " + F.Nev);
 }
 

@@ -8,12 +8,9 @@
 #include "szoveg.h"
 
 struct TSzovegFajl {
-    TSzovegFajl() = default;
-    TSzovegFajl(const TSzovegFajl&) = delete;  // an open stream writes through the record's own buffer
-    TSzovegFajl& operator=(const TSzovegFajl&) = delete;
     std::string Nev;
-    std::FILE* Irott = nullptr;  // open for writing
-    char Puffer[4096];           // Irott's buffer: the record stays where it is while it is open
+    int Irott = -1;              // the descriptor open for writing
+    std::string Kiirando;        // written, not yet handed to the system
     bool Olvasott = false;       // open for reading
     std::string Tartalom;        // the whole file read at opening, in CP852
     size_t Hely = 0;             // the next line starts here

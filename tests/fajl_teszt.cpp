@@ -162,7 +162,7 @@ TEST_F(Fajl, AFailedWriteIsARunTimeError)
     ASSERT_EQ(IOResult(), 0);
     WriteLn(F, "sor");
     EXPECT_EXIT(Close(F), ::testing::ExitedWithCode(FUTASI_IO_HIBA), "a fájl írása nem sikerült: /dev/full");
-    std::fclose(F.Irott);
+    close(F.Irott);
 }
 
 }  // namespace
