@@ -1,4 +1,5 @@
-// Text files: a file for reading is taken whole at opening, so a UTF-8 file can be turned into CP852 at once.
+// Text files: a file for reading is taken whole at opening, so a UTF-8 file can be turned into CP852 at once;
+// what is written is gathered and handed to the system at the close.
 #include "fajl.h"
 
 #include <fcntl.h>
