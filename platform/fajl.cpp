@@ -1,5 +1,4 @@
-// Text files: a file for reading is taken whole at opening, so a UTF-8 file can be turned into CP852 at once;
-// what is written is gathered and handed to the system at the close.
+// Text files: read whole at opening, so UTF-8 can become CP852 at once; written out whole at the close.
 #include "fajl.h"
 
 #include <fcntl.h>
