@@ -1,8 +1,7 @@
 // The results file's lines: semicolon-separated, CR LF, decimal point, like the run log.
 #include "Eredmenyfajl.h"
 
-#include <charconv>
-
+#include "Mezok.h"
 #include "szamiras.h"
 
 std::string EredmenySor(int Sor, const TKiserletSor& S, int64_t Ismetles, const TEredmeny& E)
@@ -19,26 +18,6 @@ std::string EredmenySor(int Sor, const TKiserletSor& S, int64_t Ismetles, const 
     L += "\r\n";
     return L;
 }
-
-namespace {
-
-// The next field up to ";" (or the line's end), taken off the front of Sor.
-std::string_view Mezo(std::string_view& Sor)
-{
-    const size_t Hol = Sor.find(';');
-    const std::string_view M = Sor.substr(0, Hol);
-    Sor.remove_prefix(Hol == std::string_view::npos ? Sor.size() : Hol + 1);
-    return M;
-}
-
-template <typename T>
-bool Szam(std::string_view M, T& V)
-{
-    const auto [Veg, Kod] = std::from_chars(M.data(), M.data() + M.size(), V);
-    return !M.empty() && Kod == std::errc() && Veg == M.data() + M.size();
-}
-
-}  // namespace
 
 bool EredmenySorOlvasas(std::string_view Sor, const std::vector<TKiserletSor>& Sorok, TFutas& F, TEredmeny& E)
 {

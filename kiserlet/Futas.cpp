@@ -41,12 +41,12 @@ bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo,
 {
     N = S.N, M = S.M, Ra0 = S.Ra0, Zs0 = S.Zs0;
     RaSz = S.RaSz, RaH = S.RaH, ZsSz = S.ZsSz, ZsH = S.ZsH;
-    VeletlenMag(FutasMagja(S, Ismetles));
+    const uint32_t Mag = FutasMagja(S, Ismetles);
+    VeletlenMag(Mag);
     ReaterFelallitas();
     T = 0;
     if (Naplo && !NaploNyitas(Sor, Ismetles)) return false;
     int64_t RaOssz = 0, ZsOssz = 0, Jelentett = 0;
-    const uint32_t Mag = FutasMagja(S, Ismetles);
     // The period end of the display cycle: a line of the period averages in the log, and the sums reset.
     const auto IdoszakVege = [&] {
         if (Naplo) NaploIdoszakSor(RaAtl / IDODIAGVALT, ZsAtl / IDODIAGVALT);

@@ -1,8 +1,7 @@
 // Time series lines: semicolon-separated, decimal point, whole-number averages like the run log's.
 #include "Idosor.h"
 
-#include <charconv>
-
+#include "Mezok.h"
 #include "szamiras.h"
 
 void IdosorSor(std::string& Ki, int64_t Sor, int64_t Ismetles, uint32_t Mag, int64_t T, int64_t RaDb, int64_t ZsDb,
@@ -15,16 +14,11 @@ void IdosorSor(std::string& Ki, int64_t Sor, int64_t Ismetles, uint32_t Mag, int
 
 bool IdosorSorOlvasas(std::string_view Sor, TIdosorSor& L)
 {
-    int64_t* const Egeszek[] = {&L.Sor, &L.Ismetles, &L.Mag, &L.T, &L.RaDb, &L.ZsDb};
+    std::string_view Maradek = Sor;
     int64_t Atlagok[2];
-    const char* P = Sor.data();
-    const char* const Veg = Sor.data() + Sor.size();
-    for (size_t K = 0; K < 8; ++K) {
-        int64_t& Cel = K < 6 ? *Egeszek[K] : Atlagok[K - 6];
-        const auto [Utan, Kod] = std::from_chars(P, Veg, Cel);
-        if (Kod != std::errc() || (K < 7 && (Utan == Veg || *Utan != ';'))) return false;
-        P = Utan + (K < 7 ? 1 : 0);
-    }
+    for (int64_t* Cel : {&L.Sor, &L.Ismetles, &L.Mag, &L.T, &L.RaDb, &L.ZsDb, &Atlagok[0]})
+        if (!Szam(Mezo(Maradek), *Cel)) return false;
+    if (!Szam(Maradek, Atlagok[1])) return false;
     L.RaAtl = double(Atlagok[0]), L.ZsAtl = double(Atlagok[1]);
     if (L.Mag < 0 || L.Mag > int64_t(UINT32_MAX)) return false;
     // Written again it must give the same bytes: no leading zeros, signs or blanks, nothing after the last field.
