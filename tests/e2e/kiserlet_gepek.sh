@@ -17,12 +17,14 @@ N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT
 TABLA
 "$KISERLET" tabla.csv -o egy_gepen.csv >/dev/null
 
-# ssh in place: its options and the host left out, the command run here, in the home folder, as sshd runs it.
+# ssh in place: its options and the host left out, the command run here as sshd runs it: in the home folder, with
+# the login shell in SHELL (GNU parallel's worker starts the job with it, and a caller may have none).
 cat >ssh_helyett <<'SSH'
 #!/bin/bash
 while [ $# -gt 0 ]; do case $1 in -[lpoiFSOcJmWbDeELRw]) shift 2 ;; -*) shift ;; *) break ;; esac; done
 shift
 [ "${1:-}" = -- ] && shift
+export SHELL=$(getent passwd "$(id -u)" | cut -d: -f7)
 cd "$HOME" && exec bash -c "$*"
 SSH
 chmod +x ssh_helyett
