@@ -7,6 +7,7 @@ MUNKA=$(mktemp -d)
 trap 'rm -rf "$MUNKA"' EXIT
 cd "$MUNKA"
 unset DISPLAY WAYLAND_DISPLAY  # no window: these runs only read the console
+export LC_ALL=C.UTF-8  # the patterns below are UTF-8 text, whatever locale the caller has (or none)
 
 hiba() {
   echo "FAIL: $*" >&2
@@ -70,7 +71,6 @@ ismetles() { printf "%${2}s" '' | sed "s/ /$1/g"; }
 
 # A real terminal: a tmux server of the script's own, which tm speaks to and the end of the script stops.
 terminal_kezdes() {
-  export LC_ALL=C.UTF-8
   TMUX_SOCKET=vadonles_$(basename "$0" .sh)_$$
   trap 'tm kill-server 2>/dev/null || true; rm -rf "$MUNKA"' EXIT
 }
