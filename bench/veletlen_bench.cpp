@@ -30,7 +30,7 @@ void StdMt19937Bench(benchmark::State& Allapot)
     Allapot.SetItemsProcessed(Allapot.iterations());
 }
 
-BENCHMARK(VeletlenBench)->Arg(SZAVANKENT)->Arg(NEGYESEVEL)->Arg(NYOLCASAVAL);
+BENCHMARK(VeletlenBench)->Arg(SZAVANKENT)->Arg(KETTESEVEL)->Arg(NEGYESEVEL)->Arg(NYOLCASAVAL);
 BENCHMARK(StdMt19937Bench);
 
 }  // namespace

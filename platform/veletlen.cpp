@@ -56,6 +56,25 @@ template <typename V>
 
 void BlokkSzavankent() { Blokk<uint32_t>(); }
 
+// Two words in one 64-bit integer, for a processor with no vector instructions at hand but 64-bit ones (WebAssembly
+// without its vector extension): the word operations, with the shifts and the subtraction kept inside each word.
+struct TKettes {
+    uint64_t W;
+};
+constexpr uint64_t Ketszer(uint32_t A) { return uint64_t{A} << 32 | A; }
+constexpr uint64_t FELSO_BITEK = Ketszer(FELSO);
+TKettes operator|(TKettes A, TKettes B) { return {A.W | B.W}; }
+TKettes operator^(TKettes A, TKettes B) { return {A.W ^ B.W}; }
+TKettes& operator^=(TKettes& A, TKettes B) { return A = A ^ B; }
+TKettes operator&(TKettes A, uint32_t B) { return {A.W & Ketszer(B)}; }
+TKettes operator>>(TKettes A, int N) { return {A.W >> N & Ketszer(0xffffffffu >> N)}; }
+TKettes operator<<(TKettes A, int N) { return {A.W << N & Ketszer(0xffffffffu << N)}; }
+TKettes operator-(TKettes A, TKettes B)  // no borrow crosses from the lower word into the upper one
+{
+    return {((A.W | FELSO_BITEK) - (B.W & ~FELSO_BITEK)) ^ ((A.W ^ ~B.W) & FELSO_BITEK)};
+}
+void BlokkKettesevel() { Blokk<TKettes>(); }
+
 #if defined(__SSE2__) || defined(__wasm_simd128__) || defined(__ARM_NEON)
 #define VELETLEN_NEGYES 1
 using TNegyes = uint32_t __attribute__((vector_size(16)));
@@ -74,7 +93,7 @@ void (*Keszito)() = nullptr;  // chosen at the first block
 
 void Valasztas()
 {
-    Keszito = BlokkSzavankent;
+    Keszito = BlokkKettesevel;
 #ifdef VELETLEN_NEGYES
     Keszito = BlokkNegyesevel;
 #endif
@@ -109,6 +128,7 @@ bool VeletlenBlokkMod(TBlokkMod Mod)
     switch (Mod) {
         case LEGGYORSABB: Keszito = nullptr; return true;
         case SZAVANKENT: Keszito = BlokkSzavankent; return true;
+        case KETTESEVEL: Keszito = BlokkKettesevel; return true;
 #ifdef VELETLEN_NEGYES
         case NEGYESEVEL: Keszito = BlokkNegyesevel; return true;
 #endif

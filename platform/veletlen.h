@@ -44,8 +44,8 @@ void VeletlenUjrakezdes();
 // The start state of the given seed; seed 5489 is the default start state (the experiment program's runs).
 void VeletlenMag(uint32_t Mag);
 
-// How the blocks are made: the fastest way at hand (the start), a word at a time, four at a time with the
-// processor's vector instructions, eight at a time with AVX2. Tests and benchmarks choose each in turn.
-// False, and nothing changed: not at hand.
-enum TBlokkMod { LEGGYORSABB, SZAVANKENT, NEGYESEVEL, NYOLCASAVAL };
+// How the blocks are made: the fastest way at hand (the start), a word at a time, two at a time in 64-bit integers,
+// four at a time with the processor's vector instructions, eight at a time with AVX2. Tests and benchmarks choose
+// each in turn. False, and nothing changed: not at hand.
+enum TBlokkMod { LEGGYORSABB, SZAVANKENT, KETTESEVEL, NEGYESEVEL, NYOLCASAVAL };
 bool VeletlenBlokkMod(TBlokkMod Mod);

@@ -33,7 +33,7 @@ int64_t ElsoElteres(uint32_t Mag, int64_t Db)
 
 TEST(Veletlen, EveryWayOfMakingTheBlocksGivesTheOutputsOfStdMt19937)
 {
-    for (const TBlokkMod Mod : {SZAVANKENT, NEGYESEVEL, NYOLCASAVAL}) {
+    for (const TBlokkMod Mod : {SZAVANKENT, KETTESEVEL, NEGYESEVEL, NYOLCASAVAL}) {
         if (!VeletlenBlokkMod(Mod)) continue;
         EXPECT_EQ(ElsoElteres(5489, 10'000'000), -1) << "way " << Mod;
         for (const uint32_t Mag : {0u, 1u, 7000u, 0xffffffffu}) EXPECT_EQ(ElsoElteres(Mag, 5000), -1) << "way " << Mod << ", seed " << Mag;
