@@ -1,13 +1,15 @@
-# Makes the one-file page: the folder's page with its style sheet, its scripts and the module (wasm inside) written in.
+# Makes the one-file page: the folder's page with its style sheet, its scripts and the modules (wasm inside) written in.
+# Arguments: the page's folder, the file to make, and NAME=PATH for each script that is not in the folder.
 import pathlib
 import re
 import sys
 
-forras, modul, cel = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
+forras, cel = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+modulok = {nev: pathlib.Path(ut) for nev, ut in (a.split("=", 1) for a in sys.argv[3:])}
 
 
 def beiras(talalat):
-    fajl = modul if talalat.group(1) == "vadonles.js" else forras / talalat.group(1)
+    fajl = modulok.get(talalat.group(1), forras / talalat.group(1))
     # Nothing in a script may end the script element early.
     return "<script>\n" + fajl.read_text(encoding="utf-8").replace("</script", "<\\/script") + "\n</script>"
 

@@ -1,4 +1,6 @@
 # The web page: the same program in WebAssembly with the web back ends, as a folder of static files and as one file.
+# The generator is built twice, one build for each module (below).
+list(REMOVE_ITEM VPLATFORM_KOZOS platform/veletlen.cpp)
 add_library(vplatform STATIC ${VPLATFORM_KOZOS} platform/konzol_web.cpp platform/alvas_web.cpp platform/png_iras_web.cpp
   platform/megjelenito_web.cpp platform/web_fordulo.cpp)
 target_include_directories(vplatform PUBLIC platform)
@@ -9,21 +11,31 @@ vadonles_mag(vadonles_mag simulation/Dinamika.cpp OFF)
 # A module made anew for every run, so a new run needs no reload; its waits give the browser turns (Asyncify); the
 # help text and the template are inside it, since a page opened from disk cannot fetch files.
 set(WEB_ADATOK ${CMAKE_SOURCE_DIR}/data/vadonles.hlp ${CMAKE_SOURCE_DIR}/data/vadonles.sum)
-set(WEB_LINKELES -O3 -sMODULARIZE=1 -sEXPORT_NAME=Vadonles -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
+set(WEB_LINKELES -O3 -sMODULARIZE=1 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sINVOKE_RUN=0 "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/vadonles.hlp@/adat/vadonles.hlp"
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/vadonles.sum@/adat/vadonles.sum")
 
-set(WEB_OLDAL ${CMAKE_BINARY_DIR}/oldal)
-add_executable(vadonles simulation/main.cpp)
-target_link_libraries(vadonles PRIVATE vadonles_mag)
-target_link_options(vadonles PRIVATE ${WEB_LINKELES})
-set_target_properties(vadonles PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_OLDAL} LINK_DEPENDS "${WEB_ADATOK}")
+# The generator twice: with WebAssembly's vector instructions, which make its blocks more than twice as fast, and
+# without, for the browsers that cannot open a module that has them; the page starts the module its browser takes.
+add_library(vveletlen_vektoros OBJECT platform/veletlen.cpp)
+target_compile_options(vveletlen_vektoros PRIVATE -msimd128)
+add_library(vveletlen_alap OBJECT platform/veletlen.cpp)
 
-add_executable(vadonles_egy simulation/main.cpp)
-target_link_libraries(vadonles_egy PRIVATE vadonles_mag)
-target_link_options(vadonles_egy PRIVATE ${WEB_LINKELES} -sSINGLE_FILE=1)
-set_target_properties(vadonles_egy PROPERTIES SUFFIX .js LINK_DEPENDS "${WEB_ADATOK}")
+# A module: its name, its generator, the name of its factory in the page, then what else its linking takes.
+function(web_modul NEV VELETLEN GYAR)
+  add_executable(${NEV} simulation/main.cpp $<TARGET_OBJECTS:${VELETLEN}>)
+  target_link_libraries(${NEV} PRIVATE vadonles_mag)
+  target_link_options(${NEV} PRIVATE ${WEB_LINKELES} -sEXPORT_NAME=${GYAR} ${ARGN})
+  set_target_properties(${NEV} PROPERTIES SUFFIX .js LINK_DEPENDS "${WEB_ADATOK}")
+endfunction()
+
+set(WEB_OLDAL ${CMAKE_BINARY_DIR}/oldal)
+web_modul(vadonles vveletlen_vektoros Vadonles)
+web_modul(vadonles_alap vveletlen_alap VadonlesAlap)
+set_target_properties(vadonles vadonles_alap PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_OLDAL})
+web_modul(vadonles_egy vveletlen_vektoros Vadonles -sSINGLE_FILE=1)
+web_modul(vadonles_alap_egy vveletlen_alap VadonlesAlap -sSINGLE_FILE=1)
 
 set(WEB_FORRAS ${CMAKE_SOURCE_DIR}/web)
 set(WEB_LAPFAJLOK index.html stilus.css konzol.js png.js link.js oldal.js)
@@ -34,6 +46,7 @@ foreach(F ${WEB_LAPFAJLOK})
   list(APPEND WEB_MASOLATOK ${WEB_OLDAL}/${F})
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/vadonles.html
-  COMMAND python3 ${WEB_FORRAS}/egyfajl.py ${WEB_FORRAS} $<TARGET_FILE:vadonles_egy> ${CMAKE_BINARY_DIR}/vadonles.html
-  DEPENDS vadonles_egy ${WEB_FORRAS}/egyfajl.py ${WEB_MASOLATOK})
-add_custom_target(weboldal ALL DEPENDS ${WEB_MASOLATOK} ${CMAKE_BINARY_DIR}/vadonles.html vadonles)
+  COMMAND python3 ${WEB_FORRAS}/egyfajl.py ${WEB_FORRAS} ${CMAKE_BINARY_DIR}/vadonles.html
+    vadonles.js=$<TARGET_FILE:vadonles_egy> vadonles_alap.js=$<TARGET_FILE:vadonles_alap_egy>
+  DEPENDS vadonles_egy vadonles_alap_egy ${WEB_FORRAS}/egyfajl.py ${WEB_MASOLATOK})
+add_custom_target(weboldal ALL DEPENDS ${WEB_MASOLATOK} ${CMAKE_BINARY_DIR}/vadonles.html vadonles vadonles_alap)

@@ -1,6 +1,6 @@
 # The web page in a real headless browser: runs typed into the page give the native program's logs and pictures,
-# a link replays a run, keys reach a quiet run in time, the speed keys set the pace, the one-file page opens from
-# disk, and markup from a file or the address stays text.
+# with WebAssembly's vector instructions and without, a link replays a run, keys reach a quiet run in time, the speed
+# keys set the pace, the one-file page opens from disk, and markup from a file or the address stays text.
 # Usage: bongeszo_teszt.py <native vadonles> <build-web folder> [screenshot file]
 import pathlib
 import re
@@ -48,12 +48,22 @@ def main():
     kiszolgalo, cim = kiszolgalas(WEB / "oldal")
     oldal = Oldal()
     try:
-        # Typed runs, compared with the native ones; the normal run's link is kept for the replay.
-        for futas in (LEPESEK, NORMAL):
+        # Typed runs, compared with the native ones; the normal run's link is kept for the replay. The step-key run
+        # is made as in a browser without WebAssembly's vector instructions, whose page starts the module without them.
+        for futas, vektoros in ((LEPESEK, False), (NORMAL, True)):
+            if not vektoros:
+                rejtes = oldal.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                                 {"source": "WebAssembly.validate = () => false;"})["identifier"]
             oldal.megnyitas(cim)
+            if not vektoros:
+                oldal.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": rejtes})
             oldal.bejegyzesek(futas)
             oldal.vegig(futas)
             osszevetes(oldal, futas, nativok[futas], MUNKA / ("web_" + futas[1][:1]))
+            modulok = oldal.d.execute_script(
+                "return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop()).filter((n) => n.endsWith('.wasm'))")
+            if modulok != ["vadonles.wasm" if vektoros else "vadonles_alap.wasm"]:
+                hiba(f"the page {'with' if vektoros else 'without'} vector instructions started {modulok}")
         link = oldal.szoveg("futas-link")
         vart = cim + "?N=10&M=12&Ra0=15&Zs0=40&RaSz=0.5&RaH=0.1&ZsSz=0.5&ZsH=0.05&mod=n"
         if link != vart:
