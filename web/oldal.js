@@ -3,8 +3,8 @@
 (() => {
   const ADATFAJLOK = ['vadonles.hlp', 'vadonles.sum'];
   const FAJLMINTA = /^Ragadozas_\d+x\d+\.(csv|png)$/;
-  // The module built with WebAssembly's vector instructions where the browser takes them (a function of one such
-  // instruction is valid), the one without elsewhere: the same program, its generator slower.
+  // The module built with WebAssembly's vector instructions where the browser takes them (a small function of such
+  // instructions is valid), the one without elsewhere: the same program, its generator slower.
   const VEKTOROS = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11];
   const Modul = WebAssembly.validate(new Uint8Array(VEKTOROS)) ? Vadonles : VadonlesAlap;
 
