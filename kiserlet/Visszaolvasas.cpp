@@ -2,6 +2,7 @@
 #include "Visszaolvasas.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -76,11 +77,11 @@ bool Beolvasas(const std::string& Nev, TSorok& F, std::string& Hiba)
     return true;
 }
 
-// A file that a stop left with its header not yet whole, or empty: one to begin again.
+// A file that a stop left not yet made, or with its header not yet whole: one to begin again.
 bool ElkezdettFejlec(const std::string& Nev, std::string_view Fejlec)
 {
     std::FILE* Be = std::fopen(Nev.c_str(), "rb");
-    if (!Be) return false;
+    if (!Be) return errno == ENOENT;
     char Puffer[128];
     const size_t Db = std::fread(Puffer, 1, sizeof Puffer, Be);
     std::fclose(Be);

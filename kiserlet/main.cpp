@@ -1,5 +1,4 @@
 // The experiment program's entry: the command line, the table, the runs of the chosen part, results, summary, chart.
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -187,10 +186,9 @@ int main(int argc, char** argv)
     std::vector<TMegvan> Megvan;
     size_t Elotag = 0;
     uint64_t EredmenyHossz = 0, IdosorHossz = 0;
-    const bool Folytatas = Folytat && access(EredmenyNev.c_str(), F_OK) == 0;
     const bool Beolvasva =
         !Reszek.empty() ? Osszesites(Reszek, Sorok, !IdosorNev.empty(), Osszes, Idosorai, Hiba)
-        : Folytatas ? EredmenyFolytatas(EredmenyNev, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
+        : Folytat ? EredmenyFolytatas(EredmenyNev, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
                           (IdosorNev.empty() ||
                            IdosorFolytatas(IdosorNev, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
                     : true;

@@ -142,6 +142,12 @@ for eset in "0 0" "1 0" "4 3" "11 0"; do
       hiba "--folytat of part 2/3 after $futasok runs, -j $j: exit code $KOD, or not the part's files: $(cat hibak)"
   done
 done
+# A stop before the time series was made at all, with no run kept: it begins anew.
+megszakitott j1.csv idosor1.csv 0 0
+rm fi.csv
+kiserlet tobb.csv -o f.csv --idosor fi.csv --folytat
+[ "$KOD" -eq 0 ] && cmp -s f.csv j1.csv && cmp -s fi.csv idosor1.csv ||
+  hiba "--folytat with no time series yet: exit code $KOD: $(cat hibak)"
 # A stop leaves out the runs still going: later runs may follow a gap, and are written again in their place.
 { head -n 2 j1.csv; sed -n '4p;7p' j1.csv; } >f.csv
 grep -E '^1;[13];|^2;2;' idosor1.csv | sed "1i Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl$CRLF" >fi.csv
