@@ -138,10 +138,13 @@ bool TeliLemez()
     std::ofstream("/proc/self/gid_map") << Gid;
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 || mount("vadonles", "eset", "tmpfs", 0, "size=64k") != 0)
         return false;
+    // Allowed here from now on: a fill that goes wrong is the test's failure, not a set-up the system refuses.
     struct statvfs Ter;
-    if (statvfs("eset", &Ter) != 0) return false;
-    std::ofstream("eset/tolto", std::ios::binary) << std::string((Ter.f_bavail - 1) * Ter.f_bsize, 't');
-    return statvfs("eset", &Ter) == 0 && Ter.f_bavail == 1;
+    bool Teli = statvfs("eset", &Ter) == 0;
+    if (Teli) std::ofstream("eset/tolto", std::ios::binary) << std::string((Ter.f_bavail - 1) * Ter.f_bsize, 't');
+    Teli = Teli && statvfs("eset", &Ter) == 0 && Ter.f_bavail == 1;
+    EXPECT_TRUE(Teli) << "the small file system is not full but for one page";
+    return true;
 }
 
 TEST_F(KepHiba, AFullDisk)

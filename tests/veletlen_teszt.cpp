@@ -6,6 +6,7 @@
 #include <random>
 
 #include "veletlen.h"
+#include "veletlen_minta.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ TEST(Veletlen, FixedSequenceFromTheStartState)
     VeletlenUjrakezdes();
     EXPECT_EQ(Random(1), 0);
     EXPECT_EQ(Random(250), 33);          // 581869302 * 250 >> 32
-}
-
-// The first Db outputs from seed Mag equal those of std::mt19937; the index of the first that differs, or -1.
-int64_t ElsoElteres(uint32_t Mag, int64_t Db)
-{
-    VeletlenMag(Mag);
-    std::mt19937 Minta(Mag);
-    for (int64_t K = 0; K < Db; ++K)
-        if (VeletlenSzam(VeletlenHely) != Minta()) return K;
-    return -1;
 }
 
 TEST(Veletlen, EveryWayOfMakingTheBlocksGivesTheOutputsOfStdMt19937)
