@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 #include "Vadonles.h"
+#include "fajl.h"
 #include "kodlap.h"
 #include "szamiras.h"
 #include "szoveg.h"
@@ -328,15 +328,7 @@ void TablaFuggetlenMagok(std::vector<TKiserletSor>& Sorok)
 bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba)
 {
     std::string Tartalom;
-    std::FILE* Be = std::fopen(Fajlnev.c_str(), "rb");
-    bool Jo = Be != nullptr;
-    if (Jo) {
-        char Puffer[65536];
-        while (const size_t Db = std::fread(Puffer, 1, sizeof Puffer, Be)) Tartalom.append(Puffer, Db);
-        Jo = !std::ferror(Be);
-        std::fclose(Be);
-    }
-    if (!Jo) {
+    if (!FajlTartalom(Fajlnev, Tartalom)) {
         Hiba = Utf8BolCp852(Fajlnev) + std::string(": a táblázat nem olvasható"_cp);
         return false;
     }

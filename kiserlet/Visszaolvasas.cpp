@@ -8,6 +8,7 @@
 
 #include "Eredmenyfajl.h"
 #include "Idosor.h"
+#include "fajl.h"
 #include "kodlap.h"
 #include "szoveg.h"
 
@@ -45,15 +46,7 @@ std::string FutasNeve(const TFutas& F)
 bool Beolvasas(const std::string& Nev, TSorok& F, std::string& Hiba)
 {
     F.Nev = Utf8BolCp852(Nev);
-    std::FILE* Be = std::fopen(Nev.c_str(), "rb");
-    bool Jo = Be != nullptr;
-    if (Jo) {
-        char Puffer[65536];
-        while (const size_t Db = std::fread(Puffer, 1, sizeof Puffer, Be)) F.Szoveg.append(Puffer, Db);
-        Jo = !std::ferror(Be);
-        std::fclose(Be);
-    }
-    if (!Jo) {
+    if (!FajlTartalom(Nev, F.Szoveg)) {
         Hiba = F.Nev + std::string(": nem olvasható"_cp);
         return false;
     }
@@ -221,7 +214,7 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
         TFutas Futas;
         TEredmeny E;
         if (!EredmenySorOlvasas(F.Sorok[K].Szoveg, Sorok, Futas, E)) {
-            Hiba = Hely(F, K) + std::string("nem a táblázat egy futásának sora"_cp);
+            Hiba = RosszSor(F, K);
             return false;
         }
         const auto Hol = std::lower_bound(Kovetkezo, Futasok.end(), Futas, Elobb);

@@ -63,17 +63,22 @@ void Assign(TSzovegFajl& F, std::string_view Nev)
     F.Ismert = false;
 }
 
+bool FajlTartalom(const std::string& Nev, std::string& Tartalom)
+{
+    std::FILE* Be = std::fopen(Nev.c_str(), "rb");
+    if (!Be) return false;
+    char Puffer[65536];
+    while (const size_t Db = std::fread(Puffer, 1, sizeof Puffer, Be)) Tartalom.append(Puffer, Db);
+    const bool Jo = !std::ferror(Be);
+    std::fclose(Be);
+    return Jo;
+}
+
 void Reset(TSzovegFajl& F)
 {
     Close(F);
-    std::FILE* Be = std::fopen(F.Nev.c_str(), "rb");
     std::string Tartalom;
-    char Puffer[4096];
-    size_t Db;
-    while (Be && (Db = std::fread(Puffer, 1, sizeof Puffer, Be)) > 0) Tartalom.append(Puffer, Db);
-    const bool Hibas = !Be || std::ferror(Be);
-    if (Be) std::fclose(Be);
-    if (Hibas) {
+    if (!FajlTartalom(F.Nev, Tartalom)) {
         IOHiba(IO_NEM_NYITHATO);
         return;
     }

@@ -21,6 +21,9 @@ struct TSzovegFajl {
     int64_t ValtozasMp = 0, ValtozasNs = 0;
 };
 
+// The whole content of the named file, as it is, appended to Tartalom; false when it cannot be read.
+bool FajlTartalom(const std::string& Nev, std::string& Tartalom);
+
 void Assign(TSzovegFajl& F, std::string_view Nev);
 // Open for reading, create empty (or cut an old file to nothing), open for appending. A failure sets the
 // I/O error flag and leaves the file closed. No open waits (a FIFO without a reader fails at once). Appending
