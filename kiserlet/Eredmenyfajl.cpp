@@ -37,8 +37,7 @@ bool EredmenySorOlvasas(std::string_view Sor, const std::vector<TKiserletSor>& S
     if (E.Vege < 0 || !Szam(Mezo(Maradek), E.RaDb) || !Szam(Mezo(Maradek), E.ZsDb)) return false;
     if (!Szam(Mezo(Maradek), E.RaAtl) || !Szam(Maradek, E.ZsAtl)) return false;
     // How a run ends follows from its counts at the end, as the run decides it.
-    const int32_t Kovetkezik = E.ZsDb == 0 ? VEGE_ZSAKMANY : E.RaDb == 0 ? VEGE_RAGADOZOK : VEGE_MAXT;
-    if (E.Vege != Kovetkezik || (E.Vege == VEGE_MAXT && E.T != S.MaxT) || E.RaDb < 0 || E.ZsDb < 0) return false;
+    if (E.Vege != VegeModja(E.RaDb, E.ZsDb) || (E.Vege == VEGE_MAXT && E.T != S.MaxT) || E.RaDb < 0 || E.ZsDb < 0) return false;
     const std::string Ujra = EredmenySor(int(SorSzam), S, F.Ismetles, E);
     return Ujra.size() == Sor.size() + 2 && Ujra.starts_with(Sor);
 }

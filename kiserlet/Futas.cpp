@@ -72,7 +72,7 @@ bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo,
         IdosorSor(*Idosor, Sor, Ismetles, Mag, T, RaDb, ZsDb, RaAtl / double(Maradek), ZsAtl / double(Maradek));
     if (Haladas && T > Jelentett) Haladas(T - Jelentett);
     E.T = T;
-    E.Vege = ZsDb == 0 ? VEGE_ZSAKMANY : RaDb == 0 ? VEGE_RAGADOZOK : VEGE_MAXT;
+    E.Vege = VegeModja(RaDb, ZsDb);
     E.RaDb = RaDb, E.ZsDb = ZsDb;
     E.RaAtl = T > 0 ? double(RaOssz) / double(T) : Ra0;
     E.ZsAtl = T > 0 ? double(ZsOssz) / double(T) : Zs0;
