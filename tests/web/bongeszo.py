@@ -127,12 +127,20 @@ class Oldal:
         self.var(lambda: "mérete? [1-250]" in self.konzol(), "the dialog")
         self.gepeles("\n".join(futas[0].split()) + "\n")
 
-    def vegig(self, futas):
-        """Keys after the dialog, then whatever the run still waits for, to the program's end."""
+    def vaszon(self):
+        """Waits until the dialog is done and the canvas shows the run."""
         self.var(lambda: "Zsákmány halálozási" in self.konzol() and self.d.find_element(By.ID, "vaszon").is_displayed(),
                  "the canvas")
+
+    def vegig(self, futas):
+        """Keys after the dialog, then whatever the run still waits for, to the program's end."""
+        self.vaszon()
         self.gepeles(futas[1])
-        if futas[1] in "nc":
+        self.befejezes(futas[1] in "nc")
+
+    def befejezes(self, vegallapot):
+        """What a run still waits for once it reached its end state (if so) or was ended, to the program's end."""
+        if vegallapot:
             self.var(lambda: "végállapotba jutott" in self.konzol(), "the end state", 120)
             self.gepeles("\nx")  # the end-state message, then the last look at the graphs
         self.var(lambda: "összefoglalása" in self.konzol(), "the summary")

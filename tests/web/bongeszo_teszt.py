@@ -23,6 +23,7 @@ ORA_SOROK = re.compile(rb"^(Kezdesi ido|Veg-ido|Ossz futasi ido):.*$", re.M)
 LEPESEK = ("20 20 40 150 0.3 0.05 0.5 0.0625", "x" * 30 + "V")
 NORMAL = ("10 12 15 40 0.5 0.1 0.5 0.05", "n")
 CSENDES = ("20 25 40 200 0.5 0.15 0.4 0.05", "c")
+NAGY = ("250 250 3000 30000 0.5 0.1 0.5 0.05", "")  # a large run, its keys typed as the checks go
 
 
 def osszevetes(oldal, futas, nativ, hova):
@@ -69,22 +70,15 @@ def main():
         if link != vart:
             hiba(f"the link to the run: {link}")
 
-        # The replay link: the page turns the pages and types the entries; the run has the typed run's log.
+        # The replay link: the page turns the pages and types the entries; the run is the typed run.
         oldal.d.get(link)
-        oldal.var(lambda: "végállapotba jutott" in oldal.konzol(), "the replayed run's end state")
-        oldal.gepeles("\nx")
-        oldal.var(lambda: "összefoglalása" in oldal.konzol(), "the replayed run's summary")
-        oldal.gepeles("x")
-        oldal.var(lambda: oldal.d.find_element(By.ID, "vege").is_displayed(), "the end of the replayed run")
-        visszajatszott = oldal.letoltes("Ragadozas_10x12.csv", MUNKA / "visszajatszas").read_bytes()
-        if ORA_SOROK.sub(b"", visszajatszott) != ORA_SOROK.sub(b"", (nativok[NORMAL] / "Ragadozas_10x12.csv").read_bytes()):
-            hiba("the replayed run's log differs from the typed run's")
+        oldal.befejezes(True)
+        osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas")
 
         # A key stops a long quiet run of 250 x 250 within half a second.
-        oldal.d.get(cim)
-        oldal.var(lambda: "Lapozhatunk?" in oldal.konzol(), "the help page")
-        oldal.bejegyzesek(("250 250 3000 30000 0.5 0.1 0.5 0.05", ""))
-        oldal.var(lambda: oldal.d.find_element(By.ID, "vaszon").is_displayed(), "the canvas")
+        oldal.megnyitas(cim)
+        oldal.bejegyzesek(NAGY)
+        oldal.vaszon()
         oldal.gepeles("c")
         time.sleep(2)
         kezdet = time.monotonic()
@@ -100,8 +94,8 @@ def main():
         oldal.d.find_element(By.ID, "uj").click()
         oldal.d.switch_to.alert.accept()
         oldal.var(lambda: "Lapozhatunk?" in oldal.konzol(), "the help page of a new run")
-        oldal.bejegyzesek(("250 250 3000 30000 0.5 0.1 0.5 0.05", ""))
-        oldal.var(lambda: oldal.d.find_element(By.ID, "vaszon").is_displayed(), "the canvas")
+        oldal.bejegyzesek(NAGY)
+        oldal.vaszon()
         oldal.gepeles("n")
         pontok = []
         for kulcs in "-++-":
@@ -122,9 +116,7 @@ def main():
             if not 0.5 * vart <= sebesseg <= 1.2 * vart:
                 hiba(f"{sebesseg:.0f} time units a second at a pace of {vart}")
         oldal.gepeles("V")
-        oldal.var(lambda: "összefoglalása" in oldal.konzol(), "the summary")
-        oldal.gepeles("x")
-        oldal.var(lambda: oldal.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
+        oldal.befejezes(False)
 
         # Markup in a help text loaded from a file, and in the address, shows as characters and runs nothing.
         markup = '<img src=x onerror="window.betores=1"><b>vastag</b>'
@@ -141,8 +133,7 @@ def main():
                 hiba(f"markup ran or became elements: {kod}")
 
         # The one-file page from disk: the quiet run, compared with the native one.
-        oldal.d.get((WEB / "vadonles.html").as_uri())
-        oldal.var(lambda: "Lapozhatunk?" in oldal.konzol(), "the one-file page's help page")
+        oldal.megnyitas((WEB / "vadonles.html").as_uri())
         oldal.bejegyzesek(CSENDES)
         oldal.vegig(CSENDES)
         osszevetes(oldal, CSENDES, nativok[CSENDES], MUNKA / "web_egy")
