@@ -18,7 +18,7 @@ if ! locale -a | grep -qx 'hu_HU.utf8'; then
     exit 1
   fi
 fi
-cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADONLES_SANITIZE=ON >/dev/null
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVADONLES_SANITIZE=ON -DVADONLES_BENCH=OFF >/dev/null
 cmake --build build-san
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVADONLES_TSAN=ON -DVADONLES_BENCH=OFF >/dev/null
 cmake --build build-tsan
