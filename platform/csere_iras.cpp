@@ -1,25 +1,46 @@
-// Replacing a file whole: the target is found through its symlinks, and the temporary file is opened exclusively.
+// Replacing a file whole: the target is found through its symlinks as the kernel may follow them, and the temporary
+// file is opened exclusively under a name nobody can foresee.
 #include "csere_iras.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cinttypes>
+#include <cstdio>
 #include <string>
 
 namespace {
 
-// The file that writing the name would reach, following symlinks (40 at most, as the kernel does); empty when the
-// name cannot be written there: a loop, or something other than a regular file or nothing.
-std::string Cel(std::string_view FajlNev)
+// Whether the symlink A, at the path Ut, may be followed. In a folder that is sticky and writable for all (/tmp, a
+// class folder), a link planted by another user could send the file anywhere the running user may write, so there
+// it is followed only when it belongs to the running user or to the folder's owner: the rule by which the kernel
+// protects such folders, kept here whatever the kernel is set to.
+bool KovethetoLink(const std::string& Ut, const struct stat& A)
+{
+    const size_t Per = Ut.rfind('/');
+    const std::string Mappa = Per == std::string::npos ? "." : Per == 0 ? "/" : Ut.substr(0, Per);
+    struct stat M;
+    if (stat(Mappa.c_str(), &M) != 0) return false;
+    const bool Vedett = (M.st_mode & S_ISVTX) && (M.st_mode & S_IWOTH);
+    return !Vedett || A.st_uid == geteuid() || A.st_uid == M.st_uid;
+}
+
+// The file that writing the name would reach, following symlinks (40 at most, as the kernel does), and in A what
+// is there (st_mode 0 where nothing is yet); empty when the name cannot be written there: a loop, a link that may
+// not be followed, or something other than a regular file or nothing.
+std::string Cel(std::string_view FajlNev, struct stat& A)
 {
     std::string Ut(FajlNev);
     for (int Lepes = 0; Lepes < 40; ++Lepes) {
-        struct stat A;
-        if (lstat(Ut.c_str(), &A) != 0) return errno == ENOENT ? Ut : std::string();
+        if (lstat(Ut.c_str(), &A) != 0) {
+            A.st_mode = 0;
+            return errno == ENOENT ? Ut : std::string();
+        }
         if (S_ISREG(A.st_mode)) return Ut;
-        if (!S_ISLNK(A.st_mode)) return {};
+        if (!S_ISLNK(A.st_mode) || !KovethetoLink(Ut, A)) return {};
         std::string Hova(size_t(A.st_size > 0 ? A.st_size : 4096) + 1, '\0');
         const ssize_t Db = readlink(Ut.c_str(), Hova.data(), Hova.size());
         if (Db <= 0 || size_t(Db) >= Hova.size()) return {};
@@ -31,15 +52,29 @@ std::string Cel(std::string_view FajlNev)
 }
 
 // A new temporary file beside the file that FajlNev reaches (Ut), opened exclusively, so that nothing already there
-// (a FIFO, a symlink, another writer's file) is opened or replaced; -1 when none can be made.
+// (a FIFO, a symlink, another writer's file) is opened or replaced. Its name holds random bits, so that nobody can
+// take the names in advance; it gets the permission bits of the file it replaces. -1 when none can be made.
 int Ideiglenes(std::string_view FajlNev, std::string& Ut, std::string& Nev)
 {
-    Ut = FajlNev.empty() ? std::string() : Cel(FajlNev);
+    struct stat A;
+    Ut = FajlNev.empty() ? std::string() : Cel(FajlNev, A);
     if (Ut.empty()) return -1;
-    for (int Sorszam = 0; Sorszam < 100; ++Sorszam) {
-        Nev = Ut + "." + std::to_string(getpid()) + "." + std::to_string(Sorszam) + ".tmp";
-        const int Leiro = open(Nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (Leiro >= 0 || errno != EEXIST) return Leiro;
+    const mode_t Jogok = A.st_mode ? A.st_mode & 0777 : 0666;
+    for (int Proba = 0; Proba < 100; ++Proba) {
+        uint64_t Veletlen;
+        if (getrandom(&Veletlen, sizeof Veletlen, 0) != sizeof Veletlen) return -1;
+        char Utotag[40];
+        std::snprintf(Utotag, sizeof Utotag, ".%016" PRIx64 ".tmp", Veletlen);
+        Nev = Ut + Utotag;
+        const int Leiro = open(Nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, Jogok);
+        if (Leiro < 0 && errno == EEXIST) continue;
+        // The mask of the process may have taken bits away that the old file had.
+        if (Leiro >= 0 && A.st_mode && fchmod(Leiro, Jogok) != 0) {
+            close(Leiro);
+            unlink(Nev.c_str());
+            return -1;
+        }
+        return Leiro;
     }
     return -1;
 }

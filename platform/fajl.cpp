@@ -24,6 +24,14 @@ bool Atadas(TSzovegFajl& F)
         if (Db <= 0) return false;
         Kesz += size_t(Db);
     }
+    // What is written last is kept, to be read back before the next append.
+    constexpr size_t UTOLSO_MERET = 256;
+    if (F.Kiirando.size() >= UTOLSO_MERET) {
+        F.Utolso.assign(F.Kiirando, F.Kiirando.size() - UTOLSO_MERET);
+    } else {
+        F.Utolso += F.Kiirando;
+        if (F.Utolso.size() > UTOLSO_MERET) F.Utolso.erase(0, F.Utolso.size() - UTOLSO_MERET);
+    }
     F.Kiirando.clear();
     return true;
 }
@@ -37,18 +45,21 @@ void Iras(TSzovegFajl& F, std::string_view Szoveg)
     if (F.Kiirando.size() >= ATADASI_MERET && !Atadas(F)) FutasiHiba(FUTASI_IO_HIBA, "a fájl nem írható: " + F.Nev);
 }
 
-bool Azonos(const TSzovegFajl& F, const struct stat& A)
+// Whether the file open as Fd, with the status A, is the one the record last closed, as it was then.
+bool Azonos(const TSzovegFajl& F, int Fd, const struct stat& A)
 {
-    return uint64_t(A.st_dev) == F.Eszkoz && uint64_t(A.st_ino) == F.Inode &&
-           uint64_t(A.st_size) == F.Meret && int64_t(A.st_ctim.tv_sec) == F.ValtozasMp &&
-           int64_t(A.st_ctim.tv_nsec) == F.ValtozasNs;
+    if (uint64_t(A.st_dev) != F.Eszkoz || uint64_t(A.st_ino) != F.Inode || uint64_t(A.st_size) != F.Meret ||
+        int64_t(A.st_ctim.tv_sec) != F.ValtozasMp || int64_t(A.st_ctim.tv_nsec) != F.ValtozasNs)
+        return false;
+    std::string Veg(F.Utolso.size(), '\0');
+    return pread(Fd, Veg.data(), Veg.size(), off_t(F.Meret - Veg.size())) == ssize_t(Veg.size()) && Veg == F.Utolso;
 }
 
-// Opens for writing without waiting for a FIFO's reader; A gets what was opened. Only where it matters (not for a
-// regular file) are writes made to wait again as usual. -1 on failure.
+// Opens without waiting for a FIFO's reader; A gets what was opened. Only where it matters (not for a regular file)
+// are writes made to wait again as usual. -1 on failure.
 int IrasraNyitas(const TSzovegFajl& F, int Modok, struct stat& A)
 {
-    const int Fd = open(F.Nev.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | Modok, 0666);
+    const int Fd = open(F.Nev.c_str(), O_NONBLOCK | O_CLOEXEC | Modok, 0666);
     if (Fd < 0) return -1;
     if (fstat(Fd, &A) == 0 && (S_ISREG(A.st_mode) || fcntl(Fd, F_SETFL, fcntl(Fd, F_GETFL) & ~O_NONBLOCK) == 0)) return Fd;
     close(Fd);
@@ -61,6 +72,7 @@ void Assign(TSzovegFajl& F, std::string_view Nev)
 {
     F.Nev = Nev;
     F.Ismert = false;
+    F.Utolso.clear();
 }
 
 bool FajlTartalom(const std::string& Nev, std::string& Tartalom)
@@ -91,8 +103,9 @@ void Rewrite(TSzovegFajl& F)
 {
     Close(F);
     F.Ismert = false;
+    F.Utolso.clear();
     struct stat A;
-    F.Irott = IrasraNyitas(F, O_CREAT | O_TRUNC, A);
+    F.Irott = IrasraNyitas(F, O_WRONLY | O_CREAT | O_TRUNC, A);
     if (F.Irott < 0) IOHiba(IO_NEM_NYITHATO);
 }
 
@@ -100,8 +113,9 @@ void Append(TSzovegFajl& F)
 {
     Close(F);
     struct stat A;
-    F.Irott = IrasraNyitas(F, O_APPEND, A);
-    if (F.Irott >= 0 && S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, A))) return;
+    // Open for reading too, to read back the end it should have.
+    F.Irott = IrasraNyitas(F, O_RDWR | O_APPEND, A);
+    if (F.Irott >= 0 && S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, F.Irott, A))) return;
     if (F.Irott >= 0) close(F.Irott);
     F.Irott = -1;
     IOHiba(IO_NEM_NYITHATO);

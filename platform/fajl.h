@@ -15,10 +15,12 @@ struct TSzovegFajl {
     std::string Tartalom;        // the whole file read at opening, in CP852
     size_t Hely = 0;             // the next line starts here
     // The file as its last close left it, so that appending notices a file deleted, replaced or changed since:
-    // a new file may get the old inode number back, and an edit may keep the size, but the change time moves.
+    // a new file may get the old inode number back, and an edit may keep the size, but the change time moves,
+    // and where it moves only by whole seconds (FAT, exFAT, small ext4 inodes) the last bytes written still tell.
     bool Ismert = false;
     uint64_t Eszkoz = 0, Inode = 0, Meret = 0;
     int64_t ValtozasMp = 0, ValtozasNs = 0;
+    std::string Utolso;          // the last bytes handed to the system since the file was created
 };
 
 // The whole content of the named file, as it is, appended to Tartalom; false when it cannot be read.
@@ -28,7 +30,7 @@ void Assign(TSzovegFajl& F, std::string_view Nev);
 // Open for reading, create empty (or cut an old file to nothing), open for appending. A failure sets the
 // I/O error flag and leaves the file closed. No open waits (a FIFO without a reader fails at once). Appending
 // never creates the file, and fails when the file is not a regular file or no longer the one this record last
-// closed, as it was then.
+// closed, as it was then: the same file, size and change time, ending in the bytes written last.
 void Reset(TSzovegFajl& F);
 void Rewrite(TSzovegFajl& F);
 void Append(TSzovegFajl& F);

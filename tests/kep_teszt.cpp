@@ -171,6 +171,22 @@ TEST_F(KepHiba, NoPermissionInTheFolder)
     EXPECT_EQ(Munka.Fajlok("eset"), std::vector<std::string>{"Ragadozas_10x12.csv"});
 }
 
+// A classmate plants a link in a shared folder (sticky, writable for all) where the picture will be saved, pointing
+// at the user's own notes. The run, as a user without root's powers, leaves the notes as they were and tells that
+// the picture was not saved. Root alone can give the link to another user.
+TEST_F(KepHiba, ALinkPlantedInASharedFolder)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to another user";
+    Munka.Fajl("jegyzet.txt", "notes");
+    std::filesystem::permissions("jegyzet.txt", std::filesystem::perms(0600));
+    std::filesystem::permissions("eset", std::filesystem::perms(01777));
+    std::filesystem::create_symlink("../jegyzet.txt", "eset/Ragadozas_10x12.png");
+    ASSERT_EQ(lchown("eset/Ragadozas_10x12.png", NOBODY, NOBODY), 0);
+    EXPECT_TRUE(GyerekFolyamatban(JogokNelkul));
+    EXPECT_EQ(Munka.Tartalom("jegyzet.txt"), "notes");
+    EXPECT_EQ(int(std::filesystem::status("jegyzet.txt").permissions()), 0600);
+}
+
 // A shared folder (sticky, writable for all) holds an old picture of another user: the run may write its
 // own log there, but may not replace that picture. Root plays the other user.
 TEST_F(KepHiba, NoPermissionForAnotherUsersPicture)

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -99,6 +104,73 @@ TEST(Naplo, LogThatCannotBeCreatedOrReopenedStopsWithCode9)
             EXPECT_FALSE(std::filesystem::exists("Ragadozas_40x50.csv")) << "no new log without its header";
         }
         std::filesystem::remove_all("Ragadozas_40x50.csv");
+    }
+}
+
+// A small ext4 whose times are whole seconds, as on a FAT or exFAT stick (inodes of 128 bytes), mounted in the
+// folder "pendrive" of the current directory while the record lives, which at its end goes back there to unmount
+// it; Kesz is false where no loop device can be had.
+struct TPendrive {
+    std::filesystem::path Hely = std::filesystem::current_path();
+    bool Kesz = std::system("truncate -s 4M pendrive.img && mkfs.ext4 -q -F -I 128 pendrive.img 2>/dev/null && "
+                            "mkdir pendrive && mount -o loop pendrive.img pendrive") == 0;
+    ~TPendrive()
+    {
+        std::filesystem::current_path(Hely);
+        if (Kesz) {
+            EXPECT_EQ(std::system("umount pendrive"), 0);
+        }
+    }
+};
+
+// The last line of the log changed within the second it was written, its size kept: edited in place, or deleted and
+// written again (the new file may get the old inode back). The change time stays as it was; the bytes written last,
+// read back, tell.
+TEST(Naplo, ALogChangedWithinTheSecondOnAStickStopsWithCode9)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can mount the small file system";
+    TMunkakonyvtar Munka;
+    TPendrive Pendrive;
+    if (!Pendrive.Kesz) GTEST_SKIP() << "no loop device here";
+    std::filesystem::current_path("pendrive");
+    const auto UtolsoSorMas = [](std::string Tartalom) {
+        char& Szamjegy = Tartalom[Tartalom.size() - 4];  // the last digit before ";\r\n"
+        Szamjegy = Szamjegy == '1' ? '2' : '1';
+        return Tartalom;
+    };
+    const struct {
+        const char* Eset;
+        bool UjFajl;
+    } Esetek[] = {{"edited in place with the same size", false}, {"written again with the same size", true}};
+    for (const auto& E : Esetek) {
+        Parameterek();
+        KepMod = SZOVEGES;
+        // From the start of a second, so that the change comes within the second of the line before it.
+        const time_t Most = time(nullptr);
+        while (time(nullptr) == Most) usleep(1000);
+        NaploKeszites();
+        T = 200;
+        NaploIdoszakSor(48.5, 412.49);
+        struct stat Elotte, Utana;
+        ASSERT_EQ(stat("Ragadozas_40x50.csv", &Elotte), 0);
+        const std::string Uj = UtolsoSorMas(Munka.Tartalom("pendrive/Ragadozas_40x50.csv"));
+        if (E.UjFajl) std::filesystem::remove("Ragadozas_40x50.csv");
+        std::fstream(Munka.Ut / "pendrive/Ragadozas_40x50.csv", std::ios::binary | std::ios::in | std::ios::out |
+                                                                   (E.UjFajl ? std::ios::trunc : std::ios::openmode()))
+            << Uj;
+        ASSERT_EQ(stat("Ragadozas_40x50.csv", &Utana), 0);
+        ASSERT_EQ(Utana.st_ctim.tv_sec, Elotte.st_ctim.tv_sec) << E.Eset << ": the change came in the next second";
+        ASSERT_EQ(Utana.st_size, Elotte.st_size);
+        KepMod = GRAFIKUS, UzemMod = NORMAL;
+        EXPECT_EXIT(
+            {
+                KonzolFolyamInditas(open("/dev/null", O_RDONLY), STDERR_FILENO);
+                T = 400;
+                NaploIdoszakSor(1, 1);
+            },
+            ::testing::ExitedWithCode(9), "^A naplófájlba nem lehet írni.")
+            << E.Eset;
+        std::filesystem::remove("Ragadozas_40x50.csv");
     }
 }
 
