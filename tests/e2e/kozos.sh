@@ -69,10 +69,12 @@ sorra_var() {
 # N copies of a text.
 ismetles() { printf "%${2}s" '' | sed "s/ /$1/g"; }
 
-# A real terminal: a tmux server of the script's own, which tm speaks to and the end of the script stops.
+# A real terminal: a tmux server of the script's own, which tm speaks to and the end of the script stops. It stays
+# when its last session is killed, so that a new session never meets the old server going away.
 terminal_kezdes() {
   TMUX_SOCKET=vadonles_$(basename "$0" .sh)_$$
   trap 'tm kill-server 2>/dev/null || true; rm -rf "$MUNKA"' EXIT
+  tm -f /dev/null start-server \; set-option -g exit-empty off
 }
 tm() { tmux -u -L "$TMUX_SOCKET" "$@"; }
 
