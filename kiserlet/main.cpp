@@ -175,7 +175,15 @@ int main(int argc, char** argv)
     Kimenetek.push_back({EredmenyNev, std::string("az eredményfájl"_cp)});
     if (!IdosorNev.empty()) Kimenetek.push_back({IdosorNev, std::string("az idősor"_cp)});
     if (!KepNev.empty()) Kimenetek.push_back({KepNev, std::string("a grafikon"_cp)});
-    if (const std::string Azonos = AzonosKimenet(Bemenetek, Kimenetek); !Azonos.empty()) {
+    const auto Naplo = [&](size_t K) {  // the run logs of the runs to be made
+        const TFutas& F = Futasok[K];
+        return TFajlSzerep{NaploNeve(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles),
+                           std::string("a futási napló ("_cp) + std::to_string(F.Sor + 1) + ". sor, " +
+                               std::to_string(F.Ismetles) + std::string(". ismétlés)"_cp)};
+    };
+    if (const std::string Azonos =
+            AzonosKimenet(Bemenetek, Kimenetek, Naplok && Reszek.empty() ? Futasok.size() : 0, Naplo);
+        !Azonos.empty()) {
         HibaUzenet(Azonos);
         return EX_CANTCREAT;
     }
