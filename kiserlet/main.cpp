@@ -190,7 +190,7 @@ int main(int argc, char** argv)
     // What is there already: every run from the parts, or the runs in the files to go on, the first Elotag of them
     // the first runs of the part.
     std::vector<TEredmeny> Osszes;
-    std::vector<std::string> Idosorai;
+    std::vector<TIdosorHely> Idosorai;
     std::vector<TMegvan> Megvan;
     size_t Elotag = 0;
     uint64_t EredmenyHossz = 0, IdosorHossz = 0;
@@ -222,8 +222,13 @@ int main(int argc, char** argv)
     }
     // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary,
     // the runs after a gap handed to the execution, which writes them again in their place.
-    for (size_t K = 0; K < Osszes.size(); ++K)
-        Kesz(Futasok[K], Osszes[K], Idosorai.empty() ? std::string_view() : Idosorai[K]);
+    for (size_t K = 0; K < Osszes.size(); ++K) {
+        if (!Idosorai.empty() && !IdosorMasolas(Idosorai[K], [](std::string_view D) { KimenetIras(Idosor, D); }, Hiba)) {
+            HibaUzenet(Hiba);
+            return FUTASI_IO_HIBA;
+        }
+        Kesz(Futasok[K], Osszes[K], {});
+    }
     for (size_t K = 0; K < Elotag; ++K)
         SorFutasai[size_t(Futasok[K].Sor)].Eredmenyek.push_back(Megvan[K].Eredmeny);
     Futasok.erase(Futasok.begin(), Futasok.begin() + std::ptrdiff_t(Osszes.size() + Elotag));
