@@ -45,9 +45,10 @@ bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
 }
 
 // A run's time series goes before its line of results, so that the results never name a run whose series is cut.
+// A joined run's series is copied there before, and comes empty.
 void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
 {
-    if (Idosor.Fajl) KimenetIras(Idosor, Idosorai);
+    if (Idosor.Fajl && !Idosorai.empty()) KimenetIras(Idosor, Idosorai);
     KimenetIras(Eredmeny, EredmenySor(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E));
     SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
     HaladasFutasKesz();
