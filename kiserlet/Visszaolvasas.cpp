@@ -104,7 +104,8 @@ bool Kovetkezo(TOlvaso& F, std::string& Hiba)
     // Read on until the line's end and a byte after it are there (what follows tells a last line cut short from one
     // before the last), or the file ends, or the line is longer than any run's.
     size_t Lf = F.Puffer.find('\n', F.Kezdet);
-    while (!F.Vege && (Lf == std::string::npos ? F.Puffer.size() - F.Kezdet <= SOR_KORLAT : Lf + 1 == F.Puffer.size())) {
+    while (!F.Vege &&
+           (Lf == std::string::npos ? F.Puffer.size() - F.Kezdet <= SOR_KORLAT : Lf + 1 == F.Puffer.size())) {
         F.Puffer.erase(0, F.Kezdet);
         F.Kezdet = 0;
         if (!Olvasas(F, OLVASASI_DARAB)) {
@@ -192,7 +193,8 @@ bool FutasIdosora(TOlvaso& F, const TKiserletSor& S, const TFutas& Futas, const 
     }
     const bool Teljes = F.Szam > Kezdet && Utolso.T == E.T && Utolso.RaDb == E.RaDb && Utolso.ZsDb == E.ZsDb;
     if (!Teljes)
-        Hiba = Hely(F, F.Szam == Kezdet ? F.Szam : F.Szam - 1) + FutasNeve(Futas) + std::string(": az idősora nem teljes"_cp);
+        Hiba = Hely(F, F.Szam == Kezdet ? F.Szam : F.Szam - 1) + FutasNeve(Futas) +
+               std::string(": az idősora nem teljes"_cp);
     return Teljes;
 }
 
@@ -263,7 +265,8 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
                 return false;
             }
             TIdosorHely H{Resz, F.Eleje, 0};
-            if (!FutasIdosora(F, Sorok[size_t(Futas.Sor)], Futas, Eredmenyek[Szam], H.Vege, nullptr, Hiba)) return false;
+            if (!FutasIdosora(F, Sorok[size_t(Futas.Sor)], Futas, Eredmenyek[Szam], H.Vege, nullptr, Hiba))
+                return false;
             Helyek[Szam] = H;
         }
         IdosorReszek.push_back({F.Fd, F.Nev});

@@ -224,7 +224,8 @@ int main(int argc, char** argv)
     // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary,
     // the runs after a gap handed to the execution, which writes them again in their place.
     for (size_t K = 0; K < Osszes.size(); ++K) {
-        if (!Idosorai.empty() && !IdosorMasolas(Idosorai[K], [](std::string_view D) { KimenetIras(Idosor, D); }, Hiba)) {
+        const auto Iro = [](std::string_view Darab) { KimenetIras(Idosor, Darab); };
+        if (!Idosorai.empty() && !IdosorMasolas(Idosorai[K], Iro, Hiba)) {
             HibaUzenet(Hiba);
             return FUTASI_IO_HIBA;
         }
