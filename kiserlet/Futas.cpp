@@ -17,15 +17,10 @@ static_assert(IDOSOR_IDOSZAK == IDODIAGVALT, "a time series line stands for a pe
 
 namespace {
 
-bool NaploNyitas(int Sor, int64_t Ismetles)
+bool NaploNyitas(const TKiserletSor& S, int Sor, int64_t Ismetles)
 {
     GetTime(Ora, Perc, MPerc, MPerc100);  // the log's start time is the run's
-    Ertekadas(FN, FAJLNEV);
-    Hozzafuz(FN, "_"), Hozzafuz(FN, EgeszStr(N)), Hozzafuz(FN, "x"), Hozzafuz(FN, EgeszStr(M));
-    Hozzafuz(FN, "_"), Hozzafuz(FN, EgeszStr(Sor)), Hozzafuz(FN, "_"), Hozzafuz(FN, EgeszStr(Ismetles));
-    TSzoveg<255> Nev = FN;
-    Hozzafuz(Nev, ".csv");
-    Assign(F, Nev);
+    Assign(F, NaploNeve(S, Sor, Ismetles));
     Rewrite(F);
     if (IOResult() != 0) return false;
     NaploFejlec();
@@ -33,6 +28,14 @@ bool NaploNyitas(int Sor, int64_t Ismetles)
 }
 
 }  // namespace
+
+std::string NaploNeve(const TKiserletSor& S, int Sor, int64_t Ismetles)
+{
+    std::string Nev(FAJLNEV);
+    const auto Szam = [&](const char* Elotte, int64_t V) { Nev += Elotte, Nev += std::string_view(EgeszStr(V)); };
+    Szam("_", S.N), Szam("x", S.M), Szam("_", Sor), Szam("_", Ismetles);
+    return Nev + ".csv";
+}
 
 uint32_t FutasMagja(const TKiserletSor& S, int64_t Ismetles) { return static_cast<uint32_t>(S.Mag + (Ismetles - 1)); }
 
@@ -45,7 +48,7 @@ bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo,
     VeletlenMag(Mag);
     ReaterFelallitas();
     T = 0;
-    if (Naplo && !NaploNyitas(Sor, Ismetles)) return false;
+    if (Naplo && !NaploNyitas(S, Sor, Ismetles)) return false;
     int64_t RaOssz = 0, ZsOssz = 0, Jelentett = 0;
     // The period end of the display cycle: a line of the period averages in the log, and the sums reset.
     const auto IdoszakVege = [&] {

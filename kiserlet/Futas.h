@@ -41,9 +41,12 @@ inline constexpr int64_t HALADAS_LEPES = 200 * 1024;
 
 // The seed of replicate Ismetles (from 1): the row's seed plus Ismetles - 1, modulo 2^32.
 uint32_t FutasMagja(const TKiserletSor& S, int64_t Ismetles);
+// The run log of row S (row Sor of the expanded table, from 1), replicate Ismetles, in the working folder:
+// Ragadozas_NxM_<Sor>_<Ismetles>.csv.
+std::string NaploNeve(const TKiserletSor& S, int Sor, int64_t Ismetles);
 // Runs row S (row Sor of the expanded table, from 1), replicate Ismetles. Haladas, when given, hears of the time
-// units done, every HALADAS_LEPES and at the end. With Naplo the run writes the run log
-// Ragadozas_NxM_<Sor>_<Ismetles>.csv; false when that cannot be created (nothing is run then). With Idosor the
-// run's time series lines are added to it, the lines of the run log with the run named.
+// units done, every HALADAS_LEPES and at the end. With Naplo the run writes its run log (NaploNeve); false when
+// that cannot be created (nothing is run then). With Idosor the run's time series lines are added to it, the lines
+// of the run log with the run named.
 bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo, void (*Haladas)(int64_t),
                    TEredmeny& E, std::string* Idosor = nullptr);

@@ -1,84 +1,158 @@
 // Files read back line by line: each line is what the program writes for a run of the table, or the file is refused.
 #include "Visszaolvasas.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <new>
 #include <optional>
 
 #include "Eredmenyfajl.h"
 #include "Idosor.h"
-#include "fajl.h"
 #include "kodlap.h"
 #include "szoveg.h"
 
 namespace {
 
-// A file's lines after its header; the last one without its line end is partial.
-struct TSorok {
-    std::string Nev;  // CP852, for messages
-    std::string Szoveg;
-    bool Idosor;      // a time series, not a results file
-    struct TSor {
-        std::string_view Szoveg;
-        size_t Vege;  // the offset after its line end
-        bool Csonka;
-    };
-    std::vector<TSor> Sorok;  // Sorok[K] is line K + 2 of the file
+// Longer than any line the program writes: a longer line is not a run's, and is not read further.
+constexpr size_t SOR_KORLAT = 4096;
+constexpr size_t OLVASASI_DARAB = 1 << 16;
+
+// A file read back a line at a time after its header.
+struct TOlvaso {
+    std::string Nev;        // CP852, for messages
+    int Fd = -1;
+    bool Hianyzik = false;  // there was no such file
+    bool Idosor = false;    // a time series, not a results file
+    std::string Puffer;     // the bytes read, from the current line on
+    size_t Kezdet = 0;      // where the current line starts in Puffer
+    uint64_t Olvasott = 0;  // where Puffer ends in the file
+    bool Vege = false;      // the end of the file is in Puffer
+    // The current line, when Van: its text without its line end, where it starts and where the next one starts in
+    // the file, its number in the file, and whether it is cut short (without CR LF: only the last line may be).
+    bool Van = false;
+    std::string_view Sor;
+    uint64_t Eleje = 0, Utan = 0;
+    size_t Szam = 1;
+    bool Csonka = false;
+
+    TOlvaso() = default;
+    TOlvaso(const TOlvaso&) = delete;
+    TOlvaso& operator=(const TOlvaso&) = delete;
+    ~TOlvaso()
+    {
+        if (Fd >= 0) close(Fd);
+    }
 };
 
-std::string Hely(const TSorok& F, size_t K) { return F.Nev + ":" + std::to_string(K + 2) + ": "; }
+std::string Hely(const TOlvaso& F, size_t Szam) { return F.Nev + ":" + std::to_string(Szam) + ": "; }
 
-// Why line K is not a run's line: it was cut short, or it is not of the table.
-std::string RosszSor(const TSorok& F, size_t K)
+// Why the current line is not a run's line: it was cut short, or it is not of the table.
+std::string RosszSor(const TOlvaso& F)
 {
-    return Hely(F, K) + (F.Sorok[K].Csonka ? std::string("csonka sor"_cp) : std::string("nem a táblázat egy futásának sora"_cp));
+    return Hely(F, F.Szam) + (F.Csonka ? std::string("csonka sor"_cp) : std::string("nem a táblázat egy futásának sora"_cp));
 }
 
-// Where the text of a time series' line K starts: after the header, or after the line before.
-size_t IdosorSorEleje(const TSorok& F, size_t K) { return K == 0 ? IDOSOR_FEJLEC.size() : F.Sorok[K - 1].Vege; }
-
-std::string FutasNeve(const TFutas& F)
+// Up to Db more bytes of the file into Puffer; false when it cannot be read.
+bool Olvasas(TOlvaso& F, size_t Db)
 {
-    return std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) + std::string(". ismétlés"_cp);
+    const size_t Volt = F.Puffer.size();
+    F.Puffer.resize(Volt + Db);
+    ssize_t Kapott;
+    while ((Kapott = pread(F.Fd, F.Puffer.data() + Volt, Db, off_t(F.Olvasott))) < 0 && errno == EINTR) {}
+    F.Puffer.resize(Volt + size_t(std::max<ssize_t>(Kapott, 0)));
+    F.Olvasott += uint64_t(std::max<ssize_t>(Kapott, 0));
+    F.Vege = Kapott == 0;
+    return Kapott >= 0;
 }
 
-bool Beolvasas(const std::string& Nev, TSorok& F, std::string& Hiba)
+// Opens the file without waiting on it and reads as much of its start as a header takes. False with the line when
+// there is no such file (Hianyzik), it cannot be read, or it is not a regular file.
+bool Nyitas(const std::string& Nev, TOlvaso& F, std::string& Hiba)
 {
     F.Nev = Utf8BolCp852(Nev);
-    if (!FajlTartalom(Nev, F.Szoveg)) {
-        Hiba = F.Nev + std::string(": nem olvasható"_cp);
+    F.Fd = open(Nev.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    F.Hianyzik = F.Fd < 0 && errno == ENOENT;
+    struct stat A;
+    if (F.Fd >= 0 && fstat(F.Fd, &A) == 0 && !S_ISREG(A.st_mode)) {
+        Hiba = F.Nev + std::string(": nem közönséges fájl (mappa, FIFO vagy eszköz), nem olvasható vissza"_cp);
         return false;
     }
-    const std::string_view Sz = F.Szoveg;
+    const size_t Fejlec = std::max(IDOSOR_FEJLEC.size(), EREDMENY_FEJLEC.size());
+    bool Jo = F.Fd >= 0;
+    while (Jo && !F.Vege && F.Puffer.size() < Fejlec) Jo = Olvasas(F, Fejlec - F.Puffer.size());
+    if (!Jo) Hiba = F.Nev + std::string(": nem olvasható"_cp);
+    return Jo;
+}
+
+// A file that a stop left with its header not yet whole: one to begin again.
+bool ElkezdettFejlec(const TOlvaso& F, std::string_view Fejlec)
+{
+    return F.Vege && F.Puffer.size() < Fejlec.size() && Fejlec.starts_with(F.Puffer);
+}
+
+// The next line; Van is false after the last. False with the line when the file cannot be read, or a line before
+// the last does not end in CR LF.
+bool Kovetkezo(TOlvaso& F, std::string& Hiba)
+{
+    F.Kezdet += size_t(F.Utan - F.Eleje);
+    F.Eleje = F.Utan;
+    ++F.Szam;
+    // Read on until the line's end and a byte after it are there (what follows tells a last line cut short from one
+    // before the last), or the file ends, or the line is longer than any run's.
+    size_t Lf = F.Puffer.find('\n', F.Kezdet);
+    while (!F.Vege &&
+           (Lf == std::string::npos ? F.Puffer.size() - F.Kezdet <= SOR_KORLAT : Lf + 1 == F.Puffer.size())) {
+        F.Puffer.erase(0, F.Kezdet);
+        F.Kezdet = 0;
+        if (!Olvasas(F, OLVASASI_DARAB)) {
+            Hiba = F.Nev + std::string(": nem olvasható"_cp);
+            return false;
+        }
+        Lf = F.Puffer.find('\n');
+    }
+    F.Van = F.Kezdet < F.Puffer.size();
+    const bool Hosszu = Lf == std::string::npos && !F.Vege;  // not read to its end: no run's line, nor a last one
+    const size_t Vege = Lf != std::string::npos ? Lf + 1 : Hosszu ? F.Kezdet + SOR_KORLAT + 1 : F.Puffer.size();
+    F.Csonka = !Hosszu && (Lf == std::string::npos || Lf == F.Kezdet || F.Puffer[Lf - 1] != '\r');
+    F.Sor = std::string_view(F.Puffer).substr(F.Kezdet, Vege - F.Kezdet - (F.Csonka ? 0 : 2));
+    F.Utan = F.Eleje + (Vege - F.Kezdet);
+    if (F.Van && F.Csonka && Vege < F.Puffer.size()) {  // only the last line may be cut short
+        Hiba = Hely(F, F.Szam) + std::string("a sor nem CR LF-fel végződik"_cp);
+        return false;
+    }
+    return true;
+}
+
+// After Nyitas: the header tells a results file from a time series; Kovetkezo then reads the first line after it.
+// False with the line when the file has neither header.
+bool Kezdes(TOlvaso& F, std::string& Hiba)
+{
+    const std::string_view Sz = F.Puffer;
     F.Idosor = Sz.starts_with(IDOSOR_FEJLEC);
     if (!F.Idosor && !Sz.starts_with(EREDMENY_FEJLEC)) {
         Hiba = F.Nev + std::string(":1: nem eredményfájl és nem idősor: a fejléce más"_cp);
         return false;
     }
-    for (size_t Kezdet = (F.Idosor ? IDOSOR_FEJLEC : EREDMENY_FEJLEC).size(); Kezdet < Sz.size();) {
-        const size_t Lf = Sz.find('\n', Kezdet);
-        const bool Csonka = Lf == std::string_view::npos || Lf == Kezdet || Sz[Lf - 1] != '\r';
-        const size_t Vege = Lf == std::string_view::npos ? Sz.size() : Lf + 1;
-        F.Sorok.push_back({Sz.substr(Kezdet, Vege - Kezdet - (Csonka ? 0 : 2)), Vege, Csonka});
-        if (Csonka && Vege < Sz.size()) {  // only the last line may be cut short
-            Hiba = Hely(F, F.Sorok.size() - 1) + std::string("a sor nem CR LF-fel végződik"_cp);
-            return false;
-        }
-        Kezdet = Vege;
-    }
+    F.Kezdet = 0, F.Eleje = 0, F.Szam = 1;
+    F.Utan = (F.Idosor ? IDOSOR_FEJLEC : EREDMENY_FEJLEC).size();
     return true;
 }
 
-// A file that a stop left not yet made, or with its header not yet whole: one to begin again.
-bool ElkezdettFejlec(const std::string& Nev, std::string_view Fejlec)
+// Done with a file: its descriptor and buffer given back.
+void Lezaras(TOlvaso& F)
 {
-    std::FILE* Be = std::fopen(Nev.c_str(), "rb");
-    if (!Be) return errno == ENOENT;
-    char Puffer[128];
-    const size_t Db = std::fread(Puffer, 1, sizeof Puffer, Be);
-    std::fclose(Be);
-    return Db < Fejlec.size() && Fejlec.starts_with(std::string_view(Puffer, Db));
+    if (F.Fd >= 0) close(F.Fd);
+    F.Fd = -1;
+    std::string().swap(F.Puffer);
+}
+
+std::string FutasNeve(const TFutas& F)
+{
+    return std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) + std::string(". ismétlés"_cp);
 }
 
 // The first run of each row of the expanded table, counted from 0 over the whole table.
@@ -91,60 +165,72 @@ std::vector<int64_t> ElsoFutasok(const std::vector<TKiserletSor>& Sorok)
     return Elso;
 }
 
-// A run's series read from line K on: lines of the run, T going by the period, the last one the run's end.
-// Vege gets the line after them; false with the message when they are not the whole series of the run ending E.
-bool FutasIdosora(const TSorok& F, size_t& K, const TKiserletSor& S, const TFutas& Futas, const TEredmeny& E,
-                  std::string& Hiba)
+// A run's series read from the current line on: lines of the run, T going by the period, the last one the run's end.
+// Vege gets where its last line ends, Sorai (when given) its lines; the file is left at the line after them. False
+// with the message when they are not the whole series of the run ending E.
+bool FutasIdosora(TOlvaso& F, const TKiserletSor& S, const TFutas& Futas, const TEredmeny& E, uint64_t& Vege,
+                  std::string* Sorai, std::string& Hiba)
 {
-    const size_t Kezdet = K;
+    const size_t Kezdet = F.Szam;
     int64_t Elozo = -1;  // the time of the run's line before
     TIdosorSor L{}, Utolso{};
-    for (; K < F.Sorok.size() && !F.Sorok[K].Csonka; ++K) {
-        if (!IdosorSorOlvasas(F.Sorok[K].Szoveg, L)) {
-            Hiba = Hely(F, K) + std::string("nem idősor sora"_cp);
+    while (F.Van && !F.Csonka) {
+        if (!IdosorSorOlvasas(F.Sor, L)) {
+            Hiba = Hely(F, F.Szam) + std::string("nem idősor sora"_cp);
             return false;
         }
         if (L.Sor != Futas.Sor + 1 || L.Ismetles != Futas.Ismetles) break;
         // A line a period, the last one at the end of the run, cut short if the run ended within a period.
         const int64_t Vart = Elozo < 0 ? 0 : std::min(Elozo + IDOSOR_IDOSZAK, E.T);
         if (L.Mag != FutasMagja(S, Futas.Ismetles) || Elozo >= E.T || L.T != Vart) {
-            Hiba = Hely(F, K) + FutasNeve(Futas) + std::string(": nem a futás idősorának következő sora"_cp);
+            Hiba = Hely(F, F.Szam) + FutasNeve(Futas) + std::string(": nem a futás idősorának következő sora"_cp);
             return false;
         }
         Elozo = L.T, Utolso = L;
+        if (Sorai) Sorai->append(F.Sor).append("\r\n");
+        Vege = F.Utan;
+        if (!Kovetkezo(F, Hiba)) return false;
     }
-    const bool Teljes = K > Kezdet && Utolso.T == E.T && Utolso.RaDb == E.RaDb && Utolso.ZsDb == E.ZsDb;
-    if (!Teljes) Hiba = Hely(F, K == Kezdet ? K : K - 1) + FutasNeve(Futas) + std::string(": az idősora nem teljes"_cp);
+    const bool Teljes = F.Szam > Kezdet && Utolso.T == E.T && Utolso.RaDb == E.RaDb && Utolso.ZsDb == E.ZsDb;
+    if (!Teljes)
+        Hiba = Hely(F, F.Szam == Kezdet ? F.Szam : F.Szam - 1) + FutasNeve(Futas) +
+               std::string(": az idősora nem teljes"_cp);
     return Teljes;
 }
+
+// The parts' time series files, open from the join's check until the program ends, for the copy of their runs.
+std::vector<std::pair<int, std::string>> IdosorReszek;  // the descriptor, and the name (CP852) for messages
 
 }  // namespace
 
 bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiserletSor>& Sorok, bool Idosor,
-                std::vector<TEredmeny>& Eredmenyek, std::vector<std::string>& Idosorok, std::string& Hiba)
+                std::vector<TEredmeny>& Eredmenyek, std::vector<TIdosorHely>& Idosorok, std::string& Hiba)
 {
     const std::vector<int64_t> Elso = ElsoFutasok(Sorok);
     const size_t Db = size_t(Elso.back());
     std::vector<std::optional<TEredmeny>> Talalt(Db);
-    std::vector<TSorok> Fajlok(Reszek.size());  // never moved: their lines point into their text
+    std::vector<TOlvaso> Fajlok(Reszek.size());  // the time series are read once every result is known
     for (size_t R = 0; R < Reszek.size(); ++R) {
-        TSorok& F = Fajlok[R];
-        if (!Beolvasas(Reszek[R], F, Hiba)) return false;
+        TOlvaso& F = Fajlok[R];
+        if (!Nyitas(Reszek[R], F, Hiba) || !Kezdes(F, Hiba)) return false;
         if (F.Idosor) continue;
-        for (size_t K = 0; K < F.Sorok.size(); ++K) {
+        if (!Kovetkezo(F, Hiba)) return false;
+        while (F.Van) {
             TFutas Futas;
             TEredmeny E;
-            if (F.Sorok[K].Csonka || !EredmenySorOlvasas(F.Sorok[K].Szoveg, Sorok, Futas, E)) {
-                Hiba = RosszSor(F, K);
+            if (F.Csonka || !EredmenySorOlvasas(F.Sor, Sorok, Futas, E)) {
+                Hiba = RosszSor(F);
                 return false;
             }
             std::optional<TEredmeny>& Hol = Talalt[size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1)];
             if (Hol) {
-                Hiba = Hely(F, K) + FutasNeve(Futas) + std::string(": kétszer szerepel"_cp);
+                Hiba = Hely(F, F.Szam) + FutasNeve(Futas) + std::string(": kétszer szerepel"_cp);
                 return false;
             }
             Hol = E;
+            if (!Kovetkezo(F, Hiba)) return false;
         }
+        Lezaras(F);
     }
     Eredmenyek.clear();
     for (size_t S = 0; S < Sorok.size(); ++S)
@@ -160,35 +246,59 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             Eredmenyek.push_back(*E);
         }
     if (!Idosor) return true;
-    std::vector<std::optional<std::string>> Sorai(Db);
-    for (const TSorok& F : Fajlok)
-        for (size_t K = 0; F.Idosor && K < F.Sorok.size();) {
+    std::vector<std::optional<TIdosorHely>> Helyek(Db);
+    for (TOlvaso& F : Fajlok) {
+        if (!F.Idosor) continue;
+        if (!Kovetkezo(F, Hiba)) return false;
+        const auto Resz = uint32_t(IdosorReszek.size());
+        while (F.Van) {
             TIdosorSor L;
-            if (F.Sorok[K].Csonka || !IdosorSorOlvasas(F.Sorok[K].Szoveg, L) || L.Sor < 1 ||
-                L.Sor > int64_t(Sorok.size()) || L.Ismetles < 1 || L.Ismetles > Sorok[size_t(L.Sor - 1)].Ismetles) {
-                Hiba = RosszSor(F, K);
+            if (F.Csonka || !IdosorSorOlvasas(F.Sor, L) || L.Sor < 1 || L.Sor > int64_t(Sorok.size()) ||
+                L.Ismetles < 1 || L.Ismetles > Sorok[size_t(L.Sor - 1)].Ismetles) {
+                Hiba = RosszSor(F);
                 return false;
             }
             const TFutas Futas{int32_t(L.Sor - 1), L.Ismetles};
             const size_t Szam = size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1);
-            if (Sorai[Szam]) {
-                Hiba = Hely(F, K) + FutasNeve(Futas) + std::string(": az idősora kétszer szerepel"_cp);
+            if (Helyek[Szam]) {
+                Hiba = Hely(F, F.Szam) + FutasNeve(Futas) + std::string(": az idősora kétszer szerepel"_cp);
                 return false;
             }
-            const size_t Kezdet = K;
-            if (!FutasIdosora(F, K, Sorok[size_t(Futas.Sor)], Futas, Eredmenyek[Szam], Hiba)) return false;
-            const size_t Eleje = IdosorSorEleje(F, Kezdet);
-            Sorai[Szam] = F.Szoveg.substr(Eleje, F.Sorok[K - 1].Vege - Eleje);
+            TIdosorHely H{Resz, F.Eleje, 0};
+            if (!FutasIdosora(F, Sorok[size_t(Futas.Sor)], Futas, Eredmenyek[Szam], H.Vege, nullptr, Hiba))
+                return false;
+            Helyek[Szam] = H;
         }
+        IdosorReszek.push_back({F.Fd, F.Nev});
+        F.Fd = -1;
+        Lezaras(F);
+    }
     Idosorok.clear();
     for (size_t Szam = 0; Szam < Db; ++Szam) {
-        if (!Sorai[Szam]) {
+        if (!Helyek[Szam]) {
             const auto Hol = std::upper_bound(Elso.begin(), Elso.end(), int64_t(Szam)) - Elso.begin() - 1;
             Hiba = std::string("hiányzik a futás idősora: "_cp) +
                    FutasNeve({int32_t(Hol), int64_t(Szam) - Elso[size_t(Hol)] + 1});
             return false;
         }
-        Idosorok.push_back(std::move(*Sorai[Szam]));
+        Idosorok.push_back(*Helyek[Szam]);
+    }
+    return true;
+}
+
+bool IdosorMasolas(const TIdosorHely& H, void (*Iro)(std::string_view), std::string& Hiba)
+{
+    const auto& [Fd, Nev] = IdosorReszek[H.Resz];
+    static char Darab[OLVASASI_DARAB];
+    for (uint64_t Hol = H.Eleje; Hol < H.Vege;) {
+        const ssize_t Kapott = pread(Fd, Darab, size_t(std::min<uint64_t>(H.Vege - Hol, sizeof Darab)), off_t(Hol));
+        if (Kapott < 0 && errno == EINTR) continue;
+        if (Kapott <= 0) {
+            Hiba = Nev + std::string(": nem olvasható újra (megváltozott az összesítés közben?)"_cp);
+            return false;
+        }
+        Iro(std::string_view(Darab, size_t(Kapott)));
+        Hol += uint64_t(Kapott);
     }
     return true;
 }
@@ -197,34 +307,37 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
                        const std::vector<TFutas>& Futasok, std::vector<TMegvan>& Megvan, size_t& Elotag,
                        uint64_t& Hossz, std::string& Hiba)
 {
-    TSorok F;
+    TOlvaso F;
     Megvan.clear();
     Elotag = 0;
     Hossz = 0;
-    if (ElkezdettFejlec(Nev, EREDMENY_FEJLEC)) return true;
-    if (!Beolvasas(Nev, F, Hiba)) return false;
+    if (!Nyitas(Nev, F, Hiba)) return F.Hianyzik;  // not made yet: from the beginning
+    if (ElkezdettFejlec(F, EREDMENY_FEJLEC)) return true;
+    if (!Kezdes(F, Hiba)) return false;
     if (F.Idosor) {
         Hiba = F.Nev + std::string(":1: idősor, nem eredményfájl"_cp);
         return false;
     }
+    if (!Kovetkezo(F, Hiba)) return false;
     Hossz = EREDMENY_FEJLEC.size();
     const auto Elobb = [](const TFutas& A, const TFutas& B) { return A.Sor != B.Sor ? A.Sor < B.Sor : A.Ismetles < B.Ismetles; };
-    auto Kovetkezo = Futasok.begin();  // a line names a run from here on: the runs are told in their order
-    for (size_t K = 0; K < F.Sorok.size() && !F.Sorok[K].Csonka; ++K) {  // a write a hard stop cut short is made again
+    auto Innen = Futasok.begin();  // a line names a run from here on: the runs are told in their order
+    while (F.Van && !F.Csonka) {  // a write a hard stop cut short is made again
         TFutas Futas;
         TEredmeny E;
-        if (!EredmenySorOlvasas(F.Sorok[K].Szoveg, Sorok, Futas, E)) {
-            Hiba = RosszSor(F, K);
+        if (!EredmenySorOlvasas(F.Sor, Sorok, Futas, E)) {
+            Hiba = RosszSor(F);
             return false;
         }
-        const auto Hol = std::lower_bound(Kovetkezo, Futasok.end(), Futas, Elobb);
+        const auto Hol = std::lower_bound(Innen, Futasok.end(), Futas, Elobb);
         if (Hol == Futasok.end() || Hol->Sor != Futas.Sor || Hol->Ismetles != Futas.Ismetles) {
-            Hiba = Hely(F, K) + FutasNeve(Futas) + std::string(": nem e futások közül való, vagy nem a sorrendjükben áll"_cp);
+            Hiba = Hely(F, F.Szam) + FutasNeve(Futas) + std::string(": nem e futások közül való, vagy nem a sorrendjükben áll"_cp);
             return false;
         }
         Megvan.push_back({size_t(Hol - Futasok.begin()), E, {}});
-        if (Megvan.back().Hely == Elotag) ++Elotag, Hossz = F.Sorok[K].Vege;
-        Kovetkezo = Hol + 1;
+        if (Megvan.back().Hely == Elotag) ++Elotag, Hossz = F.Utan;
+        Innen = Hol + 1;
+        if (!Kovetkezo(F, Hiba)) return false;
     }
     return true;
 }
@@ -232,22 +345,30 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
 bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasok,
                      std::vector<TMegvan>& Megvan, size_t Elotag, uint64_t& Hossz, std::string& Hiba)
 {
-    TSorok F;
+    TOlvaso F;
     Hossz = 0;
-    if (Megvan.empty() && ElkezdettFejlec(Nev, IDOSOR_FEJLEC)) return true;
-    if (!Beolvasas(Nev, F, Hiba)) return false;
+    if (!Nyitas(Nev, F, Hiba)) return F.Hianyzik && Megvan.empty();
+    if (Megvan.empty() && ElkezdettFejlec(F, IDOSOR_FEJLEC)) return true;
+    if (!Kezdes(F, Hiba)) return false;
     if (!F.Idosor) {
         Hiba = F.Nev + std::string(":1: eredményfájl, nem idősor"_cp);
         return false;
     }
+    if (!Kovetkezo(F, Hiba)) return false;
     Hossz = IDOSOR_FEJLEC.size();
-    size_t K = 0;
-    for (size_t M = 0; M < Megvan.size(); ++M) {
-        const size_t Eleje = IdosorSorEleje(F, K);
-        const TFutas& Futas = Futasok[Megvan[M].Hely];
-        if (!FutasIdosora(F, K, Sorok[size_t(Futas.Sor)], Futas, Megvan[M].Eredmeny, Hiba)) return false;
-        if (M < Elotag) Hossz = F.Sorok[K - 1].Vege;
-        else Megvan[M].Idosor = F.Szoveg.substr(Eleje, F.Sorok[K - 1].Vege - Eleje);
+    // The series of the runs after a gap are kept until they are written again, as the run that was stopped kept them.
+    try {
+        for (size_t M = 0; M < Megvan.size(); ++M) {
+            const TFutas& Futas = Futasok[Megvan[M].Hely];
+            uint64_t Vege = 0;
+            if (!FutasIdosora(F, Sorok[size_t(Futas.Sor)], Futas, Megvan[M].Eredmeny, Vege,
+                              M < Elotag ? nullptr : &Megvan[M].Idosor, Hiba))
+                return false;
+            if (M < Elotag) Hossz = Vege;
+        }
+    } catch (const std::bad_alloc&) {
+        Hiba = F.Nev + std::string(": a futások idősorai nem férnek el a memóriában"_cp);
+        return false;
     }
     return true;
 }

@@ -2,17 +2,31 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Futas.h"
 #include "Tabla.h"
 
+// Files read back are read a line at a time, never whole: memory holds a line, or a run's series where it must be
+// kept. Anything but a regular file (a FIFO, a device, a folder) is refused at once, without waiting on it.
+
+// Where a run's time series lies among the parts joined: bytes Eleje to Vege of the Resz-th time series file.
+struct TIdosorHely {
+    uint32_t Resz;
+    uint64_t Eleje, Vege;
+};
+
 // Joining: the files of the parts (results files, and time series files, told apart by their header) hold every
 // run of the table exactly once, whole. Eredmenyek gets the results in the order of the runs; with Idosor the
-// time series files must hold every run's series, whole, which go into Idosorok in the same order. False with one
-// line (CP852) naming what is missing, partial, doubled or not the table's.
+// time series files must hold every run's series, whole, whose places go into Idosorok in the same order (the
+// files stay open for IdosorMasolas). False with one line (CP852) naming what is missing, partial, doubled or not
+// the table's.
 bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiserletSor>& Sorok, bool Idosor,
-                std::vector<TEredmeny>& Eredmenyek, std::vector<std::string>& Idosorok, std::string& Hiba);
+                std::vector<TEredmeny>& Eredmenyek, std::vector<TIdosorHely>& Idosorok, std::string& Hiba);
+// A run's time series from its part, handed to Iro a piece at a time; false with the line when the part can no
+// longer be read.
+bool IdosorMasolas(const TIdosorHely& H, void (*Iro)(std::string_view), std::string& Hiba);
 
 // Going on: the results file Nev holds runs of Futasok in their order, each at most once, whole with its seed and
 // entries; a stop leaves out the runs still going, so later runs may follow a gap. They go into Megvan (Hely: the

@@ -45,9 +45,10 @@ bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
 }
 
 // A run's time series goes before its line of results, so that the results never name a run whose series is cut.
+// A joined run's series is copied there before, and comes empty.
 void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
 {
-    if (Idosor.Fajl) KimenetIras(Idosor, Idosorai);
+    if (Idosor.Fajl && !Idosorai.empty()) KimenetIras(Idosor, Idosorai);
     KimenetIras(Eredmeny, EredmenySor(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E));
     SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
     HaladasFutasKesz();
@@ -175,14 +176,22 @@ int main(int argc, char** argv)
     Kimenetek.push_back({EredmenyNev, std::string("az eredményfájl"_cp)});
     if (!IdosorNev.empty()) Kimenetek.push_back({IdosorNev, std::string("az idősor"_cp)});
     if (!KepNev.empty()) Kimenetek.push_back({KepNev, std::string("a grafikon"_cp)});
-    if (const std::string Azonos = AzonosKimenet(Bemenetek, Kimenetek); !Azonos.empty()) {
+    const auto Naplo = [&](size_t K) {  // the run logs of the runs to be made
+        const TFutas& F = Futasok[K];
+        return TFajlSzerep{NaploNeve(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles),
+                           std::string("a futási napló ("_cp) + std::to_string(F.Sor + 1) + ". sor, " +
+                               std::to_string(F.Ismetles) + std::string(". ismétlés)"_cp)};
+    };
+    if (const std::string Azonos =
+            AzonosKimenet(Bemenetek, Kimenetek, Naplok && Reszek.empty() ? Futasok.size() : 0, Naplo);
+        !Azonos.empty()) {
         HibaUzenet(Azonos);
         return EX_CANTCREAT;
     }
     // What is there already: every run from the parts, or the runs in the files to go on, the first Elotag of them
     // the first runs of the part.
     std::vector<TEredmeny> Osszes;
-    std::vector<std::string> Idosorai;
+    std::vector<TIdosorHely> Idosorai;
     std::vector<TMegvan> Megvan;
     size_t Elotag = 0;
     uint64_t EredmenyHossz = 0, IdosorHossz = 0;
@@ -214,8 +223,14 @@ int main(int argc, char** argv)
     }
     // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary,
     // the runs after a gap handed to the execution, which writes them again in their place.
-    for (size_t K = 0; K < Osszes.size(); ++K)
-        Kesz(Futasok[K], Osszes[K], Idosorai.empty() ? std::string_view() : Idosorai[K]);
+    for (size_t K = 0; K < Osszes.size(); ++K) {
+        const auto Iro = [](std::string_view Darab) { KimenetIras(Idosor, Darab); };
+        if (!Idosorai.empty() && !IdosorMasolas(Idosorai[K], Iro, Hiba)) {
+            HibaUzenet(Hiba);
+            return FUTASI_IO_HIBA;
+        }
+        Kesz(Futasok[K], Osszes[K], {});
+    }
     for (size_t K = 0; K < Elotag; ++K)
         SorFutasai[size_t(Futasok[K].Sor)].Eredmenyek.push_back(Megvan[K].Eredmeny);
     Futasok.erase(Futasok.begin(), Futasok.begin() + std::ptrdiff_t(Osszes.size() + Elotag));

@@ -116,6 +116,48 @@ ketszer.csv r_2.csv r_3.csv|ketszer.csv:6: 1. sor, 1. ismétlés: kétszer szere
 r_1.csv r_2.csv r_3.csv ri_1.csv ri_3.csv|hiányzik a futás idősora: 1. sor, 2. ismétlés
 r_1.csv r_2.csv r_3.csv ri_rovid.csv ri_2.csv ri_3.csv|ri_rovid.csv:40: 1. sor, 4. ismétlés: az idősora nem teljes
 ESETEK
+# A file read back that is not a regular file is refused at once with one line: a FIFO is not waited on, a device
+# not read without end; the same for the files that --folytat goes on.
+mkfifo cso
+cp j1.csv folytatando.csv
+for eset in "--osszesit cso" "--osszesit r_1.csv /dev/zero" "-o cso --folytat" "-o folytatando.csv --idosor cso --folytat"; do
+  set +e
+  # shellcheck disable=SC2086  # the arguments are words
+  timeout 20 "$KISERLET" tobb.csv $eset >ki 2>hibak
+  KOD=$?
+  set -e
+  [ "$KOD" -eq 65 ] && [ "$(wc -l <hibak)" -eq 1 ] && grep -q ': nem közönséges fájl' hibak ||
+    hiba "$eset: exit code $KOD: $(head -c 300 hibak)"
+done
+cmp -s folytatando.csv j1.csv || hiba "a refused --folytat changed the results file"
+# A join reads its parts a line at a time: a time series of 20 MB joins in a 30 MB address space, to the whole
+# file.
+# The parts are made here, as the program writes them, since runs long enough would take minutes (the join checks
+# only the lines, not the runs). A sanitizer's shadow memory does not fit such a limit.
+if ! grep -qa __asan_init "$KISERLET"; then
+  printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;24;6000000\n' >hosszu_futasok.csv
+  awk -v R=24 -v X=6000000 'BEGIN {
+    print "Sor;Ismetles;Mag;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;T;Vege;RaDb;ZsDb;RaAtl;ZsAtl\r" >"egesz.csv"
+    print "Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl\r" >"egesz_idosor.csv"
+    for (k = 1; k <= R; k++) {
+      printf "1;%d;%d;10;12;15;40;0.5;0.1;0.5;0.05;%d;%d;maxT;5;20;5.00;20.00\r\n", k, 5488 + k, X, X >"egesz.csv"
+      for (t = 0; t <= X; t += 200) printf "1;%d;%d;%d;5;20;5;20\r\n", k, 5488 + k, t >"egesz_idosor.csv"
+    }
+  }'
+  for k in 1 2 3; do
+    for f in egesz egesz_idosor; do awk -F';' -v k=$k 'NR == 1 || ($2 - 1) % 3 == k - 1' $f.csv >${f}_$k.csv; done
+  done
+  (ulimit -v 30000 && exec "$KISERLET" hosszu_futasok.csv --osszesit egesz_?.csv egesz_idosor_?.csv -o ossz.csv \
+    --idosor ossz_idosor.csv >ki 2>hibak) && KOD=0 || KOD=$?
+  [ "$KOD" -eq 0 ] && cmp -s ossz.csv egesz.csv && cmp -s ossz_idosor.csv egesz_idosor.csv ||
+    hiba "a time series of 20 MB joined in 30 MB: exit code $KOD: $(head -c 300 hibak)"
+  # Going on reads its files the same way: every run there, nothing runs, and the files stay as they are.
+  cp egesz.csv f.csv && cp egesz_idosor.csv fi.csv
+  (ulimit -v 30000 && exec "$KISERLET" hosszu_futasok.csv -o f.csv --idosor fi.csv --folytat >ki 2>hibak) && KOD=0 || KOD=$?
+  [ "$KOD" -eq 0 ] && cmp -s f.csv egesz.csv && cmp -s fi.csv egesz_idosor.csv ||
+    hiba "--folytat of a whole time series of 20 MB in 30 MB: exit code $KOD: $(head -c 300 hibak)"
+  rm -f egesz*.csv ossz*.csv f.csv fi.csv
+fi
 
 # Going on after a stop, at any point: the results cut after some runs with a last line half written, the time
 # series somewhere after those runs' series; --folytat then leaves the one-machine files, for the whole table and
@@ -166,12 +208,22 @@ kiserlet tobb.csv -o f.csv --folytat
 rm -f eredmeny.csv Ragadozas_*
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >rossz.csv
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;12;15;40;0.5;0.1;0.5;0.05\n10;12;15;400;0.5;0.1;0.5;0.05\n' >tartomany.csv
-# An output that is the table or another output, by name or through a link, is refused the same way.
+# An output that is the table or another output, by name or through a link, is refused the same way; so is a
+# dangling link to another output, which opening would follow to it, and a run log's name. Names that differ only in
+# letter case are the same where the folder's file system ignores case, and are refused where that cannot be told
+# (an empty folder); hard links under both spellings stand in for a file system that ignores case.
 cp egy.csv egy_eredeti.csv
 ln -sf egy.csv lanc.csv
+ln -sf e.csv k.png
+ln -sf a.csv b.csv
+mkdir ures kisnagy
+touch kisnagy/Minta
+ln kisnagy/Minta kisnagy/mINTA
 for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /proc/eredmeny.csv" "73 egy.csv -o ." "73 egy.csv --kep /proc/k.png" \
   "73 egy.csv -o egy.csv" "73 egy.csv --kep egy.csv" "73 egy.csv -o lanc.csv" "73 egy.csv --idosor ./eredmeny.csv" \
   "73 egy.csv -o x.csv --kep x.csv" "73 egy.csv --osszesit j1.csv -o j1.csv" \
+  "73 egy.csv -o e.csv --kep k.png" "73 egy.csv -o a.csv --idosor b.csv" "73 egy.csv -o ures/E.csv --idosor ures/e.csv" \
+  "73 egy.csv -o kisnagy/E.csv --idosor kisnagy/e.csv" "73 egy.csv -o Ragadozas_10x12_1_2.csv" \
   "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" "64"; do
   read -r vart args <<<"$eset"
   # shellcheck disable=SC2086  # the arguments are words
@@ -182,6 +234,15 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
   ! ls Ragadozas_* eredmeny.csv >/dev/null 2>&1 || hiba "$args: something was written or run"
 done
 cmp -s egy.csv egy_eredeti.csv || hiba "the table was changed"
+! ls e.csv a.csv ures/* kisnagy/[Ee].csv >/dev/null 2>&1 || hiba "an output of a refused command line was written"
+# In a folder that tells case apart (this one) such names are two files; a table named as a run log is refused.
+kiserlet egy.csv -o Kis.csv --idosor kis.csv
+[ "$KOD" -eq 0 ] || hiba "-o Kis.csv --idosor kis.csv in a folder that tells case apart: exit code $KOD: $(cat hibak)"
+cp egy.csv Ragadozas_10x12_1_1.csv
+kiserlet Ragadozas_10x12_1_1.csv --naplok
+[ "$KOD" -eq 73 ] && [ "$(cat hibak)" = "Ragadozas_10x12_1_1.csv: a futási napló (1. sor, 1. ismétlés) ugyanaz a fájl, mint a táblázat" ] &&
+  cmp -s Ragadozas_10x12_1_1.csv egy.csv || hiba "a table named as a run log: exit code $KOD: $(cat hibak)"
+rm -f Ragadozas_* eredmeny.csv
 # A chart that may be written where the folder may not: the writer needs a new file in that folder, so this is
 # found before any run. Root, who may write anywhere, runs it as a user of a namespace of its own.
 KORLATOZOTT=()
