@@ -199,7 +199,7 @@
     ablak.hidden = true;
     vegeElem.hidden = hivatkozas.hidden = true;
     fajlok.replaceChildren();
-    allapot.textContent = '';
+    allapot.textContent = f.visszajatszas?.hiba ?? '';
     Modul({
       oldal: {
         kirajzol: (cellak, x, y) => kirajzolas(f, cellak, x, y),
