@@ -32,7 +32,8 @@ const futasLink = (() => {
     return null;
   }
 
-  const elutasitas = (mezo) => `A link ${mezo} értéke nem fogadható el; gépelje be.`;
+  // The program waits for a key that turns a text page.
+  const lapozas = (kepernyo, [x, y]) => y === MAG && kepernyo[y - 1].slice(0, x - 2).endsWith(LAPOZAS);
 
   // The mode of a key typed first after the dialog: n, l, c, v, or '' for any other key.
   function mod(kod) {
@@ -49,8 +50,8 @@ const futasLink = (() => {
     let hiba = '';
     for (const m of MEZOK) {
       ertekek[m] = p.get(m) ?? '';
-      if (!hiba && !ertekek[m]) hiba = `A link ${m} értéke hiányzik; gépelje be.`;
-      else if (!hiba && !SZAMJEL.test(ertekek[m])) hiba = elutasitas(m);
+      if (!hiba && !ertekek[m]) hiba = SZOVEG.linkHianyzik(m);
+      else if (!hiba && !SZAMJEL.test(ertekek[m])) hiba = SZOVEG.linkElutasitva(m);
     }
     return { ertekek, mod: mod((p.get('mod') ?? '').codePointAt(0) ?? 32), gepelt: new Set(), kesz: hiba !== '', hiba };
   }
@@ -63,13 +64,12 @@ const futasLink = (() => {
       v.kesz = true;
       return { billentyuk: v.mod ? [v.mod.codePointAt(0)] : [], hiba: '' };
     }
-    const [x, y] = kurzor;
-    if (y === MAG && kepernyo[y - 1].slice(0, x - 2).endsWith(LAPOZAS)) return { billentyuk: [0x78], hiba: '' };
+    if (lapozas(kepernyo, kurzor)) return { billentyuk: [0x78], hiba: '' };
     const k = kerdes(kepernyo, kurzor);
     if (!k || k.valasz !== '') return { billentyuk: [], hiba: '' };
     if (v.gepelt.has(k.mezo)) {
       v.kesz = true;
-      return { billentyuk: [], hiba: elutasitas(k.mezo) };
+      return { billentyuk: [], hiba: SZOVEG.linkElutasitva(k.mezo) };
     }
     v.gepelt.add(k.mezo);
     return { billentyuk: [...Array.from(v.ertekek[k.mezo], (kar) => kar.codePointAt(0)), 13], hiba: '' };
@@ -84,5 +84,5 @@ const futasLink = (() => {
     return oldalCime.split(/[?#]/)[0] + '?' + p.toString();
   }
 
-  return { kerdes, mod, cimbol, gepeles, cim };
+  return { kerdes, lapozas, mod, cimbol, gepeles, cim };
 })();

@@ -11,13 +11,12 @@ import time
 
 from selenium.webdriver.common.by import By
 
-from bongeszo import Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas
+from bongeszo import ORA_SOROK, Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas
 
 NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
 KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
 MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_web_"))
-ORA_SOROK = re.compile(rb"^(Kezdesi ido|Veg-ido|Ossz futasi ido):.*$", re.M)
 
 # Three runs, as entries and the keys after the dialog: step keys then V, normal mode and quiet mode to the end state.
 LEPESEK = ("20 20 40 150 0.3 0.05 0.5 0.0625", "x" * 30 + "V")
@@ -89,7 +88,9 @@ def main():
         if link != vart:
             hiba(f"the link to the run: {link}")
 
-        # The replay link: the page turns the pages and types the entries; the run is the typed run.
+        # The replay link, opened in a new tab as whoever gets it would: the page turns the pages and types the
+        # entries; the run is the typed run.
+        oldal.d.switch_to.new_window("tab")
         oldal.d.get(link)
         oldal.befejezes(True)
         osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas")
