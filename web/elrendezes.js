@@ -6,7 +6,7 @@ const oldalElrendezes = (() => {
   const RES = 10;            // the page's margins and gaps, CSS pixels
   const KONZOL_MIN = 7;      // the console's smallest letters, CSS pixels; below them the page scrolls
   const KONZOL_MAX = 16;
-  const KONZOL_BESZED = 10;  // beside the canvas the console keeps letters this large at least
+  const KONZOL_BESZED = 10;  // beside the canvas the console keeps letters this large, where the frame need not shrink
   const SOR = 1.25;          // a console row's height over its letters' size
   const SZEL = 80, MAG = 25;
   const EGESZ_HA = 0.85;     // a whole multiple is taken when it is at least this part of the largest scale that fits
@@ -42,10 +42,11 @@ const oldalElrendezes = (() => {
     const betuSzel = cellaSzel() * SZEL;
     // Screen pixels per frame pixel in a room of Szelesseg x Magassag CSS pixels.
     const hely = (szelesseg, magassag) => Math.min(szelesseg / vaszon.width, magassag / vaszon.height) * arany;
-    // Beside the console where the window is wider than tall and the frame need not shrink there (a zoomed-in
-    // page may leave too little room beside it), above it otherwise.
-    const mellette = hely(szel - 3 * RES - betuSzel * KONZOL_BESZED - konzolKeret(), mag - fejMag - 2 * RES);
-    const fekvo = szel >= mag && mellette >= 1;
+    // Beside the console where the window is wider than tall and the frame need not shrink there, with the
+    // console's letters readable or else as small as they go (as on a zoomed-in page); above it otherwise.
+    const mellette = [KONZOL_BESZED, KONZOL_MIN]
+      .map((betu) => hely(szel - 3 * RES - betuSzel * betu - konzolKeret(), mag - fejMag - 2 * RES)).find((l) => l >= 1);
+    const fekvo = szel >= mag && mellette !== undefined;
     document.body.classList.toggle('fekvo', fekvo);
     let vaszonSzel = 0, vaszonMag = 0;
     if (!ablak.hidden) {

@@ -1,6 +1,7 @@
 # The web page in a real headless browser: runs typed into the page give the native program's logs and pictures,
 # with WebAssembly's vector instructions and without, a link replays a run, keys reach a quiet run in time, the speed
-# keys set the pace, the one-file page opens from disk, and markup from a file or the address stays text.
+# keys set the pace, the one-file page opens from disk, markup from a file stays text, and a link with an entry that
+# is missing or not a number's types nothing.
 # Usage: bongeszo_teszt.py <native vadonles> <build-web folder> [screenshot file]
 import pathlib
 import re

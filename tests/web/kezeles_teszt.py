@@ -108,6 +108,18 @@ def gomb(oldal, billentyu, mire):
     return talalat[0]
 
 
+def koppintasig(oldal, feltetel, mire):
+    """Taps the first on-screen key shown (a page turn, Enter at the end state) until Feltetel holds."""
+    vege = time.monotonic() + 120
+    while not feltetel():
+        if time.monotonic() > vege:
+            hiba(f"taps never reached {mire}; console:\n{oldal.konzol()}")
+        gombok = [g for g in oldal.d.find_elements(By.CSS_SELECTOR, "button[data-billentyu]") if g.is_displayed()]
+        if gombok:
+            koppintas(oldal, gombok[0])
+        time.sleep(0.3)
+
+
 def erintesek(oldal, cim, nativ):
     """A whole run by taps on the on-screen keys and the entry field only, on a phone and on a tablet, to the
     summary and both downloads; the log and the picture are the native program's."""
@@ -117,9 +129,7 @@ def erintesek(oldal, cim, nativ):
         oldal.megnyitas(cim)
         if doboz(oldal, "konzol")["w"] > szel:
             hiba(f"{felirat}: the console is wider than the screen")
-        while "mérete? [1-250]" not in oldal.konzol():
-            koppintas(oldal, gomb(oldal, " ", "the help pages"))
-            time.sleep(0.3)
+        koppintasig(oldal, lambda: "mérete? [1-250]" in oldal.konzol(), "the dialog")
         bevitel = oldal.d.find_element(By.ID, "bevitel")
         if bevitel.get_attribute("inputmode") != "decimal":
             hiba("the entry field does not ask for the number keyboard")
@@ -139,11 +149,7 @@ def erintesek(oldal, cim, nativ):
         koppintas(oldal, gomb(oldal, "N", "the mode"))
         koppintas(oldal, gomb(oldal, "Enter", "the end state"))
         oldal.d.save_screenshot(str(KEPEK / f"kepernyokep_{szel}x{mag}.png"))
-        while not oldal.d.find_element(By.ID, "vege").is_displayed():
-            gombok = [g for g in oldal.d.find_elements(By.CSS_SELECTOR, "button[data-billentyu]") if g.is_displayed()]
-            if gombok:
-                koppintas(oldal, gombok[0])
-            time.sleep(0.3)
+        koppintasig(oldal, lambda: oldal.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
         if "kilépési kód: 0" not in oldal.szoveg("vege"):
             hiba(f"{felirat}: the end shown: {oldal.szoveg('vege')}")
         hova = MUNKA / f"erintes_{szel}"
