@@ -31,3 +31,4 @@ ctest --test-dir build-clang --output-on-failure
 bash scripts/web_epites.sh
 # Debian's python, which has Debian's selenium, whatever python3 comes first on the PATH.
 /usr/bin/python3 tests/web/bongeszo_teszt.py build/vadonles build-web build-web/kepernyokep.png
+/usr/bin/python3 tests/web/kezeles_teszt.py build/vadonles build-web build-web

@@ -10,14 +10,30 @@ const futasLink = (() => {
     ['Zsákmány szülési', 'ZsSz'], ['Zsákmány halálozási', 'ZsH']];
   const MODOK = 'nlcv';
   const LAPOZAS = 'Lapozhatunk?';
+  const ABLAK_BAL = 3, ABLAK_JOBB = 78;
+  // What an entry of a link may hold: the characters of a number, so that nothing else is ever typed.
+  const SZAMJEL = /^[0-9.eE+-]+$/;
 
-  // The entry asked at the cursor (column x, row y from 1), and what has been typed after its prompt's "]".
+  // The entry asked at the cursor (column x, row y from 1), and what has been typed after its prompt's "]". An
+  // entry longer than the rest of its row goes on at the start of the next row of the text window (columns 3-78).
   function kerdes(kepernyo, [x, y]) {
-    const elotte = kepernyo[y - 1].slice(0, x - 1);
-    const veg = elotte.lastIndexOf(']');
-    const talalat = veg >= 0 ? KERDESEK.find(([darab]) => elotte.slice(0, veg).includes(darab)) : undefined;
-    return talalat ? { mezo: talalat[1], valasz: elotte.slice(veg + 1).trim() } : null;
+    let folytatas = '';
+    for (let s = y; s >= 1; --s) {
+      const sor = kepernyo[s - 1].slice(0, s === y ? x - 1 : ABLAK_JOBB);
+      const veg = sor.lastIndexOf(']');
+      if (veg < 0) {
+        if (s === 1 || kepernyo[s - 2][ABLAK_JOBB - 1] === ' ') return null;  // the row above did not wrap
+        folytatas = sor.slice(ABLAK_BAL - 1) + folytatas;
+        continue;
+      }
+      const talalat = KERDESEK.find(([darab]) => sor.slice(0, veg).includes(darab));
+      return talalat ? { mezo: talalat[1], valasz: (sor.slice(veg + 1) + folytatas).trim() } : null;
+    }
+    return null;
   }
+
+  // The program waits for a key that turns a text page.
+  const lapozas = (kepernyo, [x, y]) => y === MAG && kepernyo[y - 1].slice(0, x - 2).endsWith(LAPOZAS);
 
   // The mode of a key typed first after the dialog: n, l, c, v, or '' for any other key.
   function mod(kod) {
@@ -25,13 +41,19 @@ const futasLink = (() => {
     return MODOK.includes(kar) ? kar : '';
   }
 
-  // What a page address asks to replay, or null.
+  // What a page address asks to replay, or null; a line that names its first entry that is missing or holds what a
+  // number cannot, in which case nothing is typed.
   function cimbol(kereses) {
     const p = new URLSearchParams(kereses);
     if (!MEZOK.some((m) => p.has(m))) return null;
     const ertekek = {};
-    for (const m of MEZOK) ertekek[m] = p.get(m) ?? '';
-    return { ertekek, mod: mod((p.get('mod') ?? '').codePointAt(0) ?? 32), gepelt: new Set(), kesz: false };
+    let hiba = '';
+    for (const m of MEZOK) {
+      ertekek[m] = p.get(m) ?? '';
+      if (!hiba && !ertekek[m]) hiba = SZOVEG.linkHianyzik(m);
+      else if (!hiba && !SZAMJEL.test(ertekek[m])) hiba = SZOVEG.linkElutasitva(m);
+    }
+    return { ertekek, mod: mod((p.get('mod') ?? '').codePointAt(0) ?? 32), gepelt: new Set(), kesz: hiba !== '', hiba };
   }
 
   // The keys to type now for the replay V, when the program waits for one: a page turn, an entry with its Enter, or
@@ -42,13 +64,12 @@ const futasLink = (() => {
       v.kesz = true;
       return { billentyuk: v.mod ? [v.mod.codePointAt(0)] : [], hiba: '' };
     }
-    const [x, y] = kurzor;
-    if (y === MAG && kepernyo[y - 1].slice(0, x - 2).endsWith(LAPOZAS)) return { billentyuk: [0x78], hiba: '' };
+    if (lapozas(kepernyo, kurzor)) return { billentyuk: [0x78], hiba: '' };
     const k = kerdes(kepernyo, kurzor);
     if (!k || k.valasz !== '') return { billentyuk: [], hiba: '' };
     if (v.gepelt.has(k.mezo)) {
       v.kesz = true;
-      return { billentyuk: [], hiba: `A link ${k.mezo} értéke nem fogadható el; gépelje be.` };
+      return { billentyuk: [], hiba: SZOVEG.linkElutasitva(k.mezo) };
     }
     v.gepelt.add(k.mezo);
     return { billentyuk: [...Array.from(v.ertekek[k.mezo], (kar) => kar.codePointAt(0)), 13], hiba: '' };
@@ -63,5 +84,5 @@ const futasLink = (() => {
     return oldalCime.split(/[?#]/)[0] + '?' + p.toString();
   }
 
-  return { kerdes, mod, cimbol, gepeles, cim };
+  return { kerdes, lapozas, mod, cimbol, gepeles, cim };
 })();

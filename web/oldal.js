@@ -1,7 +1,8 @@
-// The page of Vadonles: starts the program, shows its console and canvas, passes keys on, offers its files.
+// The page of Vadonles: starts the program, shows its console and canvas, passes keys on, offers the runs' files.
 'use strict';
 (() => {
   const ADATFAJLOK = ['vadonles.hlp', 'vadonles.sum'];
+  const VEGALLAPOT = 'végállapotba jutott';
   const FAJLMINTA = /^Ragadozas_\d+x\d+\.(csv|png)$/;
   // The module built with WebAssembly's vector instructions where the browser takes them (a small function of such
   // instructions is valid), the one without elsewhere: the same program, its generator slower.
@@ -11,11 +12,16 @@
   const elem = (id) => document.getElementById(id);
   const konzol = elem('konzol'), ablak = elem('ablak'), vaszon = elem('vaszon'), vegeElem = elem('vege');
   const hivatkozas = elem('hivatkozas'), linkElem = elem('futas-link'), fajlok = elem('fajlok'), allapot = elem('allapot');
+  const bejelentes = elem('bejelentes');
+  for (const e of document.querySelectorAll('[data-szoveg]')) e.textContent = SZOVEG[e.dataset.szoveg];
+  for (const e of document.querySelectorAll('[data-szoveg-cimke]')) e.setAttribute('aria-label', SZOVEG[e.dataset.szovegCimke]);
   const rajzlap = vaszon.getContext('2d');
   const racs = konzolRacs(konzol);
+  const gombok = billentyuGombok((kod) => futas && !futas.vege && billentyuBe(futas, kod));
   const sajat = {};  // the teacher's own help text and template, by file name
   let futas = null;  // the run the page shows; an abandoned one is never woken again
-  let linkbolIndul = true;
+  let sorszam = 0;   // of the runs started since the page was opened
+  let billentyuVolt = false;  // the first run has taken a key: the page need not say any more how to begin
 
   // Turns of the event loop through a message channel: browsers hold timers back, but not messages.
   const csatorna = new MessageChannel();
@@ -31,11 +37,46 @@
     f.kepernyo = racs.rajz(cellak, x, y);
     f.kurzor = [x, y];
     if (futasLink.kerdes(f.kepernyo, f.kurzor)) f.parbeszed = true;
+    if (f.grafikus && !f.vegallapot) f.vegallapot = f.kepernyo.some((s) => s.includes(VEGALLAPOT));
+    allapotFrissites(f);
+    utolsoSorBejelentese(f);
   }
+
+  // What the program waits for, as the keys on the screen show it.
+  function allapotFrissites(f) {
+    let nev = 'nincs';
+    if (f.vege) nev = 'vege';
+    else if (f.grafikus && !f.ablakZarva) nev = f.vegallapot ? 'vegallapot' : f.uzemmod === 'l' ? 'lepes' : 'fut';
+    else if (f.kepernyo && futasLink.lapozas(f.kepernyo, f.kurzor)) nev = billentyuVolt ? 'lapozas' : 'kezdes';
+    else if (f.kepernyo && futasLink.kerdes(f.kepernyo, f.kurzor)) nev = 'parbeszed';
+    gombok.mutatas(nev);
+  }
+
+  // Something that changes often reaches assistive technology at most once a second, and its last change always.
+  function ritkitott(teendo) {
+    let utolso = -Infinity, idozito = 0;
+    return () => {
+      if (idozito) return;
+      const varni = utolso + 1000 - performance.now();
+      idozito = setTimeout(() => {
+        idozito = 0;
+        utolso = performance.now();
+        teendo();
+      }, Math.max(0, varni));
+    };
+  }
+
+  // The console's last line, told politely; the turning mark after "Lapozhatunk?" is no change.
+  const utolsoSorBejelentese = ritkitott(() => {
+    const sor = ((futas && futas.kepernyo) || []).map((s) => s.trim()).filter(Boolean).pop() ?? '';
+    const szoveg = sor.replace(/(Lapozhatunk\?).$/, '$1');
+    if (bejelentes.textContent !== szoveg) bejelentes.textContent = szoveg;
+  });
 
   // Keys: each key the program takes is also noted, so the page knows the entries it accepted.
   function kiadas(f) {
     const kod = f.billentyuk.shift();
+    billentyuVolt = true;
     if (kod === 13 && !f.grafikus && f.kepernyo) {
       const k = futasLink.kerdes(f.kepernyo, f.kurzor);
       if (k) f.bejegyzesek[k.mezo] = k.valasz;
@@ -43,6 +84,8 @@
       f.mod = futasLink.mod(kod);
       linkFrissites(f);
     }
+    if (f.grafikus && futasLink.mod(kod)) f.uzemmod = futasLink.mod(kod);
+    allapotFrissites(f);
     return kod;
   }
 
@@ -81,7 +124,10 @@
     if (!futas || futas.vege || e.isComposing) return;
     // The browser's shortcuts stay its own; AltGr, which also reports Ctrl and Alt, types characters.
     if ((e.ctrlKey || e.altKey || e.metaKey) && !e.getModifierState('AltGraph')) return;
-    if (e.target instanceof Element && e.target.closest('input, textarea, select')) return;
+    // A field that takes text keeps every key; any other control of the page keeps Enter and Space, which press it.
+    const cel = e.target instanceof Element ? e.target : null;
+    if (cel?.closest('textarea, select, input:not([type=file])')) return;
+    if ((e.key === 'Enter' || e.key === ' ') && cel?.closest('button, a[href], input, label, summary')) return;
     let kod = -1;
     if (e.key === 'Enter') kod = 13;
     else if (e.key === 'Backspace') kod = 8;
@@ -105,18 +151,30 @@
     linkElem.href = cim;
     linkElem.textContent = cim;
     hivatkozas.hidden = false;
+    cimMutatas(cim);
   }
 
-  // The canvas: whole frames, scaled by whole multiples of the screen's pixels.
-  let kepAdat = null;
-  function meretezes() {
-    const arany = window.devicePixelRatio || 1;
-    const hely = Math.min((window.innerWidth - 20) / vaszon.width, (window.innerHeight - 20) / vaszon.height);
-    const szorzo = Math.max(1, Math.floor(hely * arany));
-    vaszon.style.width = (vaszon.width * szorzo) / arany + 'px';
-    vaszon.style.height = (vaszon.height * szorzo) / arany + 'px';
+  // The address shows the current run's link, or the bare page before its dialog ends. The page notes the link it
+  // put there, so that a reload offers that run again instead of replaying it unasked.
+  const SAJAT_CIM = 'vadonles-futas-cime';
+  function cimMutatas(cim) {
+    try {
+      history.replaceState(null, '', cim);
+      sessionStorage.setItem(SAJAT_CIM, cim);
+    } catch {
+      // a page opened from disk may not change its address: the link below stays
+    }
   }
-  window.addEventListener('resize', meretezes);
+  function sajatCim() {
+    try {
+      return sessionStorage.getItem(SAJAT_CIM) === location.href;
+    } catch {
+      return false;
+    }
+  }
+
+  // The canvas: whole frames, scaled to the window by the layout.
+  let kepAdat = null;
 
   function kepkocka(f, rgba, szel, mag) {
     if (f !== futas) return;
@@ -124,34 +182,53 @@
       vaszon.width = szel;
       vaszon.height = mag;
       kepAdat = null;
-      meretezes();
+      oldalElrendezes.igazitas();
     }
     if (!kepAdat) kepAdat = rajzlap.createImageData(szel, mag);
     kepAdat.data.set(rgba);
     rajzlap.putImageData(kepAdat, 0, 0);
   }
 
+  // The canvas shows from the first frame; when the program closes its window, its last frame stays until the next
+  // run starts.
   function vaszonMutatas(f, lathato) {
     if (f !== futas) return;
-    ablak.hidden = !lathato;
-    if (lathato) meretezes();
+    f.ablakZarva = !lathato;
+    if (lathato) {
+      ablak.hidden = false;
+      vaszon.setAttribute('aria-label', SZOVEG.vaszonUres);
+      oldalElrendezes.igazitas();
+    } else {
+      vaszon.setAttribute('aria-label', SZOVEG.utolsoKep);
+    }
     if (lathato && !f.grafikus) {
       f.grafikus = true;
       linkFrissites(f);
     }
+    allapotFrissites(f);
   }
 
-  // The run's files, offered for download under their own names as soon as they exist.
-  function fajlokFrissitese(f) {
-    if (f !== futas || !f.modul) return;
-    let nevek;
+  // Where a run's files come from: their names, and the bytes of one.
+  function fajlNevek(f) {
     try {
-      nevek = f.modul.FS.readdir('/futas').filter((n) => FAJLMINTA.test(n)).sort();
+      return f.modul.FS.readdir('/futas').filter((n) => FAJLMINTA.test(n)).sort();
     } catch {
-      return;
+      return [];
     }
-    for (const nev of nevek) {
+  }
+  const fajlAdat = (f, nev) => f.modul.FS.readFile('/futas/' + nev);
+
+  // A run's files, offered for download under their own names as soon as they exist, under a line naming the run.
+  function fajlokFrissitese(f) {
+    if (!f.modul) return;
+    for (const nev of fajlNevek(f)) {
       if (f.linkek.has(nev)) continue;
+      if (!f.csoport) {
+        f.csoport = document.createElement('div');
+        const cimke = f.csoport.appendChild(document.createElement('span'));
+        cimke.textContent = SZOVEG.futas(f.sorszam, nev.replace(/^Ragadozas_(\d+)x(\d+)\..*$/, '$1 × $2'));
+        fajlok.prepend(f.csoport);
+      }
       const a = document.createElement('a');
       a.href = '#';
       a.textContent = nev;
@@ -160,14 +237,28 @@
         e.preventDefault();
         letoltes(f, nev);
       });
-      fajlok.append(a);
+      f.csoport.append(a);
       f.linkek.set(nev, a);
     }
   }
   setInterval(() => futas && fajlokFrissitese(futas), 500);
 
+  // The canvas's label: the time and the two counts, once a second while the window is open.
+  setInterval(() => {
+    const f = futas, m = f && f.modul;
+    if (!m || f.vege || !f.grafikus || f.ablakZarva) return;
+    vaszon.setAttribute('aria-label', SZOVEG.vaszon(m._vadonles_ido(), m._vadonles_ragadozok(), m._vadonles_zsakmanyok()));
+  }, 1000);
+
+  // A run the page leaves keeps its files offered: what they hold now, without the program.
+  function megorzes(f) {
+    fajlokFrissitese(f);
+    for (const nev of f.linkek.keys()) f.megorzott.set(nev, new Blob([fajlAdat(f, nev)]));
+    f.modul = null;
+  }
+
   function letoltes(f, nev) {
-    const adat = f.modul.FS.readFile('/futas/' + nev);
+    const adat = f.megorzott.get(nev) ?? fajlAdat(f, nev);
     const url = URL.createObjectURL(new Blob([adat], { type: nev.endsWith('.png') ? 'image/png' : 'text/csv' }));
     const a = document.createElement('a');
     a.href = url;
@@ -183,23 +274,26 @@
     f.vege = true;
     fajlokFrissitese(f);
     const utolso = f.hiba || (f.kepernyo || []).map((s) => s.trim()).filter(Boolean).pop() || '';
-    vegeElem.textContent = `A program véget ért, kilépési kód: ${kod}\n${utolso}`;
+    vegeElem.textContent = SZOVEG.vege(kod, utolso);
     vegeElem.hidden = false;
+    allapotFrissites(f);
   }
 
-  function inditas() {
+  // A new run; Visszajatszas: what a link asks to replay, or null.
+  function inditas(visszajatszas) {
     const f = {
       billentyuk: [], ebreszto: null, modul: null, vege: false, hiba: '', kepernyo: null, kurzor: [1, 1],
-      parbeszed: false, grafikus: false, bejegyzesek: {}, mod: null, linkek: new Map(),
-      visszajatszas: linkbolIndul ? futasLink.cimbol(location.search) : null,
+      parbeszed: false, grafikus: false, ablakZarva: false, uzemmod: 'l', vegallapot: false, bejegyzesek: {},
+      mod: null, linkek: new Map(), megorzott: new Map(), csoport: null, sorszam: ++sorszam, visszajatszas,
     };
-    linkbolIndul = false;
+    if (futas) megorzes(futas);
     futas = f;
     racs.torles();
     ablak.hidden = true;
     vegeElem.hidden = hivatkozas.hidden = true;
-    fajlok.replaceChildren();
-    allapot.textContent = '';
+    allapot.textContent = visszajatszas?.hiba ?? '';
+    cimMutatas(location.href.split(/[?#]/)[0]);
+    allapotFrissites(f);
     Modul({
       oldal: {
         kirajzol: (cellak, x, y) => kirajzolas(f, cellak, x, y),
@@ -212,7 +306,7 @@
       print: () => {},
       printErr: (sor) => { if (sor.startsWith('Futási hiba')) f.hiba = sor; },  // the program's last line on an error
       onExit: (kod) => befejezes(f, kod),
-      onAbort: (ok) => befejezes(f, 'megszakadt: ' + ok),
+      onAbort: (ok) => befejezes(f, SZOVEG.megszakadt(ok)),
     }).then((m) => {
       if (f !== futas) return;
       f.modul = m;
@@ -221,14 +315,14 @@
       m.FS.chdir('/futas');
       m.callMain([]);
     }).catch((ok) => {
-      if (f === futas) allapot.textContent = `A program nem indult el: ${ok}`;
+      if (f === futas) allapot.textContent = SZOVEG.nemIndult(ok);
     });
   }
 
   const futasKozben = () => futas && !futas.vege && futas.parbeszed;
   elem('uj').addEventListener('click', (e) => {
     e.currentTarget.blur();
-    if (!futasKozben() || confirm('Megszakítja a mostani futást?')) inditas();
+    if (!futasKozben() || confirm(SZOVEG.megszakitja)) inditas(null);
   });
   for (const [id, nev] of [['sajat-hlp', 'vadonles.hlp'], ['sajat-sum', 'vadonles.sum']]) {
     elem(id).addEventListener('change', async (e) => {
@@ -236,8 +330,8 @@
       e.target.blur();
       if (!fajl) return;
       sajat[nev] = new Uint8Array(await fajl.arrayBuffer());
-      if (futasKozben()) allapot.textContent = `A saját ${nev} a következő futástól érvényes.`;
-      else inditas();
+      if (futasKozben()) allapot.textContent = SZOVEG.sajatKovetkezo(nev);
+      else inditas(null);
     });
   }
   window.addEventListener('beforeunload', (e) => {
@@ -246,5 +340,19 @@
     e.returnValue = '';
   });
 
-  inditas();
+  // A link opened replays its run; the page's own link to a run, found again by a reload, is only offered.
+  const kereses = location.search;
+  if (futasLink.cimbol(kereses) && sajatCim()) {
+    inditas(null);
+    const gomb = document.createElement('button');
+    gomb.type = 'button';
+    gomb.textContent = SZOVEG.linkVisszajatszas;
+    gomb.id = 'visszajatszas';
+    gomb.addEventListener('click', () => {
+      if (!futasKozben() || confirm(SZOVEG.megszakitja)) inditas(futasLink.cimbol(kereses));
+    });
+    allapot.replaceChildren(SZOVEG.linkUjratoltve, gomb);
+  } else {
+    inditas(futasLink.cimbol(kereses));
+  }
 })();

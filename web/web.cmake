@@ -24,7 +24,7 @@ add_library(vveletlen_alap OBJECT platform/veletlen.cpp)
 
 # A module: its name, its generator, the name of its factory in the page, then what else its linking takes.
 function(web_modul NEV VELETLEN GYAR)
-  add_executable(${NEV} simulation/main.cpp $<TARGET_OBJECTS:${VELETLEN}>)
+  add_executable(${NEV} simulation/main.cpp web/felirat.cpp $<TARGET_OBJECTS:${VELETLEN}>)
   target_link_libraries(${NEV} PRIVATE vadonles_mag)
   target_link_options(${NEV} PRIVATE ${WEB_LINKELES} -sEXPORT_NAME=${GYAR} ${ARGN})
   set_target_properties(${NEV} PROPERTIES SUFFIX .js LINK_DEPENDS "${WEB_ADATOK}")
@@ -38,7 +38,7 @@ web_modul(vadonles_egy vveletlen_vektoros Vadonles -sSINGLE_FILE=1)
 web_modul(vadonles_alap_egy vveletlen_alap VadonlesAlap -sSINGLE_FILE=1)
 
 set(WEB_FORRAS ${CMAKE_SOURCE_DIR}/web)
-set(WEB_LAPFAJLOK index.html stilus.css konzol.js png.js link.js oldal.js)
+set(WEB_LAPFAJLOK index.html stilus.css szovegek.js konzol.js png.js link.js elrendezes.js gombok.js oldal.js)
 set(WEB_MASOLATOK)
 foreach(F ${WEB_LAPFAJLOK})
   add_custom_command(OUTPUT ${WEB_OLDAL}/${F} COMMAND ${CMAKE_COMMAND} -E copy ${WEB_FORRAS}/${F} ${WEB_OLDAL}/${F}

@@ -3,6 +3,7 @@
 import functools
 import http.server
 import pathlib
+import re
 import struct
 import subprocess
 import threading
@@ -15,6 +16,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
 ADATOK = pathlib.Path(__file__).resolve().parents[2] / "data"
+# The run log's clock lines, which differ between any two runs.
+ORA_SOROK = re.compile(rb"^(Kezdesi ido|Veg-ido|Ossz futasi ido):.*$", re.M)
 
 
 def hiba(uzenet):
@@ -51,33 +54,45 @@ def nativ_futas(nativ, futas, munka, nyitva=False):
     return mappa
 
 
-def png_olvasas(ut):
-    """The palette and the colour indices of an 8-bit palette PNG, rows unfiltered."""
-    adat = ut.read_bytes()
+BAJT_PER_KEPPONT = {(8, 3): 1, (8, 2): 3, (8, 6): 4}  # by bit depth and colour type: palette, RGB, RGBA
+
+
+def png_sorok(adat):
+    """The width, the height, the bytes per pixel, the palette (or None) and the unfiltered rows of an 8-bit PNG."""
     hely, idat, paletta = 8, b"", None
     while hely < len(adat):
         hossz, tipus = struct.unpack(">I4s", adat[hely:hely + 8])
         tartalom = adat[hely + 8:hely + 8 + hossz]
         if tipus == b"IHDR":
             szel, mag, melyseg, szintipus = struct.unpack(">IIBB", tartalom[:10])
-            if (melyseg, szintipus) != (8, 3):
-                hiba(f"{ut.name} is not an 8-bit palette picture")
+            bpp = BAJT_PER_KEPPONT.get((melyseg, szintipus))
+            if not bpp or tartalom[12]:
+                hiba(f"a picture of bit depth {melyseg}, colour type {szintipus}, interlace {tartalom[12]}")
         elif tipus == b"PLTE":
             paletta = tartalom
         elif tipus == b"IDAT":
             idat += tartalom
         hely += 12 + hossz
-    nyers, sorok, elozo = zlib.decompress(idat), [], bytearray(szel)
+    sorhossz = szel * bpp
+    nyers, sorok, elozo = zlib.decompress(idat), [], bytearray(sorhossz)
     for y in range(mag):
-        szuro, sor = nyers[y * (szel + 1)], bytearray(nyers[y * (szel + 1) + 1:(y + 1) * (szel + 1)])
-        for x in range(szel):
-            a, b = sor[x - 1] if x else 0, elozo[x]
-            c = elozo[x - 1] if x else 0
+        szuro, sor = nyers[y * (sorhossz + 1)], bytearray(nyers[y * (sorhossz + 1) + 1:(y + 1) * (sorhossz + 1)])
+        for x in range(sorhossz):
+            a, b = sor[x - bpp] if x >= bpp else 0, elozo[x]
+            c = elozo[x - bpp] if x >= bpp else 0
             p = a + b - c
             elore = a if abs(p - a) <= abs(p - b) and abs(p - a) <= abs(p - c) else b if abs(p - b) <= abs(p - c) else c
             sor[x] = (sor[x] + (0, a, b, (a + b) // 2, elore)[szuro]) & 255
         sorok.append(bytes(sor))
         elozo = sor
+    return szel, mag, bpp, paletta, sorok
+
+
+def png_olvasas(ut):
+    """The palette and the colour indices of an 8-bit palette PNG, rows unfiltered."""
+    _, _, bpp, paletta, sorok = png_sorok(ut.read_bytes())
+    if bpp != 1:
+        hiba(f"{ut.name} is not an 8-bit palette picture")
     return paletta, b"".join(sorok)
 
 

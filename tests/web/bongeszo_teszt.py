@@ -1,6 +1,7 @@
 # The web page in a real headless browser: runs typed into the page give the native program's logs and pictures,
 # with WebAssembly's vector instructions and without, a link replays a run, keys reach a quiet run in time, the speed
-# keys set the pace, the one-file page opens from disk, and markup from a file or the address stays text.
+# keys set the pace, the one-file page opens from disk, markup from a file stays text, and a link with an entry that
+# is missing or not a number's types nothing.
 # Usage: bongeszo_teszt.py <native vadonles> <build-web folder> [screenshot file]
 import pathlib
 import re
@@ -11,17 +12,18 @@ import time
 
 from selenium.webdriver.common.by import By
 
-from bongeszo import Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas
+from bongeszo import ORA_SOROK, Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas
 
 NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
 KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
 MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_web_"))
-ORA_SOROK = re.compile(rb"^(Kezdesi ido|Veg-ido|Ossz futasi ido):.*$", re.M)
 
 # Three runs, as entries and the keys after the dialog: step keys then V, normal mode and quiet mode to the end state.
 LEPESEK = ("20 20 40 150 0.3 0.05 0.5 0.0625", "x" * 30 + "V")
-NORMAL = ("10 12 15 40 0.5 0.1 0.5 0.05", "n")
+# Its last entry is long enough to wrap past its row of the console, and its link still holds it.
+HOSSZU = "0.05" + "0" * 44
+NORMAL = ("10 12 15 40 0.5 0.1 0.5 " + HOSSZU, "n")
 CSENDES = ("20 25 40 200 0.5 0.15 0.4 0.05", "c")
 NAGY = ("250 250 3000 30000 0.5 0.1 0.5 0.05", "")  # a large run, its keys typed as the checks go
 
@@ -42,6 +44,23 @@ def meres(oldal, kulcs):
     oldal.gepeles(kulcs)
     oldal.var(lambda: oldal.konzol().count("Sebességváltás") > elotte, "a speed change line", 5)
     return t, int(re.findall(r"Sebességváltás: \d+ időegység/mp \((\d+),", oldal.konzol())[-1])
+
+
+def link_hibak(oldal, cim, markup):
+    """A link with an entry a number cannot be, or with one missing (None: not in the address), is refused by name
+    before anything is typed."""
+    jo = {"N": "10", "M": "12", "Ra0": "15", "Zs0": "40", "RaSz": "0.5", "RaH": "0.1", "ZsSz": "0.5", "ZsH": "0.05"}
+    for mezo, ertek, vart in (("N", "10%0D20", "nem fogadható el"), ("ZsH", "0.05%0Dv", "nem fogadható el"),
+                              ("RaH", "0.1%0A", "nem fogadható el"), ("M", "1x2", "nem fogadható el"),
+                              ("RaSz", "0.5%20", "nem fogadható el"), ("N", markup, "nem fogadható el"),
+                              ("Zs0", "", "hiányzik"), ("Ra0", None, "hiányzik")):
+        cimzes = cim + "?" + "&".join(f"{m}={ertek if m == mezo else e}" for m, e in jo.items()
+                                      if m != mezo or ertek is not None)
+        oldal.megnyitas(cimzes)
+        oldal.var(lambda: f"A link {mezo} értéke {vart}" in oldal.szoveg("allapot"), f"{mezo} {vart} for {cimzes}", 5)
+        time.sleep(0.5)
+        if "Lapozhatunk?" not in oldal.konzol() or "mérete?" in oldal.konzol():
+            hiba(f"the page typed something for {cimzes}")
 
 
 def main():
@@ -66,11 +85,13 @@ def main():
             if modulok != ["vadonles.wasm" if vektoros else "vadonles_alap.wasm"]:
                 hiba(f"the page {'with' if vektoros else 'without'} vector instructions started {modulok}")
         link = oldal.szoveg("futas-link")
-        vart = cim + "?N=10&M=12&Ra0=15&Zs0=40&RaSz=0.5&RaH=0.1&ZsSz=0.5&ZsH=0.05&mod=n"
+        vart = cim + "?N=10&M=12&Ra0=15&Zs0=40&RaSz=0.5&RaH=0.1&ZsSz=0.5&ZsH=" + HOSSZU + "&mod=n"
         if link != vart:
             hiba(f"the link to the run: {link}")
 
-        # The replay link: the page turns the pages and types the entries; the run is the typed run.
+        # The replay link, opened in a new tab as whoever gets it would: the page turns the pages and types the
+        # entries; the run is the typed run.
+        oldal.d.switch_to.new_window("tab")
         oldal.d.get(link)
         oldal.befejezes(True)
         osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas")
@@ -124,10 +145,7 @@ def main():
         sajat.write_text("Saját tájékoztató " + markup + "\n", encoding="utf-8")
         oldal.d.find_element(By.ID, "sajat-hlp").send_keys(str(sajat))
         oldal.var(lambda: "Saját tájékoztató " + markup in oldal.konzol(), "the loaded help text as characters")
-        oldal.d.get(cim + "?N=" + markup.replace('"', "%22").replace(" ", "%20") + "&M=12")
-        oldal.var(lambda: "értéke nem fogadható el" in oldal.szoveg("allapot"), "the link's entry refused")
-        if markup[:35] not in oldal.konzol().replace("\n", ""):
-            hiba("the address's markup does not show as characters")
+        link_hibak(oldal, cim, markup.replace('"', "%22").replace(" ", "%20"))
         for kod in ("return window.betores", "return document.querySelectorAll('body img, #konzol b').length"):
             if oldal.d.execute_script(kod):
                 hiba(f"markup ran or became elements: {kod}")
