@@ -88,11 +88,21 @@ def png_sorok(adat):
     return szel, mag, bpp, paletta, sorok
 
 
+# The box of the turning mark that a step-mode key wait shows on an 800 x 600 screen (columns, rows; ends included).
+JEL_DOBOZ = (787, 791, 4, 10)
+
+
 def png_olvasas(ut):
-    """The palette and the colour indices of an 8-bit palette PNG, rows unfiltered."""
+    """The palette and the colour indices of an 8-bit palette PNG, rows unfiltered, with the turning mark's box
+    blanked: the mark turns every 100 ms for as long as a key wait lasts, so it shows how long the wait took (a tap
+    under load, a pipe at once), not the run."""
     _, _, bpp, paletta, sorok = png_sorok(ut.read_bytes())
     if bpp != 1:
         hiba(f"{ut.name} is not an 8-bit palette picture")
+    sorok = [bytearray(s) for s in sorok]
+    x0, x1, y0, y1 = JEL_DOBOZ
+    for sor in sorok[y0:y1 + 1]:
+        sor[x0:x1 + 1] = bytes(x1 - x0 + 1)
     return paletta, b"".join(sorok)
 
 

@@ -163,7 +163,9 @@ def erintesek(oldal, cim, nativ):
         if ORA_SOROK.sub(b"", naplo.read_bytes()) != ORA_SOROK.sub(b"", (nativ / naplo.name).read_bytes()):
             hiba(f"{felirat}: the log of the tapped run differs from the native log")
         if png_olvasas(kep) != png_olvasas(nativ / kep.name):
-            hiba(f"{felirat}: the picture of the tapped run differs from the native picture")
+            shutil.copy(kep, KEPEK / f"erintes_{szel}x{mag}.png")
+            hiba(f"{felirat}: the picture of the tapped run differs from the native picture; it is kept as "
+                 f"{KEPEK / f'erintes_{szel}x{mag}.png'}")
 
 
 def vezerlok(oldal, cim):
