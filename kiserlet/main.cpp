@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Azonossag.h"
+#include "Eredet.h"
 #include "Eredmenyfajl.h"
 #include "Grafikon.h"
 #include "Haladas.h"
@@ -21,6 +23,7 @@
 #include "kilepes.h"
 #include "kodlap.h"
 #include "szoveg.h"
+#include "verzio.h"
 
 namespace {
 
@@ -53,6 +56,12 @@ void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
     HaladasFutasKesz();
 }
 
+// A file written whole at the end through CsereIras; false when it cannot be.
+bool Mentes(const std::string& Nev, const std::string& Tartalom)
+{
+    return CsereIras(Nev, [&](std::FILE* Ki) { return std::fwrite(Tartalom.data(), 1, Tartalom.size(), Ki) == Tartalom.size(); });
+}
+
 // Ctrl+C or SIGTERM: the lines of the runs done are in the file, whole; the rest is left.
 void Megszakitaskor()
 {
@@ -79,8 +88,12 @@ int main(int argc, char** argv)
     App.get_formatter()->column_width(24);
     App.option_defaults()->group(Ki("Kapcsolók"_cp));
     App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_cp));
+    App.set_version_flag("--version", std::string("vadonles_kiserlet ") + VERZIO,
+                         Ki("Kiírja a program verzióját, és kilép."_cp));
 
-    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, KepNev, IdosorNev;
+    const std::time_t Kezdes = std::time(nullptr);
+    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, IdosorNev, OsszegzesNev;
+    std::vector<std::string> KepNevek;
     std::vector<std::string> Reszek;
     int Jobs = ElerhetoProcesszorok();
     bool Naplok = false, Folytat = false, FuggetlenMagok = false;
@@ -95,7 +108,9 @@ int main(int argc, char** argv)
         ->type_name("FAJL");
     App.add_option("-o,--eredmeny", EredmenyNev,
                    Ki("Az eredményfájl neve (alapból eredmeny.csv): futásonként egy sor,\n"
-                      "a sorok, azokon belül az ismétlések sorrendjében."_cp))
+                      "a sorok, azokon belül az ismétlések sorrendjében. Mellé kerül <FAJL>.json:\n"
+                      "a program és verziója, a parancssor, a táblázat SHA-256-ja, a magok\n"
+                      "szabálya, a kezdés és a befejezés ideje, a futások száma."_cp))
         ->type_name("FAJL");
     App.add_option("-j,--jobs", Jobs,
                    Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
@@ -110,12 +125,20 @@ int main(int argc, char** argv)
     App.add_flag("--naplok", Naplok,
                  Ki("Minden futás megírja a vadonles futási naplóját is, a munkakönyvtárba:\n"
                     "Ragadozas_NxM_<Sor>_<Ismetles>.csv."_cp));
-    App.add_option("--kep", KepNev,
+    App.add_option("--kep", KepNevek,
                    Ki("Grafikon: soronként a futások aránya, amelyekben mindkét faj még él,\n"
-                      "az idő függvényében; PNG, vagy .svg végű névvel SVG (nyomtatáshoz)."_cp))
-        ->type_name("KEP.png");
+                      "az idő függvényében, 95 %-os sávval; PNG, vagy .svg végű névvel SVG\n"
+                      "(nyomtatáshoz). Többször is megadható (például PNG és SVG)."_cp))
+        ->type_name("KEP.png")
+        ->allow_extra_args(false);
+    App.add_option("--osszegzes", OsszegzesNev,
+                   Ki("Az összegzés fájlba is, hosszú táblázatként R-hez és pandashoz: soronként\n"
+                      "és mutatónként egy sor (Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;\n"
+                      "Ertek;AlsoKorlat), pontosvesszővel, tizedesponttal."_cp))
+        ->type_name("FAJL");
     App.add_flag("--vilagos", Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_cp));
-    App.add_flag("--log-ido", Kep.LogIdo, Ki("A grafikon időtengelye logaritmikus, 1-től."_cp));
+    App.add_flag("--log-ido", Kep.LogIdo,
+                 Ki("A grafikon időtengelye logaritmikus, az első futás végétől."_cp));
     App.add_option("--idosor", IdosorNev,
                    Ki("Idősor: minden futás 200 időegységenként egy sort kap, a futási napló\n"
                       "átlagaival (Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl), a futások\n"
@@ -142,6 +165,9 @@ int main(int argc, char** argv)
         App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::fputs(App.help().c_str(), stdout);
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("%s\n", App.version().c_str());
         return 0;
     } catch (const CLI::ParseError& Hiba) {
         HibaUzenet(std::string("Hibás parancssor: "_cp) + Hiba.what() + std::string(" (--help: súgó)"_cp));
@@ -174,7 +200,12 @@ int main(int argc, char** argv)
     for (const std::string& R : Reszek) Bemenetek.push_back({R, std::string("egy rész"_cp)});
     Kimenetek.push_back({EredmenyNev, std::string("az eredményfájl"_cp)});
     if (!IdosorNev.empty()) Kimenetek.push_back({IdosorNev, std::string("az idősor"_cp)});
-    if (!KepNev.empty()) Kimenetek.push_back({KepNev, std::string("a grafikon"_cp)});
+    std::vector<TFajlSzerep> Vegen;  // the outputs written whole at the end
+    for (const std::string& K : KepNevek) Vegen.push_back({K, std::string("a grafikon"_cp)});
+    if (!OsszegzesNev.empty()) Vegen.push_back({OsszegzesNev, std::string("az összegzés"_cp)});
+    const std::string EredetNev = EredmenyNev + ".json";
+    Vegen.push_back({EredetNev, std::string("az eredmény leírása"_cp)});
+    Kimenetek.insert(Kimenetek.end(), Vegen.begin(), Vegen.end());
     if (const std::string Azonos = AzonosKimenet(Bemenetek, Kimenetek); !Azonos.empty()) {
         HibaUzenet(Azonos);
         return EX_CANTCREAT;
@@ -197,10 +228,12 @@ int main(int argc, char** argv)
         return EX_DATAERR;
     }
 
-    if (!KepNev.empty() && !CsereIrhato(KepNev)) {
-        HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
+    const auto NemIrhato = [](const TFajlSzerep& F) {
+        HibaUzenet(Utf8BolCp852(F.Nev) + ": " + F.Szerep + std::string(" nem írható"_cp));
         return EX_CANTCREAT;
-    }
+    };
+    for (const TFajlSzerep& F : Vegen)
+        if (!CsereIrhato(F.Nev)) return NemIrhato(F);
     const auto Megnyitas = [&](TKimenet& K, const std::string& Nev, std::string_view Fejlec, uint64_t Hossz) {
         return Hossz > 0 ? KimenetFolytatas(K, Nev, Hossz) : KimenetLetrehozas(K, Nev, Fejlec);
     };
@@ -233,12 +266,15 @@ int main(int argc, char** argv)
 
     std::erase_if(SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
     std::fputs(Ki(OsszegzoTabla(Sorok, SorFutasai)).c_str(), stdout);
-    if (!KepNev.empty()) {
-        GrafikonRajzolas(Sorok, SorFutasai, Kep);
-        if (!GrafikonMentes(KepNev)) {
-            HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
-            return EX_CANTCREAT;
-        }
-    }
+    // Vegen in its order: the charts, the summary, the record.
+    if (!KepNevek.empty()) GrafikonRajzolas(Sorok, SorFutasai, Kep);
+    for (size_t K = 0; K < KepNevek.size(); ++K)
+        if (!GrafikonMentes(KepNevek[K])) return NemIrhato(Vegen[K]);
+    if (!OsszegzesNev.empty() && !Mentes(OsszegzesNev, OsszegzoFajl(Sorok, SorFutasai)))
+        return NemIrhato(Vegen[KepNevek.size()]);
+    TEredet Eredet{std::vector<std::string>(argv, argv + argc), TablaNev, FuggetlenMagok, Resz, Reszek, Kezdes,
+                   std::time(nullptr), 0};
+    for (const TSorFutasai& S : SorFutasai) Eredet.Futasok += int64_t(S.Eredmenyek.size());
+    if (!Mentes(EredetNev, EredetJson(Eredet))) return NemIrhato(Vegen.back());
     Halt(0);
 }

@@ -56,8 +56,45 @@ for valtozat in "" "--vilagos --log-ido"; do
   kiserlet tobb.csv -o kep.csv --kep tuleles.png $valtozat
   [ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $valtozat"
 done
-kiserlet tobb.csv -o kep.csv --kep tuleles.svg
+# PNG and SVG from one run, beside the summary file.
+kiserlet tobb.csv -o kep.csv --kep tuleles.svg --kep tuleles2.png --osszegzes osszegzes.csv
 [ "$KOD" -eq 0 ] && head -c 5 tuleles.svg | grep -q '^<svg' && tail -n 1 tuleles.svg | grep -q '^</svg>$' || hiba "no SVG chart"
+[ "$(head -c 8 tuleles2.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart beside the SVG"
+[ "$(grep -c '<polyline data-sor=' tuleles.svg)" -eq 3 ] || hiba "not a curve for each of the 3 rows"
+# The summary file's figures are those of the results file: runs, ends, and the median (an interpolated quartile
+# that rests on a run that reached MaxT is a lower bound). Row 3 has runs that reached MaxT, rows 1 and 2 none.
+awk -F';' 'BEGIN { CONVFMT = "%.17g" }
+  NR > 1 {
+    n[$1]++; v[$1, $14]++; t[$1, n[$1]] = $13
+  }
+  END {
+    for (s in n) {
+      m = n[s]; for (i = 1; i <= m; i++) r[i] = t[s, i]
+      for (i = 2; i <= m; i++) for (j = i; j > 1 && r[j - 1] > r[j]; j--) { x = r[j]; r[j] = r[j - 1]; r[j - 1] = x }
+      h = (m - 1) / 2; a = int(h); f = h - a
+      med = a + 1 < m ? r[a + 1] + f * (r[a + 2] - r[a + 1]) : r[m]
+      printf "%s;Futasok;%d;0\n%s;RagadozokKihaltak;%d;0\n%s;ZsakmanyKihalt;%d;0\n%s;MaxTig;%d;0\n%s;TMedian;%s;%d\n",
+        s, m, s, v[s, "ragadozok"], s, v[s, "zsakmany"], s, v[s, "maxT"], s, med, (m - v[s, "maxT"] <= int(h + 0.999999))
+    }
+  }' <(tr -d '\r' <kep.csv) | sort >ujraszamolt
+grep -E ';(Futasok|RagadozokKihaltak|ZsakmanyKihalt|MaxTig|TMedian);' osszegzes.csv | tr -d '\r' |
+  awk -F';' '{ print $1 ";" $11 ";" $12 ";" $13 }' | sort >osszegzesbol
+diff ujraszamolt osszegzesbol >/dev/null || hiba "the summary file differs from the results: $(diff ujraszamolt osszegzesbol)"
+grep -q '^3;.*;MaxTig;[1-9]' osszegzes.csv && grep -q '^1;.*;MaxTig;0;0' osszegzes.csv || hiba "rows with and without runs at MaxT expected"
+[ "$(head -n 1 osszegzes.csv)" = "Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;Ertek;AlsoKorlat$CRLF" ] ||
+  hiba "summary file header: $(head -n 1 osszegzes.csv)"
+# The version of every program, and the record beside the results: valid JSON, the table's hash that of sha256sum.
+VERZIO=$("$KISERLET" --version)
+[[ "$VERZIO" =~ ^vadonles_kiserlet\ [-+._0-9A-Za-z]+$ ]] || hiba "--version: $VERZIO"
+[ "$("$VADONLES" --version)" = "vadonles ${VERZIO#* }" ] || hiba "vadonles --version: $("$VADONLES" --version)"
+/usr/bin/python3 - kep.csv.json "$(sha256sum tobb.csv | cut -d' ' -f1)" "${VERZIO#* }" <<'PY' || hiba "the record kep.csv.json: $(cat kep.csv.json)"
+import json, sys
+r = json.load(open(sys.argv[1], encoding="utf-8"))
+assert r["program"] == "vadonles_kiserlet" and r["verzio"] == sys.argv[3], r
+assert r["tabla"] == {"fajl": "tobb.csv", "sha256": sys.argv[2]}, r
+assert r["parancssor"][1:] == ["tobb.csv", "-o", "kep.csv", "--kep", "tuleles.svg", "--kep", "tuleles2.png", "--osszegzes", "osszegzes.csv"], r
+assert r["magok"] == "kozos" and r["futasok"] == 11 and r["kezdes"] <= r["befejezes"], r
+PY
 cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
 [ "$(wc -l <j1.csv)" -eq 12 ] || hiba "11 runs and a header expected, not $(wc -l <j1.csv) lines"
 for k in 1 2 3; do
@@ -94,6 +131,8 @@ for j in 1 2; do
     [ "$KOD" -eq 0 ] || hiba "-j $j, $n parts: the join failed with $KOD: $(cat hibak)"
     cmp -s ossz.csv j1.csv && cmp -s ossz_idosor.csv idosor1.csv && cmp -s ki osszegzes1 && [ -s ossz.png ] ||
       hiba "-j $j, $n parts: the join is not the one-machine run"
+    grep -q "\"reszek\": \[" ossz.csv.json && [ "$(grep -c '"fajl": "r\?i\?_[0-9].csv"' ossz.csv.json)" -eq $((2 * n)) ] ||
+      hiba "-j $j, $n parts: the record of the join does not name the parts: $(cat ossz.csv.json)"
   done
 done
 # What a join refuses, naming the run or the line: a part missing or cut short, a run twice, a line not of the table.
@@ -171,7 +210,8 @@ cp egy.csv egy_eredeti.csv
 ln -sf egy.csv lanc.csv
 for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /proc/eredmeny.csv" "73 egy.csv -o ." "73 egy.csv --kep /proc/k.png" \
   "73 egy.csv -o egy.csv" "73 egy.csv --kep egy.csv" "73 egy.csv -o lanc.csv" "73 egy.csv --idosor ./eredmeny.csv" \
-  "73 egy.csv -o x.csv --kep x.csv" "73 egy.csv --osszesit j1.csv -o j1.csv" \
+  "73 egy.csv -o x.csv --kep x.csv" "73 egy.csv --osszesit j1.csv -o j1.csv" "73 egy.csv --osszegzes egy.csv" \
+  "73 egy.csv --kep a.png --kep a.png" "73 egy.csv --osszegzes eredmeny.csv.json" "73 egy.csv --kep k.svg --osszegzes k.svg" \
   "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" "64"; do
   read -r vart args <<<"$eset"
   # shellcheck disable=SC2086  # the arguments are words

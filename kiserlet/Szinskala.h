@@ -1,0 +1,6 @@
+// The ordered colour scale of the charts: dark blue through green to yellow, read the same in grey and by the colour-blind.
+#pragma once
+#include <cstdint>
+
+// The colour at share T (0..1, clamped) of the scale, as 0xRRGGBB, interpolated between its control points.
+uint32_t SkalaSzin(double T);
