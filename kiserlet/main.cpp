@@ -53,7 +53,7 @@ void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
     if (Idosor.Fajl) KimenetIras(Idosor, Idosorai);
     KimenetIras(Eredmeny, EredmenySor(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E));
     SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
-    HaladasFutasKesz();
+    HaladasFutasKesz(Sorok[size_t(F.Sor)].MaxT, E.T);
 }
 
 // A file written whole at the end through CsereIras; false when it cannot be.
@@ -256,7 +256,9 @@ int main(int argc, char** argv)
     for (TMegvan& M : Megvan) M.Hely -= Elotag;
     JelzesKezelesInditas();
     JelzeskorTeendo(Megszakitaskor);
-    HaladasInditas(static_cast<int64_t>(Futasok.size()));
+    double MaxIdo = 0;
+    for (const TFutas& F : Futasok) MaxIdo += double(Sorok[size_t(F.Sor)].MaxT);
+    HaladasInditas(static_cast<int64_t>(Futasok.size()), MaxIdo);
     Vegrehajtas(Sorok, Futasok, Megvan, Jobs, Naplok, Idosor.Fajl != nullptr, Kesz, HaladasLepesek);
     HaladasVege();
     JelzeskorTeendo(nullptr);

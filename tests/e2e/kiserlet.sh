@@ -319,6 +319,12 @@ fi
 script -qec "$KISERLET tobb.csv -o terminal.csv" /dev/null >terminal_ki </dev/null
 grep -q $'\r[0-9]*/11 futás, [0-9]* időegység/s, eltelt 0:00:0[0-9], hátra' terminal_ki || hiba "no progress line on a terminal"
 cmp -s terminal.csv j1.csv || hiba "the results on a terminal differ"
+# The remaining time counts the time units the runs left may take, not the runs: 40 quick runs done and a long one
+# begun still leave the long one's time, not 0.
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;40;10000\n20;20;40;150;0.2;0.05;0.5;0.0625;1;20000000\n' >hosszu_vege.csv
+script -qec "$KISERLET hosszu_vege.csv -j 1 -o hosszu_vege_e.csv" /dev/null >terminal_ki </dev/null
+SOR=$(tr '\r' '\n' <terminal_ki | grep -m 1 '^40/41 futás')
+[[ "$SOR" =~ hátra\ legfeljebb\ ~0:00:0[1-9] ]] || hiba "the remaining time with the long run begun: $SOR"
 mkdir Ragadozas_10x12_1_2.csv
 script -qec "$KISERLET egy.csv --naplok -j 1" /dev/null >terminal_ki </dev/null || true
 grep -q $'\r\e\\[K1\\. sor, 2\\. ismétlés: a naplófájl nem hozható létre' terminal_ki ||
