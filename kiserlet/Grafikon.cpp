@@ -1,7 +1,6 @@
-// The survival chart drawn on the program's own graphics surface in 8x16 letters (the title twice as large): axes
-// with ticks and titles, a stepped curve two pixels thick for every row with its 95 % band and a mark where runs
-// reached MaxT alive, and a key below the plot, a line per row or a colour scale. The surface's indices above the
-// 16 standard colours hold the chart's own; the same chart is written beside it as SVG, for a name ending in ".svg".
+// The survival chart drawn on the sheet in 8x16 letters (the title twice as large): axes with ticks and titles, a
+// stepped curve two pixels thick for every row with its 95 % band and a mark where runs reached MaxT alive, and a
+// key below the plot, a line per row or a colour scale.
 #include "Grafikon.h"
 
 #include <algorithm>
@@ -9,21 +8,16 @@
 #include <cmath>
 
 #include "Bejegyzesek.h"
+#include "Rajzlap.h"
 #include "Szinskala.h"
 #include "Tabla.h"
 #include "Tuleles.h"
-#include "betukeszlet.h"
-#include "csere_iras.h"
-#include "grafika.h"
-#include "kodlap.h"
 #include "paletta.h"
-#include "png_iras.h"
 #include "szamiras.h"
 #include "szoveg.h"
 
 namespace {
 
-constexpr int BETU = 8, BETUMAG = 16;  // a letter's width and height
 constexpr int SZEL = 1200;
 constexpr int BAL = 8 * BETU, JOBB = SZEL - 5 * BETU, FELSO = 6 * BETUMAG, ALSO = FELSO + 560;  // the plot's frame
 constexpr int BELSO = 8;  // 100 % and 0 % stand this far inside the frame, so that no curve lies on it
@@ -36,109 +30,12 @@ constexpr uint32_t KULON_SZINEK[] = {0xE69F00, 0x56B4E9, 0x009E73, 0x0072B2, 0xD
 constexpr std::array<std::array<int, 4>, 4> SZAGGATASOK = {{{0, 0, 0, 0}, {8, 4, 0, 0}, {2, 3, 0, 0}, {8, 3, 2, 3}}};
 
 TGrafikonBeallitas B;
-int Hatter, Tinta;                  // the background, and the axes and letters: standard colours
-std::array<uint32_t, 256> Paletta;  // the colours of the surface's indices, the first 16 the standard ones
-size_t Szinek;                      // in use
-std::string Svg;                    // the chart as SVG, drawn beside the pixels
-int64_t Kezdo, MaxT;                // the time axis
-
-enum TIgazitas { BALRA, KOZEPRE, JOBBRA };
+int64_t Kezdo, MaxT;  // the time axis
 
 struct TStilus {
     uint32_t Szin;  // 0xRRGGBB
     int Szaggatas;  // in SZAGGATASOK
 };
-
-// The index of a colour: its own while the palette has room, then the nearest one in it.
-int Index(uint32_t Szin)
-{
-    const auto Csatorna = [](uint32_t Sz, int Eltolas) { return int((Sz >> Eltolas) & 0xFF); };
-    size_t Legjobb = 0;
-    int LegkisebbTav = INT32_MAX;
-    for (size_t K = 0; K < Szinek; ++K) {
-        int Tav = 0;
-        for (const int E : {16, 8, 0}) Tav += (Csatorna(Paletta[K], E) - Csatorna(Szin, E)) * (Csatorna(Paletta[K], E) - Csatorna(Szin, E));
-        if (Tav < LegkisebbTav) LegkisebbTav = Tav, Legjobb = K;
-    }
-    if (LegkisebbTav == 0 || Szinek == Paletta.size()) return int(Legjobb);
-    Paletta[Szinek] = Szin;
-    return int(Szinek++);
-}
-
-// A colour faded into the background, as a band is drawn.
-uint32_t Halvany(uint32_t Szin, double Fedes)
-{
-    uint32_t Ki = 0;
-    for (const int E : {16, 8, 0}) {
-        const double A = (Szin >> E) & 0xFF, H = (PALETTA[Hatter] >> E) & 0xFF;
-        Ki |= static_cast<uint32_t>(std::lround(H + Fedes * (A - H))) << E;
-    }
-    return Ki;
-}
-
-std::string SzinKod(uint32_t Szin)
-{
-    char Kod[8];
-    std::snprintf(Kod, sizeof Kod, "#%06X", static_cast<unsigned>(Szin & 0xFFFFFF));
-    return Kod;
-}
-
-void Kitoltes(int X1, int Y1, int X2, int Y2, int Szine)
-{
-    SetFillStyle(TELI_KITOLTES, Szine);
-    Bar(X1, Y1, X2, Y2);
-}
-
-// A filled rectangle, in pixels and in the SVG.
-void Teglalap(int X1, int Y1, int X2, int Y2, int Szine)
-{
-    Kitoltes(X1, Y1, X2, Y2, Szine);
-    Svg += "<rect x=\"" + std::to_string(X1) + "\" y=\"" + std::to_string(Y1) + "\" width=\"" +
-           std::to_string(X2 - X1 + 1) + "\" height=\"" + std::to_string(Y2 - Y1 + 1) + "\" fill=\"" +
-           SzinKod(Paletta[size_t(Szine)]) + "\"/>\n";
-}
-
-// CP852 text as SVG text in UTF-8, with the three characters that mark up escaped.
-std::string SvgSzoveg(std::string_view Cp852)
-{
-    std::string Ki;
-    for (const char C : Cp852BolUtf8(Cp852))
-        Ki += C == '&' ? "&amp;" : C == '<' ? "&lt;" : C == '>' ? "&gt;" : std::string(1, C);
-    return Ki;
-}
-
-int Szelesseg(std::string_view Szoveg) { return BETU * int(Szoveg.size()); }
-
-// CP852 text in 8x16 letters, each pixel a Nagyitas x Nagyitas block, from its top and its left edge, centre or
-// right edge at X; in the SVG in a monospaced font of the same size.
-void Felirat(int X, int Y, std::string_view Szoveg, TIgazitas Igazitas = BALRA, int Nagyitas = 1)
-{
-    static constexpr const char* HORGONY[] = {"start", "middle", "end"};
-    Svg += "<text x=\"" + std::to_string(X) + "\" y=\"" + std::to_string(Y + 12 * Nagyitas) + "\" font-size=\"" +
-           std::to_string(13 * Nagyitas) + "\" text-anchor=\"" + HORGONY[Igazitas] + "\">" + SvgSzoveg(Szoveg) +
-           "</text>\n";
-    X -= Igazitas == BALRA ? 0 : Nagyitas * Szelesseg(Szoveg) / (Igazitas == KOZEPRE ? 2 : 1);
-    for (const char Kar : Szoveg) {
-        const uint8_t* Jel = BETUKESZLET16[static_cast<uint8_t>(Kar)];
-        for (int Sor = 0; Sor < BETUMAG; ++Sor)
-            for (int Osz = 0; Osz < BETU; ++Osz)
-                if (Jel[Sor] & (0x80 >> Osz))
-                    Kitoltes(X + Osz * Nagyitas, Y + Sor * Nagyitas, X + (Osz + 1) * Nagyitas - 1,
-                             Y + (Sor + 1) * Nagyitas - 1, Tinta);
-        X += BETU * Nagyitas;
-    }
-}
-
-// A step of 1, 2 or 5 times a power of ten that cuts 0..Max into at most 8 pieces.
-int64_t Lepeskoz(int64_t Max)
-{
-    int64_t Hatvany = 1;
-    for (;;) {
-        for (const int64_t Szorzo : {1, 2, 5})
-            if (Max / (Szorzo * Hatvany) <= 8) return Szorzo * Hatvany;
-        Hatvany *= 10;
-    }
-}
 
 // Where time Ido stands on the axis, 0 at its start and 1 at MaxT; a logarithmic axis starts at Kezdo.
 double Hely(double Ido)
@@ -160,16 +57,16 @@ int Y(double Arany) { return ALSO - BELSO - int(std::lround(Arany * (ALSO - FELS
 
 void Tengelyek(const std::string& Azonosak)
 {
-    Teglalap(BAL, FELSO, JOBB, FELSO, Tinta), Teglalap(BAL, ALSO, JOBB, ALSO, Tinta);
-    Teglalap(BAL, FELSO, BAL, ALSO, Tinta), Teglalap(JOBB, FELSO, JOBB, ALSO, Tinta);
+    Teglalap(BAL, FELSO, JOBB, FELSO, Tinta()), Teglalap(BAL, ALSO, JOBB, ALSO, Tinta());
+    Teglalap(BAL, FELSO, BAL, ALSO, Tinta()), Teglalap(JOBB, FELSO, JOBB, ALSO, Tinta());
     for (int Szazalek = 0; Szazalek <= 100; Szazalek += 25) {
         const int Sz = Y(Szazalek / 100.0);
-        Teglalap(BAL - 6, Sz, BAL - 1, Sz, Tinta);
+        Teglalap(BAL - 6, Sz, BAL - 1, Sz, Tinta());
         Felirat(BAL - 10, Sz - BETUMAG / 2, std::string(std::string_view(EgeszStr(Szazalek))) + " %", JOBBRA);
     }
     const auto Jel = [&](int64_t T) {
         const int Xj = X(double(T));
-        Teglalap(Xj, ALSO + 1, Xj, ALSO + 6, Tinta);
+        Teglalap(Xj, ALSO + 1, Xj, ALSO + 6, Tinta());
         Felirat(Xj, ALSO + 10, std::string_view(EgeszStr(T)), KOZEPRE);
     };
     if (B.LogIdo) {
@@ -222,7 +119,7 @@ TOszlopok Oszlopok(const std::vector<TTulelesLepes>& Tuleles, int64_t SorMaxT)
 
 void Sav(const TOszlopok& O, uint32_t Szin, double Fedes, int Sor)
 {
-    const int Szine = Index(Halvany(Szin, Fedes));
+    const int Szine = SzinIndex(Halvany(Szin, Fedes));
     for (size_t K = 0; K < O.Gorbe.size(); ++K) Kitoltes(BAL + 1 + int(K), O.Felso[K], BAL + 1 + int(K), O.Also[K], Szine);
     std::string Also = Lepcsok(BAL + 1, O.Also), Visszafele;
     // The lower edge from right to left, so that the two edges make one outline.
@@ -232,9 +129,9 @@ void Sav(const TOszlopok& O, uint32_t Szin, double Fedes, int Sor)
         Visszafele += " " + Also.substr(Kezd, Vege - Kezd);
         Vege = Eleje == std::string::npos ? 0 : Eleje;
     }
-    Svg += "<polygon data-sav=\"" + std::to_string(Sor) + "\" points=\"" + Lepcsok(BAL + 1, O.Felso) + Visszafele +
+    SvgElem("<polygon data-sav=\"" + std::to_string(Sor) + "\" points=\"" + Lepcsok(BAL + 1, O.Felso) + Visszafele +
            "\" fill=\"" + SzinKod(Szin) + "\" fill-opacity=\"" + std::string(std::string_view(ValosStr(Fedes, 0, 2))) +
-           "\" stroke=\"none\"/>\n";
+           "\" stroke=\"none\"/>\n");
 }
 
 // Whether the dash pattern draws at length Hossz along the line.
@@ -259,19 +156,19 @@ std::string SzaggatasSvg(int Szaggatas)
 // A horizontal piece of line two pixels thick from X1 to X2 in a style, as the key shows a row's line.
 void Vonaldarab(int X1, int X2, int Yv, const TStilus& S)
 {
-    const int Szine = Index(S.Szin);
+    const int Szine = SzinIndex(S.Szin);
     for (int Xv = X1; Xv <= X2; ++Xv)
         if (Rajzol(S.Szaggatas, Xv - X1)) Kitoltes(Xv, Yv, Xv, Yv + 1, Szine);
-    Svg += "<line x1=\"" + std::to_string(X1) + "\" y1=\"" + std::to_string(Yv + 1) + "\" x2=\"" + std::to_string(X2) +
+    SvgElem("<line x1=\"" + std::to_string(X1) + "\" y1=\"" + std::to_string(Yv + 1) + "\" x2=\"" + std::to_string(X2) +
            "\" y2=\"" + std::to_string(Yv + 1) + "\" stroke=\"" + SzinKod(S.Szin) + "\" stroke-width=\"2\"" +
-           SzaggatasSvg(S.Szaggatas) + "/>\n";
+           SzaggatasSvg(S.Szaggatas) + "/>\n");
 }
 
 // A row's curve, joined by vertical steps, two pixels thick, its flat pieces in its line style (the steps always
 // drawn, so that no drop goes missing in a gap); and a mark at its end where runs reached MaxT alive.
 void Gorbe(const TOszlopok& O, const TStilus& S, int Sor, bool Cenzuralt)
 {
-    const int Szine = Index(S.Szin);
+    const int Szine = SzinIndex(S.Szin);
     int Elozo = O.Gorbe[0], Hossz = 0;
     for (size_t K = 0; K < O.Gorbe.size(); ++K) {
         const int Xk = BAL + 1 + int(K), Yk = O.Gorbe[K];
@@ -280,14 +177,14 @@ void Gorbe(const TOszlopok& O, const TStilus& S, int Sor, bool Cenzuralt)
         Hossz += 1 + std::abs(Yk - Elozo);
         Elozo = Yk;
     }
-    Svg += "<polyline data-sor=\"" + std::to_string(Sor) + "\" points=\"" + Lepcsok(BAL + 1, O.Gorbe) +
-           "\" fill=\"none\" stroke=\"" + SzinKod(S.Szin) + "\" stroke-width=\"2\"" + SzaggatasSvg(S.Szaggatas) + "/>\n";
+    SvgElem("<polyline data-sor=\"" + std::to_string(Sor) + "\" points=\"" + Lepcsok(BAL + 1, O.Gorbe) +
+           "\" fill=\"none\" stroke=\"" + SzinKod(S.Szin) + "\" stroke-width=\"2\"" + SzaggatasSvg(S.Szaggatas) + "/>\n");
     if (!Cenzuralt) return;
     const int Xv = BAL + int(O.Gorbe.size()), Yv = O.Gorbe.back();
     Kitoltes(Xv - 1, Yv - 6, Xv, Yv + 7, Szine);
-    Svg += "<line data-cenzura=\"" + std::to_string(Sor) + "\" x1=\"" + std::to_string(Xv) + "\" y1=\"" +
+    SvgElem("<line data-cenzura=\"" + std::to_string(Sor) + "\" x1=\"" + std::to_string(Xv) + "\" y1=\"" +
            std::to_string(Yv - 6) + "\" x2=\"" + std::to_string(Xv) + "\" y2=\"" + std::to_string(Yv + 8) +
-           "\" stroke=\"" + SzinKod(S.Szin) + "\" stroke-width=\"2\"/>\n";
+           "\" stroke=\"" + SzinKod(S.Szin) + "\" stroke-width=\"2\"/>\n");
 }
 
 // "Sor r" and the entries in which the chart's rows differ, so that the key tells the curves apart.
@@ -342,7 +239,7 @@ std::vector<TStilus> Stilusok(const std::vector<TKiserletSor>& Sorok, const std:
         // The scale's end that would vanish into the background is left out: the dark end on black, the light on white.
         const uint32_t Szin = !Skala.empty() ? SkalaSzin(B.Vilagos ? 0.9 * Skala[K] : 0.2 + 0.8 * Skala[K])
                               : K % Kulon < Kulon - 1 ? KULON_SZINEK[K % Kulon]
-                                                      : PALETTA[Tinta];
+                                                      : PALETTA[Tinta()];
         const auto Azonos = std::count_if(Ki.begin(), Ki.end(), [&](const TStilus& S) { return S.Szin == Szin; });
         Ki.push_back({Szin, int(size_t(Azonos) % SZAGGATASOK.size())});
     }
@@ -359,22 +256,22 @@ void SkalaKulcs(int Yk, std::string_view Nev, const std::string& Min, const std:
     Felirat(BAL, Yk, Nev);
     Felirat(X0 - BETU, Yk, Min, JOBBRA);
     Felirat(X0 + SAV + BETU, Yk, Max);
-    Svg += "<defs><linearGradient id=\"skala\">";
+    SvgElem("<defs><linearGradient id=\"skala\">");
     for (int K = 0; K <= 10; ++K) {
         const double T = K / 10.0;
-        Svg += "<stop offset=\"" + std::string(std::string_view(ValosStr(T, 0, 1))) + "\" stop-color=\"" +
-               SzinKod(SkalaSzin(B.Vilagos ? 0.9 * T : 0.2 + 0.8 * T)) + "\"/>";
+        SvgElem("<stop offset=\"" + std::string(std::string_view(ValosStr(T, 0, 1))) + "\" stop-color=\"" +
+               SzinKod(SkalaSzin(B.Vilagos ? 0.9 * T : 0.2 + 0.8 * T)) + "\"/>");
     }
-    Svg += "</linearGradient></defs>\n<rect x=\"" + std::to_string(X0) + "\" y=\"" + std::to_string(Yk + 2) +
-           "\" width=\"" + std::to_string(SAV) + "\" height=\"12\" fill=\"url(#skala)\"/>\n";
+    SvgElem("</linearGradient></defs>\n<rect x=\"" + std::to_string(X0) + "\" y=\"" + std::to_string(Yk + 2) +
+           "\" width=\"" + std::to_string(SAV) + "\" height=\"12\" fill=\"url(#skala)\"/>\n");
     for (int K = 0; K < LEPCSOK; ++K) {
         const double T = (K + 0.5) / LEPCSOK;
         Kitoltes(X0 + K * SAV / LEPCSOK, Yk + 2, X0 + (K + 1) * SAV / LEPCSOK - 1, Yk + 13,
-                 Index(SkalaSzin(B.Vilagos ? 0.9 * T : 0.2 + 0.8 * T)));
+                 SzinIndex(SkalaSzin(B.Vilagos ? 0.9 * T : 0.2 + 0.8 * T)));
     }
     for (const double T : Skala) {
         const int Xt = X0 + int(std::lround(T * (SAV - 1)));
-        Teglalap(Xt, Yk + 15, Xt, Yk + 19, Tinta);
+        Teglalap(Xt, Yk + 15, Xt, Yk + 19, Tinta());
     }
 }
 
@@ -384,10 +281,6 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
                       const TGrafikonBeallitas& Beallitas)
 {
     B = Beallitas;
-    Hatter = B.Vilagos ? 15 : 0, Tinta = B.Vilagos ? 0 : 15;
-    std::copy(std::begin(PALETTA), std::end(PALETTA), Paletta.begin());
-    std::fill(Paletta.begin() + 16, Paletta.end(), 0);
-    Szinek = std::size(PALETTA);
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorok, Futasok);
     std::vector<double> Skala;
     const std::vector<TStilus> Stilus = Stilusok(Sorok, Futasok, Eltero, Skala);
@@ -397,15 +290,8 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
     if (Soronkent)
         for (size_t K = 0; K < Futasok.size(); ++K)
             KulcsSorok += Kulcsok.emplace_back(Tordeles(Cimke(Sorok, Futasok, Eltero, K))).size();
-    GrafikaMeret(SZEL, KULCS_FELSO + int(KulcsSorok) * SORKOZ + BETUMAG);
-    int GD = AUTOMATIKUS_FELISMERES, GM = 0;
-    InitGraph(GD, GM, "");
-    SetViewPort(0, 0, GetMaxX(), GetMaxY(), true);
-    Svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(GetMaxX() + 1) + "\" height=\"" +
-          std::to_string(GetMaxY() + 1) + "\" font-family=\"DejaVu Sans Mono, monospace\" fill=\"" +
-          SzinKod(PALETTA[Tinta]) + "\">\n";
-    for (const TStilus& S : Stilus) Index(S.Szin);  // the curves' colours first, so that they are exact
-    Teglalap(0, 0, GetMaxX(), GetMaxY(), Hatter);
+    RajzlapNyitas(SZEL, KULCS_FELSO + int(KulcsSorok) * SORKOZ + BETUMAG, B.Vilagos);
+    for (const TStilus& S : Stilus) SzinIndex(S.Szin);  // the curves' colours first, so that they are exact
     MaxT = 1, Kezdo = INT64_MAX;
     for (const TSorFutasai& F : Futasok) {
         MaxT = std::max(MaxT, Sorok[size_t(F.Sor - 1)].MaxT);
@@ -452,14 +338,5 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
         SkalaKulcs(Yk + SORKOZ, Eltero.size() == 1 ? Eltero[0].Nev : std::string_view("Sor"),
                    Ertek(size_t(Min - Skala.begin())), Ertek(size_t(Max - Skala.begin())), Skala);
     }
-    Svg += "</svg>\n";
+    RajzlapZaras();
 }
-
-bool GrafikonMentes(const std::string& FajlNev)
-{
-    const bool SvgKep = FajlNev.size() >= 4 && NevEgyezik(std::string_view(FajlNev).substr(FajlNev.size() - 4), ".svg");
-    if (!SvgKep) return PngIras(FajlNev, Kepkocka(), GetMaxX() + 1, GetMaxY() + 1, GrafikonSzinek());
-    return CsereIras(FajlNev, [](std::FILE* Ki) { return std::fwrite(Svg.data(), 1, Svg.size(), Ki) == Svg.size(); });
-}
-
-std::span<const uint32_t> GrafikonSzinek() { return {Paletta.data(), Szinek}; }

@@ -1,7 +1,6 @@
 // The survival chart of an experiment: for each row, the share of its runs in which both species still live.
+// RajzlapMentes saves it.
 #pragma once
-#include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ struct TGrafikonBeallitas {
     bool LogIdo = false;   // a logarithmic time axis from the first run's end, for ends spread over powers of ten
 };
 
-// Draws the chart on the graphics surface (opened here, 1200 wide, as tall as the key needs): Futasok holds the
+// Draws the chart on the sheet (opened here, 1200 wide, as tall as the key needs): Futasok holds the
 // runs of some rows of the expanded table Sorok, each row's curve (Kaplan–Meier, with its 95 % band) runs to its
 // MaxT, the time axis to the largest. The title names the entries the rows share. Where one entry is swept, the
 // curves' colours follow its value on an ordered scale; else distinct colours and line styles, while they last.
@@ -21,8 +20,3 @@ struct TGrafikonBeallitas {
 // the entries in which the rows differ, in full; more rows on a scale are keyed by the scale itself.
 void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok,
                       const TGrafikonBeallitas& Beallitas);
-// Saves the chart: as SVG when the name ends in ".svg", else the surface as a PNG picture. Either is written under
-// a temporary name and renamed when whole; false when it cannot be written.
-bool GrafikonMentes(const std::string& FajlNev);
-// The colours of the surface's indices while the chart is on it (0xRRGGBB): the 16 standard ones, then the chart's.
-std::span<const uint32_t> GrafikonSzinek();

@@ -15,6 +15,7 @@
 #include "Idosor.h"
 #include "Kimenet.h"
 #include "Osszegzes.h"
+#include "Rajzlap.h"
 #include "Tabla.h"
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
@@ -271,7 +272,7 @@ int main(int argc, char** argv)
     // Vegen in its order: the charts, the summary, the record.
     if (!KepNevek.empty()) GrafikonRajzolas(Sorok, SorFutasai, Kep);
     for (size_t K = 0; K < KepNevek.size(); ++K)
-        if (!GrafikonMentes(KepNevek[K])) return NemIrhato(Vegen[K]);
+        if (!RajzlapMentes(KepNevek[K])) return NemIrhato(Vegen[K]);
     if (!OsszegzesNev.empty() && !Mentes(OsszegzesNev, OsszegzoFajl(Sorok, SorFutasai)))
         return NemIrhato(Vegen[KepNevek.size()]);
     TEredet Eredet{std::vector<std::string>(argv, argv + argc), TablaNev, FuggetlenMagok, Resz, Reszek, Kezdes,

@@ -11,6 +11,7 @@
 #include "Futas.h"
 #include "Grafikon.h"
 #include "Osszegzes.h"
+#include "Rajzlap.h"
 #include "Sha256.h"
 #include "Szinskala.h"
 #include "Tabla.h"
@@ -321,17 +322,17 @@ TEST(Grafikon, SurvivalCurvesBandsMarksAxesAndKey)
     GrafikonRajzolas(Sorok, Futasok, {});
     ASSERT_EQ(GetMaxX(), 1199);
     ASSERT_EQ(GetMaxY(), 827);
-    const auto Szin = [](int X, int Y) { return GrafikonSzinek()[KepPont(X, Y)]; };
+    const auto Szin = [](int X, int Y) { return RajzlapSzinek()[KepPont(X, Y)]; };
     EXPECT_EQ(Szin(0, 0), 0x000000u);
     EXPECT_EQ(Szin(65 + 985, 648 - 408), 0xE69F00u);  // row 1 at 75 % at t = 900
     EXPECT_EQ(Szin(65 + 328, 648 - 272), 0x56B4E9u);  // row 4 at 50 % at t = 300
     EXPECT_EQ(Szin(65 + 328, 648 - 300), 0x1A3646u);  // above it its band, sky blue faded into black
     EXPECT_EQ(Szin(65 + 328, 100), 0x000000u);        // and above that nothing; 100 % lies inside the frame
-    EXPECT_TRUE(AttekintettKep(VADONLES_TESZT_KEPEK "/grafikon.png", Kepkocka(), 1200, 828, GrafikonSzinek()));
+    EXPECT_TRUE(AttekintettKep(VADONLES_TESZT_KEPEK "/grafikon.png", Kepkocka(), 1200, 828, RajzlapSzinek()));
     const TMunkakonyvtar Munka;
-    ASSERT_TRUE(GrafikonMentes("tuleles.png"));
-    EXPECT_TRUE(PngEgyezik("tuleles.png", Kepkocka(), 1200, 828, GrafikonSzinek()));
-    ASSERT_TRUE(GrafikonMentes("tuleles.SVG"));
+    ASSERT_TRUE(RajzlapMentes("tuleles.png"));
+    EXPECT_TRUE(PngEgyezik("tuleles.png", Kepkocka(), 1200, 828, RajzlapSzinek()));
+    ASSERT_TRUE(RajzlapMentes("tuleles.SVG"));
     std::string Svg = Munka.Tartalom("tuleles.SVG");
     EXPECT_TRUE(Svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"828\""));
     EXPECT_NE(Svg.find("<polyline data-sor=\"1\" points=\"65,104 339,104 339,240 1159,240\" fill=\"none\" stroke=\"#E69F00\""),
@@ -343,13 +344,13 @@ TEST(Grafikon, SurvivalCurvesBandsMarksAxesAndKey)
     EXPECT_NE(Svg.find(">4. RaSz=0.5 MaxT=600 (2 futás)</text>"), std::string::npos);
     EXPECT_NE(Svg.find(">Mindkét faj él: a futások aránya az idő függvényében</text>"), std::string::npos);
     EXPECT_TRUE(Svg.ends_with("</svg>\n"));
-    EXPECT_FALSE(GrafikonMentes("nincs/ilyen.svg"));
-    EXPECT_FALSE(GrafikonMentes("nincs/ilyen.png"));
+    EXPECT_FALSE(RajzlapMentes("nincs/ilyen.svg"));
+    EXPECT_FALSE(RajzlapMentes("nincs/ilyen.png"));
     // On white, with a logarithmic axis from the first end, 100: its first tick; row 4 at 50 % from 100 on.
     GrafikonRajzolas(Sorok, Futasok, {.Vilagos = true, .LogIdo = true});
     EXPECT_EQ(Szin(0, 0), 0xFFFFFFu);
     EXPECT_EQ(Szin(66, 648 - 272), 0x56B4E9u);
-    ASSERT_TRUE(GrafikonMentes("log.svg"));
+    ASSERT_TRUE(RajzlapMentes("log.svg"));
     Svg = Munka.Tartalom("log.svg");
     EXPECT_NE(Svg.find("<text x=\"65\" y=\"678\" font-size=\"13\" text-anchor=\"middle\">100</text>"), std::string::npos);
 }
@@ -375,7 +376,7 @@ TEST(Grafikon, EveryRowACurveThatNoOtherLooksLike)
         for (size_t K = 0; K < Sorok.size(); ++K)
             Futasok.push_back({int(K + 1), {{int64_t(100 + K), VEGE_RAGADOZOK, 0, 1, 1, 1}}});
         GrafikonRajzolas(Sorok, Futasok, {});
-        ASSERT_TRUE(GrafikonMentes("sok.svg"));
+        ASSERT_TRUE(RajzlapMentes("sok.svg"));
         const std::string Svg = Munka.Tartalom("sok.svg");
         const auto Gorbek = SvgGorbek(Svg);
         ASSERT_EQ(Gorbek.size(), E.Gorbek) << E.Tabla;
