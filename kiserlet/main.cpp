@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Azonossag.h"
+#include "Ciklusok.h"
 #include "Eredet.h"
 #include "Eredmenyfajl.h"
 #include "Grafikon.h"
@@ -35,6 +36,7 @@ constexpr int EX_CANTCREAT = 73; // an output cannot be written, or is the same 
 std::vector<TKiserletSor> Sorok;
 std::vector<TSorFutasai> SorFutasai;  // the runs done, by row of the expanded table
 TKimenet Eredmeny, Idosor;            // the results file, and the time series when asked for
+bool Ciklusok = false;                // the time series gathered for the cycle chart
 
 std::string Ki(std::string_view Cp852) { return Cp852BolUtf8(Cp852); }
 
@@ -52,6 +54,7 @@ bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
 void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
 {
     if (Idosor.Fajl) KimenetIras(Idosor, Idosorai);
+    if (Ciklusok) CiklusFelvetel(Sorok, Idosorai);
     KimenetIras(Eredmeny, EredmenySor(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E));
     SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
     HaladasFutasKesz(Sorok[size_t(F.Sor)].MaxT, E.T);
@@ -93,7 +96,7 @@ int main(int argc, char** argv)
                          Ki("Kiírja a program verzióját, és kilép."_cp));
 
     const std::time_t Kezdes = std::time(nullptr);
-    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, IdosorNev, OsszegzesNev;
+    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, IdosorNev, OsszegzesNev, CiklusNev;
     std::vector<std::string> KepNevek;
     std::vector<std::string> Reszek;
     int Jobs = ElerhetoProcesszorok();
@@ -145,6 +148,11 @@ int main(int argc, char** argv)
                       "átlagaival (Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl), a futások\n"
                       "sorrendjében."_cp))
         ->type_name("FAJL");
+    App.add_option("--kep-idosor", CiklusNev,
+                   Ki("Grafikon a ciklusokról: soronként a ragadozók és a zsákmány számának\n"
+                      "mediánja és kvartilisközi sávja az idő függvényében, és az első futás\n"
+                      "fázisrajza; PNG vagy SVG. Az idősorból készül (--idosor nélkül is)."_cp))
+        ->type_name("KEP.png");
     App.add_option("--osszesit", Reszek,
                    Ki("Nem futtat: a --resz részeinek eredményfájljait (és idősorait) egyesíti,\n"
                       "ha a táblázat minden futása pontosan egyszer, épen szerepel bennük;\n"
@@ -179,6 +187,11 @@ int main(int argc, char** argv)
         HibaUzenet("Hibás parancssor: a --resz értéke K/N alakú, 1 <= K <= N (például 2/8)"_cp);
         return EX_USAGE;
     }
+    if (!CiklusNev.empty() && Folytat) {
+        HibaUzenet("Hibás parancssor: a --kep-idosor nem adható meg a --folytat mellett (a kész fájlokból az "
+                   "--osszesit rajzolja meg)"_cp);
+        return EX_USAGE;
+    }
     if (!Reszek.empty() && (!Resz.empty() || Folytat)) {
         HibaUzenet("Hibás parancssor: az --osszesit mellett nem adható meg --resz és --folytat"_cp);
         return EX_USAGE;
@@ -203,6 +216,7 @@ int main(int argc, char** argv)
     if (!IdosorNev.empty()) Kimenetek.push_back({IdosorNev, std::string("az idősor"_cp)});
     std::vector<TFajlSzerep> Vegen;  // the outputs written whole at the end
     for (const std::string& K : KepNevek) Vegen.push_back({K, std::string("a grafikon"_cp)});
+    if (!CiklusNev.empty()) Vegen.push_back({CiklusNev, std::string("a ciklusok grafikonja"_cp)});
     if (!OsszegzesNev.empty()) Vegen.push_back({OsszegzesNev, std::string("az összegzés"_cp)});
     const std::string EredetNev = EredmenyNev + ".json";
     Vegen.push_back({EredetNev, std::string("az eredmény leírása"_cp)});
@@ -219,7 +233,7 @@ int main(int argc, char** argv)
     size_t Elotag = 0;
     uint64_t EredmenyHossz = 0, IdosorHossz = 0;
     const bool Beolvasva =
-        !Reszek.empty() ? Osszesites(Reszek, Sorok, !IdosorNev.empty(), Osszes, Idosorai, Hiba)
+        !Reszek.empty() ? Osszesites(Reszek, Sorok, !IdosorNev.empty() || !CiklusNev.empty(), Osszes, Idosorai, Hiba)
         : Folytat ? EredmenyFolytatas(EredmenyNev, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
                           (IdosorNev.empty() ||
                            IdosorFolytatas(IdosorNev, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
@@ -248,6 +262,7 @@ int main(int argc, char** argv)
     }
     // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary,
     // the runs after a gap handed to the execution, which writes them again in their place.
+    Ciklusok = !CiklusNev.empty();
     for (size_t K = 0; K < Osszes.size(); ++K)
         Kesz(Futasok[K], Osszes[K], Idosorai.empty() ? std::string_view() : Idosorai[K]);
     for (size_t K = 0; K < Elotag; ++K)
@@ -260,7 +275,7 @@ int main(int argc, char** argv)
     double MaxIdo = 0;
     for (const TFutas& F : Futasok) MaxIdo += double(Sorok[size_t(F.Sor)].MaxT);
     HaladasInditas(static_cast<int64_t>(Futasok.size()), MaxIdo);
-    Vegrehajtas(Sorok, Futasok, Megvan, Jobs, Naplok, Idosor.Fajl != nullptr, Kesz, HaladasLepesek);
+    Vegrehajtas(Sorok, Futasok, Megvan, Jobs, Naplok, Idosor.Fajl != nullptr || Ciklusok, Kesz, HaladasLepesek);
     HaladasVege();
     JelzeskorTeendo(nullptr);
     KimenetZaras(Idosor);
@@ -269,12 +284,17 @@ int main(int argc, char** argv)
 
     std::erase_if(SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
     std::fputs(Ki(OsszegzoTabla(Sorok, SorFutasai)).c_str(), stdout);
-    // Vegen in its order: the charts, the summary, the record.
+    // Vegen in its order: the charts, the cycle chart, the summary, the record.
     if (!KepNevek.empty()) GrafikonRajzolas(Sorok, SorFutasai, Kep);
     for (size_t K = 0; K < KepNevek.size(); ++K)
         if (!RajzlapMentes(KepNevek[K])) return NemIrhato(Vegen[K]);
-    if (!OsszegzesNev.empty() && !Mentes(OsszegzesNev, OsszegzoFajl(Sorok, SorFutasai)))
-        return NemIrhato(Vegen[KepNevek.size()]);
+    size_t Kovetkezo = KepNevek.size();
+    if (Ciklusok) {
+        CiklusRajzolas(Sorok, Kep.Vilagos);
+        if (!RajzlapMentes(CiklusNev)) return NemIrhato(Vegen[Kovetkezo]);
+        ++Kovetkezo;
+    }
+    if (!OsszegzesNev.empty() && !Mentes(OsszegzesNev, OsszegzoFajl(Sorok, SorFutasai))) return NemIrhato(Vegen[Kovetkezo]);
     TEredet Eredet{std::vector<std::string>(argv, argv + argc), TablaNev, FuggetlenMagok, Resz, Reszek, Kezdes,
                    std::time(nullptr), 0};
     for (const TSorFutasai& S : SorFutasai) Eredet.Futasok += int64_t(S.Eredmenyek.size());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Ciklusok.h"
 #include "Eredet.h"
 #include "Futas.h"
 #include "Grafikon.h"
@@ -393,6 +394,30 @@ TEST(Grafikon, EveryRowACurveThatNoOtherLooksLike)
     const auto Gorbek = SvgGorbek(Munka.Tartalom("sok.svg"));
     EXPECT_EQ(Gorbek[0].second.substr(0, 7), Gorbek[2].second.substr(0, 7));
     EXPECT_NE(Gorbek[0].second, Gorbek[2].second);
+}
+
+TEST(Ciklusok, TheMedianAmongTheRunsStillGoing)
+{
+    // Three runs of one row with MaxT 400, a line every 200: predators 40 at the start, then 10, 20 and 60 (median
+    // 20), then 5 in each; the prey always 100, the top of the axis. A fourth run died out at 200: not counted there.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;100;0.5;0.05;0.5;0.0625;400\n");
+    for (const int Ra : {10, 20, 60}) {
+        const std::string R = std::to_string(Ra);
+        CiklusFelvetel(Sorok, "1;1;5489;0;40;100;40;100\r\n1;1;5489;200;" + R + ";100;" + R + ";100\r\n"
+                              "1;1;5489;400;5;100;5;100\r\n");
+    }
+    CiklusFelvetel(Sorok, "1;4;5492;0;40;100;40;100\r\n1;4;5492;200;0;100;3;100\r\n");
+    CiklusRajzolas(Sorok, false);
+    const TMunkakonyvtar Munka;
+    ASSERT_TRUE(RajzlapMentes("ciklus.svg"));
+    const std::string Svg = Munka.Tartalom("ciklus.svg");
+    // The plot is x 64..780, y 144..344: time t at 65 + t / 400 * 714, a count v at 343 - v / 100 * 198.
+    EXPECT_NE(Svg.find("<polyline data-median=\"1-ra\" points=\"65,264 422,264 422,303 779,303 779,333\""),
+              std::string::npos) << Svg.substr(0, 3000);
+    EXPECT_NE(Svg.find("<polyline data-median=\"1-zs\" points=\"65,145 "), std::string::npos);
+    EXPECT_NE(Svg.find("data-fazis=\"1\""), std::string::npos);
+    EXPECT_NE(Svg.find(">1. (4 futás)</text>"), std::string::npos);
+    EXPECT_EQ(RajzlapSzinek()[KepPont(422, 303)], 0xD55E00u);  // the predators' median, in pixels too
 }
 
 TEST(Sha256, TheFileHashIsSha256sums)

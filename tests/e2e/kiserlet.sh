@@ -111,6 +111,10 @@ for j in 1 2; do
   [ "$KOD" -eq 0 ] && cmp -s ij$j.csv j1.csv || hiba "--idosor -j $j: exit code $KOD, or other results"
 done
 cmp -s idosor1.csv idosor2.csv || hiba "the time series depends on -j"
+# The cycle chart from the time series, also where no time series file is asked for: a panel for each row.
+kiserlet tobb.csv -j 2 -o ciklus_e.csv --kep-idosor ciklus.svg
+[ "$KOD" -eq 0 ] && cmp -s ciklus_e.csv j1.csv && [ "$(grep -c '<polyline data-median="[0-9]-ra"' ciklus.svg)" -eq 3 ] ||
+  hiba "--kep-idosor: exit code $KOD, or not a panel for each of the 3 rows: $(cat hibak)"
 [ "$(head -n 1 idosor1.csv)" = "Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl$CRLF" ] || hiba "time series header: $(head -n 1 idosor1.csv)"
 [ "$(cut -d';' -f1,2 idosor1.csv | uniq | tail -n +2 | tr '\r\n' ' ')" = "$(cut -d';' -f1,2 j1.csv | tail -n +2 | tr '\r\n' ' ')" ] ||
   hiba "the time series does not go run by run in the order of the results"
@@ -127,10 +131,11 @@ for j in 1 2; do
   for n in 1 3; do
     rm -f r_*.csv ri_*.csv
     for k in $(seq $n); do kiserlet tobb.csv -j $j --resz $k/$n -o r_$k.csv --idosor ri_$k.csv; done
-    kiserlet tobb.csv --osszesit ri_*.csv r_*.csv -o ossz.csv --idosor ossz_idosor.csv --kep ossz.png
+    kiserlet tobb.csv --osszesit ri_*.csv r_*.csv -o ossz.csv --idosor ossz_idosor.csv --kep ossz.png --kep-idosor ossz_ciklus.svg
     [ "$KOD" -eq 0 ] || hiba "-j $j, $n parts: the join failed with $KOD: $(cat hibak)"
     cmp -s ossz.csv j1.csv && cmp -s ossz_idosor.csv idosor1.csv && cmp -s ki osszegzes1 && [ -s ossz.png ] ||
       hiba "-j $j, $n parts: the join is not the one-machine run"
+    cmp -s ossz_ciklus.svg ciklus.svg || hiba "-j $j, $n parts: the cycle chart of the join is not the one-machine one"
     grep -q "\"reszek\": \[" ossz.csv.json && [ "$(grep -c '"fajl": "r\?i\?_[0-9].csv"' ossz.csv.json)" -eq $((2 * n)) ] ||
       hiba "-j $j, $n parts: the record of the join does not name the parts: $(cat ossz.csv.json)"
   done
@@ -212,7 +217,7 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
   "73 egy.csv -o egy.csv" "73 egy.csv --kep egy.csv" "73 egy.csv -o lanc.csv" "73 egy.csv --idosor ./eredmeny.csv" \
   "73 egy.csv -o x.csv --kep x.csv" "73 egy.csv --osszesit j1.csv -o j1.csv" "73 egy.csv --osszegzes egy.csv" \
   "73 egy.csv --kep a.png --kep a.png" "73 egy.csv --osszegzes eredmeny.csv.json" "73 egy.csv --kep k.svg --osszegzes k.svg" \
-  "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" "64"; do
+  "73 egy.csv --kep-idosor egy.csv" "64 egy.csv --kep-idosor c.png --folytat" "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" "64"; do
   read -r vart args <<<"$eset"
   # shellcheck disable=SC2086  # the arguments are words
   kiserlet $args --naplok
