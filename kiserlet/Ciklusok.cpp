@@ -152,7 +152,7 @@ void Panel(int Y0, int64_t Sor, TSorCiklusai& C, const std::string& Cim)
     for (int D = 0; D < DARABOK && N > 0; ++D) {
         const size_t Tol = N * size_t(D) / DARABOK, Ig = std::min(N, N * size_t(D + 1) / DARABOK + 1);
         if (Tol >= Ig) continue;
-        const uint32_t Szin = SkalaSzin(0.15 + 0.85 * D / (DARABOK - 1));
+        const uint32_t Szin = HatterenSkalaSzin(double(D) / (DARABOK - 1), VilagosLap());
         const int Szine = SzinIndex(Szin);
         std::vector<std::pair<int, int>> P;
         const size_t Ritkitas = std::max<size_t>(1, (Ig - Tol) / 100);  // at most about 100 points a piece in the SVG

@@ -236,8 +236,7 @@ std::vector<TStilus> Stilusok(const std::vector<TKiserletSor>& Sorok, const std:
     }
     std::vector<TStilus> Ki;
     for (size_t K = 0; K < Futasok.size(); ++K) {
-        // The scale's end that would vanish into the background is left out: the dark end on black, the light on white.
-        const uint32_t Szin = !Skala.empty() ? SkalaSzin(B.Vilagos ? 0.9 * Skala[K] : 0.2 + 0.8 * Skala[K])
+        const uint32_t Szin = !Skala.empty() ? HatterenSkalaSzin(Skala[K], B.Vilagos)
                               : K % Kulon < Kulon - 1 ? KULON_SZINEK[K % Kulon]
                                                       : PALETTA[Tinta()];
         const auto Azonos = std::count_if(Ki.begin(), Ki.end(), [&](const TStilus& S) { return S.Szin == Szin; });
@@ -260,14 +259,14 @@ void SkalaKulcs(int Yk, std::string_view Nev, const std::string& Min, const std:
     for (int K = 0; K <= 10; ++K) {
         const double T = K / 10.0;
         SvgElem("<stop offset=\"" + std::string(std::string_view(ValosStr(T, 0, 1))) + "\" stop-color=\"" +
-               SzinKod(SkalaSzin(B.Vilagos ? 0.9 * T : 0.2 + 0.8 * T)) + "\"/>");
+               SzinKod(HatterenSkalaSzin(T, B.Vilagos)) + "\"/>");
     }
     SvgElem("</linearGradient></defs>\n<rect x=\"" + std::to_string(X0) + "\" y=\"" + std::to_string(Yk + 2) +
            "\" width=\"" + std::to_string(SAV) + "\" height=\"12\" fill=\"url(#skala)\"/>\n");
     for (int K = 0; K < LEPCSOK; ++K) {
         const double T = (K + 0.5) / LEPCSOK;
         Kitoltes(X0 + K * SAV / LEPCSOK, Yk + 2, X0 + (K + 1) * SAV / LEPCSOK - 1, Yk + 13,
-                 SzinIndex(SkalaSzin(B.Vilagos ? 0.9 * T : 0.2 + 0.8 * T)));
+                 SzinIndex(HatterenSkalaSzin(T, B.Vilagos)));
     }
     for (const double T : Skala) {
         const int Xt = X0 + int(std::lround(T * (SAV - 1)));

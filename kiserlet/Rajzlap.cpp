@@ -48,8 +48,8 @@ void RajzlapNyitas(int Szel, int Mag, bool Vilagos)
     Teglalap(0, 0, Szel - 1, Mag - 1, HatterSzin);
 }
 
-int Hatter() { return HatterSzin; }
 int Tinta() { return TintaSzin; }
+bool VilagosLap() { return HatterSzin == 15; }
 
 int SzinIndex(uint32_t Szin)
 {

@@ -12,9 +12,9 @@ enum TIgazitas { BALRA, KOZEPRE, JOBBRA };
 // Opens the surface at this size, filled with the background, white on black or (Vilagos) black on white, and
 // begins the SVG. The colours beyond the 16 standard ones are given indices as they are asked for.
 void RajzlapNyitas(int Szel, int Mag, bool Vilagos);
-// The background's and the ink's colour index, and the background as 0xRRGGBB.
-int Hatter();
+// The ink's colour index, and whether the sheet is black on white.
 int Tinta();
+bool VilagosLap();  // black on white
 // The index of a colour (0xRRGGBB): its own while the palette has room, then the nearest one in it.
 int SzinIndex(uint32_t Szin);
 // A colour faded into the background to Fedes (0..1), as a band is drawn.

@@ -24,3 +24,5 @@ uint32_t SkalaSzin(double T)
     }
     return Szin;
 }
+
+uint32_t HatterenSkalaSzin(double T, bool Vilagos) { return SkalaSzin(Vilagos ? 0.9 * T : 0.2 + 0.8 * T); }
