@@ -166,10 +166,11 @@ int main(int argc, char** argv)
                  Ki("A meglévő eredményfájlt (és idősort) folytatja: ellenőrzi, hogy a táblázat\n"
                     "futásai vannak benne, és csak a hiányzókat futtatja."_cp));
     App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, rész vagy folytatandó\n"
-                  "fájl, 70 egy munkafolyamat váratlanul leállt, 73 az eredmény, az idősor, a grafikon\n"
-                  "vagy egy napló nem hozható létre, egy napló nem írható tovább, vagy egy kimenet\n"
-                  "ugyanaz a fájl, mint a táblázat vagy egy másik fájl, 74 egy kimenet írása nem\n"
-                  "sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai megmaradnak)."_cp));
+                  "fájl, 70 egy munkafolyamat váratlanul leállt, 73 az eredmény, az idősor, egy grafikon,\n"
+                  "az összegzés, a leírás (.json) vagy egy napló nem hozható létre, egy napló nem írható\n"
+                  "tovább, vagy egy kimenet ugyanaz a fájl, mint a táblázat vagy egy másik fájl, 74 egy\n"
+                  "kimenet írása nem sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai\n"
+                  "megmaradnak)."_cp));
     try {
         App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
