@@ -22,6 +22,7 @@ constexpr int SZEL = 1200;
 constexpr int BAL = 8 * BETU, JOBB = SZEL - 5 * BETU, FELSO = 6 * BETUMAG, ALSO = FELSO + 560;  // the plot's frame
 constexpr int BELSO = 8;  // 100 % and 0 % stand this far inside the frame, so that no curve lies on it
 constexpr int KULCS_FELSO = ALSO + 6 * BETUMAG, SORKOZ = BETUMAG + 4;
+constexpr size_t SKALA_LEPCSOK = 100;  // colours of the scale in the palette when its rows are more
 constexpr size_t SOROS_KULCS = 12;  // up to this many rows on an ordered scale the key names each; past it, the scale
 // Distinct colours for rows that differ in more than one entry (the ink's colour is the seventh): told apart by
 // the colour-blind too; with line styles, 28 rows look different.
@@ -290,7 +291,11 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
         for (size_t K = 0; K < Futasok.size(); ++K)
             KulcsSorok += Kulcsok.emplace_back(Tordeles(Cimke(Sorok, Futasok, Eltero, K))).size();
     RajzlapNyitas(SZEL, KULCS_FELSO + int(KulcsSorok) * SORKOZ + BETUMAG, B.Vilagos);
-    for (const TStilus& S : Stilus) SzinIndex(S.Szin);  // the curves' colours first, so that they are exact
+    // The curves' colours first, so that they are exact; where a scale has more rows than the palette has room,
+    // its colours at even steps before them, so that every curve gets a near one.
+    if (!Skala.empty() && Futasok.size() > SKALA_LEPCSOK)
+        for (size_t K = 0; K < SKALA_LEPCSOK; ++K) SzinIndex(HatterenSkalaSzin(double(K) / (SKALA_LEPCSOK - 1), B.Vilagos));
+    for (const TStilus& S : Stilus) SzinIndex(S.Szin);
     MaxT = 1, Kezdo = INT64_MAX;
     for (const TSorFutasai& F : Futasok) {
         MaxT = std::max(MaxT, Sorok[size_t(F.Sor - 1)].MaxT);
