@@ -118,6 +118,7 @@ TOszlopok Oszlopok(const std::vector<TTulelesLepes>& Tuleles, int64_t SorMaxT)
     return O;
 }
 
+// A row's band in its colour faded to Fedes: columns in pixels, one outline in the SVG.
 void Sav(const TOszlopok& O, uint32_t Szin, double Fedes, int Sor)
 {
     const int Szine = SzinIndex(Halvany(Szin, Fedes));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The experiment program as a user runs it: the run vadonles makes, results independent of -j, parts that join to
-# the whole, Ctrl+C and SIGTERM, bad tables and command lines, the progress line.
+# the whole, the charts, the summary file, the version and the record beside the results, Ctrl+C and SIGTERM, bad
+# tables and command lines, the progress line.
 # Arguments: vadonles and vadonles_kiserlet.
 source "$(dirname "$0")/kozos.sh"
 KISERLET=$2
