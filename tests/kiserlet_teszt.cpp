@@ -394,6 +394,15 @@ TEST(Grafikon, EveryRowACurveThatNoOtherLooksLike)
     const auto Gorbek = SvgGorbek(Munka.Tartalom("sok.svg"));
     EXPECT_EQ(Gorbek[0].second.substr(0, 7), Gorbek[2].second.substr(0, 7));
     EXPECT_NE(Gorbek[0].second, Gorbek[2].second);
+    // More rows on the scale than the picture's 256 colours: both ends of the scale are among them, so that the
+    // last rows are not drawn in the colour of the middle ones.
+    const auto Sorok = Olvasas(FEJ + std::string("10;10;1;1;0..0.299:0.001;0.5;0.5;0.5\n"));
+    std::vector<TSorFutasai> Futasok;
+    for (size_t K = 0; K < Sorok.size(); ++K) Futasok.push_back({int(K + 1), {{100, VEGE_RAGADOZOK, 0, 1, 1, 1}}});
+    GrafikonRajzolas(Sorok, Futasok, {});
+    const auto Szinek = RajzlapSzinek();
+    for (const double T : {0.0, 1.0})
+        EXPECT_NE(std::find(Szinek.begin(), Szinek.end(), HatterenSkalaSzin(T, false)), Szinek.end()) << T;
 }
 
 TEST(Ciklusok, TheMedianAmongTheRunsStillGoing)
