@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
-std::vector<TBejegyzes> ElteroBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok)
+namespace {
+
+// The entries that differ among the rows (Eltero), or those that do not.
+std::vector<TBejegyzes> Bejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok,
+                                    bool Eltero)
 {
     static const TBejegyzes BEJEGYZESEK[] = {
         {"N", [](const TKiserletSor& S) { return std::to_string(S.N); }},
@@ -16,12 +20,25 @@ std::vector<TBejegyzes> ElteroBejegyzesek(const std::vector<TKiserletSor>& Sorok
         {"ZsH", [](const TKiserletSor& S) { return S.ZsHSzoveg; }},
         {"MaxT", [](const TKiserletSor& S) { return std::to_string(S.MaxT); }},
     };
-    std::vector<TBejegyzes> Eltero;
-    if (Futasok.empty()) return Eltero;
+    std::vector<TBejegyzes> Ki;
+    if (Futasok.empty()) return Ki;
     const TKiserletSor& Elso = Sorok[size_t(Futasok[0].Sor - 1)];
     for (const TBejegyzes& B : BEJEGYZESEK)
-        if (std::any_of(Futasok.begin(), Futasok.end(),
-                        [&](const TSorFutasai& F) { return B.Ertek(Sorok[size_t(F.Sor - 1)]) != B.Ertek(Elso); }))
-            Eltero.push_back(B);
-    return Eltero;
+        if (Eltero == std::any_of(Futasok.begin(), Futasok.end(), [&](const TSorFutasai& F) {
+                return B.Ertek(Sorok[size_t(F.Sor - 1)]) != B.Ertek(Elso);
+            }))
+            Ki.push_back(B);
+    return Ki;
+}
+
+}  // namespace
+
+std::vector<TBejegyzes> ElteroBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok)
+{
+    return Bejegyzesek(Sorok, Futasok, true);
+}
+
+std::vector<TBejegyzes> AzonosBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok)
+{
+    return Bejegyzesek(Sorok, Futasok, false);
 }

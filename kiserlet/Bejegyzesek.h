@@ -14,3 +14,5 @@ struct TBejegyzes {
 
 // The entries in which the rows of Futasok (rows of the expanded table Sorok) differ, in the table's column order.
 std::vector<TBejegyzes> ElteroBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);
+// The others: the entries that all rows of Futasok share.
+std::vector<TBejegyzes> AzonosBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);

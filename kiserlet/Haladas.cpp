@@ -1,8 +1,10 @@
-// The progress line: runs done of all, time units per second, elapsed and estimated remaining time.
+// The progress line: runs done of all, time units per second, elapsed time, and the remaining time at most: the time
+// units the runs not yet done may still take, at the speed so far.
 #include "Haladas.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -17,11 +19,14 @@ using TOra = std::chrono::steady_clock;
 
 bool Latszik = false;
 int64_t Osszes = 0, Kesz = 0, Lepesek = 0;
+// The time units all runs may take, less what those done did not take; less Lepesek, what is left at most. A run
+// read back from a file is told done without its time units in Lepesek, which only makes the bound looser.
+double Hatra = 0;
 TOra::time_point Kezdet, UtolsoKiiras;
 
 std::string Idotartam(double Mp)
 {
-    const auto S = static_cast<int64_t>(Mp + 0.5);
+    const auto S = static_cast<int64_t>(std::min(Mp, 1e12) + 0.5);  // MaxT may be 10^18: no overflow
     char Puffer[32];
     std::snprintf(Puffer, sizeof Puffer, "%lld:%02lld:%02lld", static_cast<long long>(S / 3600),
                   static_cast<long long>(S / 60 % 60), static_cast<long long>(S % 60));
@@ -34,7 +39,8 @@ void Kiiras()
     std::string Sor = "\r" + std::to_string(Kesz) + "/" + std::to_string(Osszes) + std::string(" futás, "_cp);
     Sor += std::string_view(ValosStr(Eltelt > 0 ? double(Lepesek) / Eltelt : 0, 0, 0));
     Sor += std::string(" időegység/s, eltelt "_cp) + Idotartam(Eltelt) + std::string(", hátra "_cp);
-    Sor += Kesz > 0 ? "~" + Idotartam(Eltelt * double(Osszes - Kesz) / double(Kesz)) : "?";
+    const double Marad = std::max(0.0, Hatra - double(Lepesek));
+    Sor += Lepesek > 0 ? std::string("legfeljebb ~"_cp) + Idotartam(Eltelt * Marad / double(Lepesek)) : "?";
     Sor += "\x1b[K";
     const std::string Ki = Cp852BolUtf8(Sor);
     std::fwrite(Ki.data(), 1, Ki.size(), stderr);
@@ -44,10 +50,11 @@ void Kiiras()
 
 }  // namespace
 
-void HaladasInditas(int64_t Futasok)
+void HaladasInditas(int64_t Futasok, double MaxIdo)
 {
     Latszik = isatty(STDERR_FILENO);
     Osszes = Futasok, Kesz = Lepesek = 0;
+    Hatra = MaxIdo;
     Kezdet = TOra::now();
     if (Latszik) Kiiras();
 }
@@ -58,7 +65,11 @@ void HaladasLepesek(int64_t Db)
     if (Latszik && TOra::now() - UtolsoKiiras >= std::chrono::milliseconds(200)) Kiiras();
 }
 
-void HaladasFutasKesz() { ++Kesz; }
+void HaladasFutasKesz(int64_t MaxT, int64_t T)
+{
+    ++Kesz;
+    Hatra -= double(MaxT - T);  // what it did not take; what it took is in Lepesek
+}
 
 void HaladasVege()
 {

@@ -2,10 +2,11 @@
 #include "Osszegzes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Bejegyzesek.h"
-
+#include "Tuleles.h"
 #include "szamiras.h"
 #include "szoveg.h"
 
@@ -24,6 +25,63 @@ bool AlsoKorlat(size_t N, size_t Cenzuralt, double P)
     return Cenzuralt > 0 && Felso >= N - Cenzuralt;
 }
 
+namespace {
+
+// A row's counts by way of ending and its sorted end times.
+struct TSorAdatai {
+    int64_t Db[3] = {};
+    std::vector<int64_t> Idok;
+};
+
+TSorAdatai Adatok(const TSorFutasai& S)
+{
+    TSorAdatai A;
+    for (const TEredmeny& E : S.Eredmenyek) ++A.Db[E.Vege], A.Idok.push_back(E.T);
+    std::sort(A.Idok.begin(), A.Idok.end());
+    return A;
+}
+
+// The quartiles as the summary names them, the median first.
+constexpr double KVARTILISEK[] = {0.5, 0.25, 0.75};
+
+}  // namespace
+
+std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorai, const std::vector<TSorFutasai>& Sorok)
+{
+    std::string Ki = "Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;Ertek;AlsoKorlat\r\n";
+    for (const TSorFutasai& S : Sorok) {
+        if (S.Eredmenyek.empty()) continue;
+        const TKiserletSor& Sor = Sorai[size_t(S.Sor - 1)];
+        // The row's entries as the results file writes them.
+        std::string Eleje = std::to_string(S.Sor);
+        for (const int64_t V : {Sor.N, Sor.M, Sor.Ra0, Sor.Zs0}) Eleje += ";" + std::to_string(V);
+        for (const std::string* V : {&Sor.RaSzSzoveg, &Sor.RaHSzoveg, &Sor.ZsSzSzoveg, &Sor.ZsHSzoveg}) Eleje += ";" + *V;
+        Eleje += ";" + std::to_string(Sor.MaxT) + ";";
+        const auto Sorba = [&](std::string_view Nev, const std::string& Ertek, bool Also) {
+            Ki += Eleje, Ki += Nev, Ki += ';', Ki += Ertek, Ki += Also ? ";1\r\n" : ";0\r\n";
+        };
+        const TSorAdatai A = Adatok(S);
+        Sorba("Futasok", std::to_string(A.Idok.size()), false);
+        Sorba("RagadozokKihaltak", std::to_string(A.Db[VEGE_RAGADOZOK]), false);
+        Sorba("ZsakmanyKihalt", std::to_string(A.Db[VEGE_ZSAKMANY]), false);
+        Sorba("MaxTig", std::to_string(A.Db[VEGE_MAXT]), false);
+        for (size_t K = 0; K < std::size(KVARTILISEK); ++K)
+            Sorba(std::array{"TMedian", "TAlsoKvartilis", "TFelsoKvartilis"}[K], RovidSzam(Kvantilis(A.Idok, KVARTILISEK[K])),
+                  AlsoKorlat(A.Idok.size(), size_t(A.Db[VEGE_MAXT]), KVARTILISEK[K]));
+        const std::vector<TTulelesLepes> Gorbe = KaplanMeier(S.Eredmenyek);
+        for (int64_t T = 10;; T = T > Sor.MaxT / 10 ? Sor.MaxT : T * 10) {
+            const int64_t Ido = std::min(T, Sor.MaxT);
+            const TTulelesLepes L = TulelesIdoben(Gorbe, double(Ido));
+            const std::string Utotag = "@" + std::to_string(Ido);
+            Sorba("Tuleles" + Utotag, RovidSzam(L.S), false);
+            Sorba("TulelesAlso" + Utotag, RovidSzam(L.Also), false);
+            Sorba("TulelesFelso" + Utotag, RovidSzam(L.Felso), false);
+            if (Ido == Sor.MaxT) break;
+        }
+    }
+    return Ki;
+}
+
 std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorai, const std::vector<TSorFutasai>& Sorok)
 {
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorai, Sorok);
@@ -35,18 +93,15 @@ std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorai, const std::vec
                      std::string("T felső kvartilis"_cp)});
     for (const TSorFutasai& S : Sorok) {
         if (S.Eredmenyek.empty()) continue;
-        int64_t Db[3] = {};
-        std::vector<int64_t> Idok;
-        for (const TEredmeny& E : S.Eredmenyek) ++Db[E.Vege], Idok.push_back(E.T);
-        std::sort(Idok.begin(), Idok.end());
+        const auto [Db, Idok] = Adatok(S);
         const auto Ertek = [&](double P) {
             return (AlsoKorlat(Idok.size(), size_t(Db[VEGE_MAXT]), P) ? ">= " : "") + RovidSzam(Kvantilis(Idok, P));
         };
         std::vector<std::string>& Sor = Tabla.emplace_back(std::vector<std::string>{std::to_string(S.Sor)});
         for (const TBejegyzes& B : Eltero) Sor.push_back(B.Ertek(Sorai[size_t(S.Sor - 1)]));
         Sor.insert(Sor.end(), {std::to_string(Idok.size()), std::to_string(Db[VEGE_RAGADOZOK]),
-                               std::to_string(Db[VEGE_ZSAKMANY]), std::to_string(Db[VEGE_MAXT]), Ertek(0.5), Ertek(0.25),
-                               Ertek(0.75)});
+                               std::to_string(Db[VEGE_ZSAKMANY]), std::to_string(Db[VEGE_MAXT]), Ertek(KVARTILISEK[0]),
+                               Ertek(KVARTILISEK[1]), Ertek(KVARTILISEK[2])});
     }
     std::vector<size_t> Szelesseg(Tabla[0].size(), 0);
     for (const auto& Sor : Tabla)

@@ -286,7 +286,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
     return true;
 }
 
-bool IdosorMasolas(const TIdosorHely& H, void (*Iro)(std::string_view), std::string& Hiba)
+bool IdosorMasolas(const TIdosorHely& H, const std::function<void(std::string_view)>& Iro, std::string& Hiba)
 {
     const auto& [Fd, Nev] = IdosorReszek[H.Resz];
     static char Darab[OLVASASI_DARAB];

@@ -1,6 +1,7 @@
 // Results and time series files read back, to join the parts of an experiment and to go on after a stop.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
                 std::vector<TEredmeny>& Eredmenyek, std::vector<TIdosorHely>& Idosorok, std::string& Hiba);
 // A run's time series from its part, handed to Iro a piece at a time; false with the line when the part can no
 // longer be read.
-bool IdosorMasolas(const TIdosorHely& H, void (*Iro)(std::string_view), std::string& Hiba);
+bool IdosorMasolas(const TIdosorHely& H, const std::function<void(std::string_view)>& Iro, std::string& Hiba);
 
 // Going on: the results file Nev holds runs of Futasok in their order, each at most once, whole with its seed and
 // entries; a stop leaves out the runs still going, so later runs may follow a gap. They go into Megvan (Hely: the

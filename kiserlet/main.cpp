@@ -3,16 +3,20 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Azonossag.h"
+#include "Ciklusok.h"
+#include "Eredet.h"
 #include "Eredmenyfajl.h"
 #include "Grafikon.h"
 #include "Haladas.h"
 #include "Idosor.h"
 #include "Kimenet.h"
 #include "Osszegzes.h"
+#include "Rajzlap.h"
 #include "Tabla.h"
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
@@ -21,6 +25,7 @@
 #include "kilepes.h"
 #include "kodlap.h"
 #include "szoveg.h"
+#include "verzio.h"
 
 namespace {
 
@@ -31,6 +36,7 @@ constexpr int EX_CANTCREAT = 73; // an output cannot be written, or is the same 
 std::vector<TKiserletSor> Sorok;
 std::vector<TSorFutasai> SorFutasai;  // the runs done, by row of the expanded table
 TKimenet Eredmeny, Idosor;            // the results file, and the time series when asked for
+bool Ciklusok = false;                // the time series gathered for the cycle chart
 
 std::string Ki(std::string_view Cp852) { return Cp852BolUtf8(Cp852); }
 
@@ -49,9 +55,16 @@ bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
 void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
 {
     if (Idosor.Fajl && !Idosorai.empty()) KimenetIras(Idosor, Idosorai);
+    if (Ciklusok) CiklusFelvetel(Sorok, Idosorai);
     KimenetIras(Eredmeny, EredmenySor(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E));
     SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
-    HaladasFutasKesz();
+    HaladasFutasKesz(Sorok[size_t(F.Sor)].MaxT, E.T);
+}
+
+// A file written whole at the end through CsereIras; false when it cannot be.
+bool Mentes(const std::string& Nev, const std::string& Tartalom)
+{
+    return CsereIras(Nev, [&](std::FILE* Ki) { return std::fwrite(Tartalom.data(), 1, Tartalom.size(), Ki) == Tartalom.size(); });
 }
 
 // Ctrl+C or SIGTERM: the lines of the runs done are in the file, whole; the rest is left.
@@ -80,8 +93,12 @@ int main(int argc, char** argv)
     App.get_formatter()->column_width(24);
     App.option_defaults()->group(Ki("Kapcsolók"_cp));
     App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_cp));
+    App.set_version_flag("--version", std::string("vadonles_kiserlet ") + VERZIO,
+                         Ki("Kiírja a program verzióját, és kilép."_cp));
 
-    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, KepNev, IdosorNev;
+    const std::time_t Kezdes = std::time(nullptr);
+    std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, IdosorNev, OsszegzesNev, CiklusNev;
+    std::vector<std::string> KepNevek;
     std::vector<std::string> Reszek;
     int Jobs = ElerhetoProcesszorok();
     bool Naplok = false, Folytat = false, FuggetlenMagok = false;
@@ -96,7 +113,9 @@ int main(int argc, char** argv)
         ->type_name("FAJL");
     App.add_option("-o,--eredmeny", EredmenyNev,
                    Ki("Az eredményfájl neve (alapból eredmeny.csv): futásonként egy sor,\n"
-                      "a sorok, azokon belül az ismétlések sorrendjében."_cp))
+                      "a sorok, azokon belül az ismétlések sorrendjében. Mellé kerül <FAJL>.json:\n"
+                      "a program és verziója, a parancssor, a táblázat SHA-256-ja, a magok\n"
+                      "szabálya, a kezdés és a befejezés ideje, a futások száma."_cp))
         ->type_name("FAJL");
     App.add_option("-j,--jobs", Jobs,
                    Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
@@ -111,17 +130,30 @@ int main(int argc, char** argv)
     App.add_flag("--naplok", Naplok,
                  Ki("Minden futás megírja a vadonles futási naplóját is, a munkakönyvtárba:\n"
                     "Ragadozas_NxM_<Sor>_<Ismetles>.csv."_cp));
-    App.add_option("--kep", KepNev,
+    App.add_option("--kep", KepNevek,
                    Ki("Grafikon: soronként a futások aránya, amelyekben mindkét faj még él,\n"
-                      "az idő függvényében; PNG, vagy .svg végű névvel SVG (nyomtatáshoz)."_cp))
-        ->type_name("KEP.png");
+                      "az idő függvényében, 95 %-os sávval; PNG, vagy .svg végű névvel SVG\n"
+                      "(nyomtatáshoz). Többször is megadható (például PNG és SVG)."_cp))
+        ->type_name("KEP.png")
+        ->allow_extra_args(false);
+    App.add_option("--osszegzes", OsszegzesNev,
+                   Ki("Az összegzés fájlba is, hosszú táblázatként R-hez és pandashoz: soronként\n"
+                      "és mutatónként egy sor (Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;\n"
+                      "Ertek;AlsoKorlat), pontosvesszővel, tizedesponttal."_cp))
+        ->type_name("FAJL");
     App.add_flag("--vilagos", Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_cp));
-    App.add_flag("--log-ido", Kep.LogIdo, Ki("A grafikon időtengelye logaritmikus, 1-től."_cp));
+    App.add_flag("--log-ido", Kep.LogIdo,
+                 Ki("A grafikon időtengelye logaritmikus, az első futás végétől."_cp));
     App.add_option("--idosor", IdosorNev,
                    Ki("Idősor: minden futás 200 időegységenként egy sort kap, a futási napló\n"
                       "átlagaival (Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl), a futások\n"
                       "sorrendjében."_cp))
         ->type_name("FAJL");
+    App.add_option("--kep-idosor", CiklusNev,
+                   Ki("Grafikon a ciklusokról: soronként a ragadozók és a zsákmány számának\n"
+                      "mediánja és kvartilisközi sávja az idő függvényében, és az első futás\n"
+                      "fázisrajza; PNG vagy SVG. Az idősorból készül (--idosor nélkül is)."_cp))
+        ->type_name("KEP.png");
     App.add_option("--osszesit", Reszek,
                    Ki("Nem futtat: a --resz részeinek eredményfájljait (és idősorait) egyesíti,\n"
                       "ha a táblázat minden futása pontosan egyszer, épen szerepel bennük;\n"
@@ -135,14 +167,18 @@ int main(int argc, char** argv)
                  Ki("A meglévő eredményfájlt (és idősort) folytatja: ellenőrzi, hogy a táblázat\n"
                     "futásai vannak benne, és csak a hiányzókat futtatja."_cp));
     App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, rész vagy folytatandó\n"
-                  "fájl, 70 egy munkafolyamat váratlanul leállt, 73 az eredmény, az idősor, a grafikon\n"
-                  "vagy egy napló nem hozható létre, egy napló nem írható tovább, vagy egy kimenet\n"
-                  "ugyanaz a fájl, mint a táblázat vagy egy másik fájl, 74 egy kimenet írása nem\n"
-                  "sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai megmaradnak)."_cp));
+                  "fájl, 70 egy munkafolyamat váratlanul leállt, 73 az eredmény, az idősor, egy grafikon,\n"
+                  "az összegzés, a leírás (.json) vagy egy napló nem hozható létre, egy napló nem írható\n"
+                  "tovább, vagy egy kimenet ugyanaz a fájl, mint a táblázat vagy egy másik fájl, 74 egy\n"
+                  "kimenet írása nem sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai\n"
+                  "megmaradnak)."_cp));
     try {
         App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::fputs(App.help().c_str(), stdout);
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("%s\n", App.version().c_str());
         return 0;
     } catch (const CLI::ParseError& Hiba) {
         HibaUzenet(std::string("Hibás parancssor: "_cp) + Hiba.what() + std::string(" (--help: súgó)"_cp));
@@ -151,6 +187,11 @@ int main(int argc, char** argv)
     int64_t ReszK = 1, ReszN = 1;
     if (!Resz.empty() && !ReszErtelmezes(Resz, ReszK, ReszN)) {
         HibaUzenet("Hibás parancssor: a --resz értéke K/N alakú, 1 <= K <= N (például 2/8)"_cp);
+        return EX_USAGE;
+    }
+    if (!CiklusNev.empty() && Folytat) {
+        HibaUzenet("Hibás parancssor: a --kep-idosor nem adható meg a --folytat mellett (a kész fájlokból az "
+                   "--osszesit rajzolja meg)"_cp);
         return EX_USAGE;
     }
     if (!Reszek.empty() && (!Resz.empty() || Folytat)) {
@@ -175,7 +216,13 @@ int main(int argc, char** argv)
     for (const std::string& R : Reszek) Bemenetek.push_back({R, std::string("egy rész"_cp)});
     Kimenetek.push_back({EredmenyNev, std::string("az eredményfájl"_cp)});
     if (!IdosorNev.empty()) Kimenetek.push_back({IdosorNev, std::string("az idősor"_cp)});
-    if (!KepNev.empty()) Kimenetek.push_back({KepNev, std::string("a grafikon"_cp)});
+    std::vector<TFajlSzerep> Vegen;  // the outputs written whole at the end
+    for (const std::string& K : KepNevek) Vegen.push_back({K, std::string("a grafikon"_cp)});
+    if (!CiklusNev.empty()) Vegen.push_back({CiklusNev, std::string("a ciklusok grafikonja"_cp)});
+    if (!OsszegzesNev.empty()) Vegen.push_back({OsszegzesNev, std::string("az összegzés"_cp)});
+    const std::string EredetNev = EredmenyNev + ".json";
+    Vegen.push_back({EredetNev, std::string("az eredmény leírása"_cp)});
+    Kimenetek.insert(Kimenetek.end(), Vegen.begin(), Vegen.end());
     const auto Naplo = [&](size_t K) {  // the run logs of the runs to be made
         const TFutas& F = Futasok[K];
         return TFajlSzerep{NaploNeve(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles),
@@ -196,7 +243,7 @@ int main(int argc, char** argv)
     size_t Elotag = 0;
     uint64_t EredmenyHossz = 0, IdosorHossz = 0;
     const bool Beolvasva =
-        !Reszek.empty() ? Osszesites(Reszek, Sorok, !IdosorNev.empty(), Osszes, Idosorai, Hiba)
+        !Reszek.empty() ? Osszesites(Reszek, Sorok, !IdosorNev.empty() || !CiklusNev.empty(), Osszes, Idosorai, Hiba)
         : Folytat ? EredmenyFolytatas(EredmenyNev, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
                           (IdosorNev.empty() ||
                            IdosorFolytatas(IdosorNev, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
@@ -206,10 +253,12 @@ int main(int argc, char** argv)
         return EX_DATAERR;
     }
 
-    if (!KepNev.empty() && !CsereIrhato(KepNev)) {
-        HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
+    const auto NemIrhato = [](const TFajlSzerep& F) {
+        HibaUzenet(Utf8BolCp852(F.Nev) + ": " + F.Szerep + std::string(" nem írható"_cp));
         return EX_CANTCREAT;
-    }
+    };
+    for (const TFajlSzerep& F : Vegen)
+        if (!CsereIrhato(F.Nev)) return NemIrhato(F);
     const auto Megnyitas = [&](TKimenet& K, const std::string& Nev, std::string_view Fejlec, uint64_t Hossz) {
         return Hossz > 0 ? KimenetFolytatas(K, Nev, Hossz) : KimenetLetrehozas(K, Nev, Fejlec);
     };
@@ -223,12 +272,18 @@ int main(int argc, char** argv)
     }
     // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary,
     // the runs after a gap handed to the execution, which writes them again in their place.
+    Ciklusok = !CiklusNev.empty();
     for (size_t K = 0; K < Osszes.size(); ++K) {
-        const auto Iro = [](std::string_view Darab) { KimenetIras(Idosor, Darab); };
+        std::string Sorai;  // the chart of the cycles takes a joined run's series whole
+        const auto Iro = [&](std::string_view Darab) {
+            if (Idosor.Fajl) KimenetIras(Idosor, Darab);
+            if (Ciklusok) Sorai += Darab;
+        };
         if (!Idosorai.empty() && !IdosorMasolas(Idosorai[K], Iro, Hiba)) {
             HibaUzenet(Hiba);
             return FUTASI_IO_HIBA;
         }
+        if (Ciklusok) CiklusFelvetel(Sorok, Sorai);
         Kesz(Futasok[K], Osszes[K], {});
     }
     for (size_t K = 0; K < Elotag; ++K)
@@ -238,8 +293,10 @@ int main(int argc, char** argv)
     for (TMegvan& M : Megvan) M.Hely -= Elotag;
     JelzesKezelesInditas();
     JelzeskorTeendo(Megszakitaskor);
-    HaladasInditas(static_cast<int64_t>(Futasok.size()));
-    Vegrehajtas(Sorok, Futasok, Megvan, Jobs, Naplok, Idosor.Fajl != nullptr, Kesz, HaladasLepesek);
+    double MaxIdo = 0;
+    for (const TFutas& F : Futasok) MaxIdo += double(Sorok[size_t(F.Sor)].MaxT);
+    HaladasInditas(static_cast<int64_t>(Futasok.size()), MaxIdo);
+    Vegrehajtas(Sorok, Futasok, Megvan, Jobs, Naplok, Idosor.Fajl != nullptr || Ciklusok, Kesz, HaladasLepesek);
     HaladasVege();
     JelzeskorTeendo(nullptr);
     KimenetZaras(Idosor);
@@ -248,12 +305,20 @@ int main(int argc, char** argv)
 
     std::erase_if(SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
     std::fputs(Ki(OsszegzoTabla(Sorok, SorFutasai)).c_str(), stdout);
-    if (!KepNev.empty()) {
-        GrafikonRajzolas(Sorok, SorFutasai, Kep);
-        if (!GrafikonMentes(KepNev)) {
-            HibaUzenet(Utf8BolCp852(KepNev) + std::string(": a grafikon nem írható"_cp));
-            return EX_CANTCREAT;
-        }
+    // Vegen in its order: the charts, the cycle chart, the summary, the record.
+    if (!KepNevek.empty()) GrafikonRajzolas(Sorok, SorFutasai, Kep);
+    for (size_t K = 0; K < KepNevek.size(); ++K)
+        if (!RajzlapMentes(KepNevek[K])) return NemIrhato(Vegen[K]);
+    size_t Kovetkezo = KepNevek.size();
+    if (Ciklusok) {
+        CiklusRajzolas(Sorok, Kep.Vilagos);
+        if (!RajzlapMentes(CiklusNev)) return NemIrhato(Vegen[Kovetkezo]);
+        ++Kovetkezo;
     }
+    if (!OsszegzesNev.empty() && !Mentes(OsszegzesNev, OsszegzoFajl(Sorok, SorFutasai))) return NemIrhato(Vegen[Kovetkezo]);
+    TEredet Eredet{std::vector<std::string>(argv, argv + argc), TablaNev, FuggetlenMagok, Resz, Reszek, Kezdes,
+                   std::time(nullptr), 0};
+    for (const TSorFutasai& S : SorFutasai) Eredet.Futasok += int64_t(S.Eredmenyek.size());
+    if (!Mentes(EredetNev, EredetJson(Eredet))) return NemIrhato(Vegen.back());
     Halt(0);
 }

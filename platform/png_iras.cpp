@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "csere_iras.h"
-#include "paletta.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ namespace {
 void Figyelmeztetes(png_structp, png_const_charp) {}
 
 // No object with a destructor lives in this function, since an error jumps back into it.
-bool Kodolas(std::FILE* Ki, const uint8_t* Kep, int Szel, int Mag, uint8_t* Sor)
+bool Kodolas(std::FILE* Ki, const uint8_t* Kep, int Szel, int Mag, std::span<const uint32_t> Paletta, uint8_t* Sor)
 {
     png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Hibakor, Figyelmeztetes);
     if (!Png) return false;
@@ -28,15 +27,15 @@ bool Kodolas(std::FILE* Ki, const uint8_t* Kep, int Szel, int Mag, uint8_t* Sor)
     png_init_io(Png, Ki);
     png_set_IHDR(Png, Info, static_cast<png_uint_32>(Szel), static_cast<png_uint_32>(Mag), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color Szinek[16];
-    for (int I = 0; I < 16; ++I)
-        Szinek[I] = {static_cast<png_byte>(PALETTA[I] >> 16), static_cast<png_byte>(PALETTA[I] >> 8),
-                     static_cast<png_byte>(PALETTA[I])};
-    png_set_PLTE(Png, Info, Szinek, 16);
+    png_color Szinek[256];
+    for (size_t I = 0; I < Paletta.size(); ++I)
+        Szinek[I] = {static_cast<png_byte>(Paletta[I] >> 16), static_cast<png_byte>(Paletta[I] >> 8),
+                     static_cast<png_byte>(Paletta[I])};
+    png_set_PLTE(Png, Info, Szinek, static_cast<int>(Paletta.size()));
     png_write_info(Png, Info);
     for (int Y = 0; Y < Mag; ++Y) {
         const uint8_t* Be = Kep + static_cast<size_t>(Y) * static_cast<size_t>(Szel);
-        for (int X = 0; X < Szel; ++X) Sor[X] = Be[X] & 15;
+        for (int X = 0; X < Szel; ++X) Sor[X] = static_cast<uint8_t>(Be[X] % Paletta.size());
         png_write_row(Png, Sor);
     }
     png_write_end(Png, Info);
@@ -46,9 +45,9 @@ bool Kodolas(std::FILE* Ki, const uint8_t* Kep, int Szel, int Mag, uint8_t* Sor)
 
 }  // namespace
 
-bool PngIras(std::string_view FajlNev, const uint8_t* Kep, int Szel, int Mag)
+bool PngIras(std::string_view FajlNev, const uint8_t* Kep, int Szel, int Mag, std::span<const uint32_t> Paletta)
 {
-    if (!Kep || Szel <= 0 || Mag <= 0) return false;
+    if (!Kep || Szel <= 0 || Mag <= 0 || Paletta.empty() || Paletta.size() > 256) return false;
     std::vector<uint8_t> Sor(static_cast<size_t>(Szel));
-    return CsereIras(FajlNev, [&](std::FILE* Ki) { return Kodolas(Ki, Kep, Szel, Mag, Sor.data()); });
+    return CsereIras(FajlNev, [&](std::FILE* Ki) { return Kodolas(Ki, Kep, Szel, Mag, Paletta, Sor.data()); });
 }

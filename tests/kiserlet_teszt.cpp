@@ -1,17 +1,27 @@
-// The experiment program's parts: the table reader on good and bad tables, seeded runs, the summary, the chart.
+// The experiment program's parts: the table reader on good and bad tables, seeded runs, the summary and its file,
+// the survival curve and its chart, the hash and the record of what made the results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Ciklusok.h"
+#include "Eredet.h"
 #include "Futas.h"
 #include "Grafikon.h"
 #include "Osszegzes.h"
+#include "Rajzlap.h"
+#include "Sha256.h"
+#include "Szinskala.h"
 #include "Tabla.h"
+#include "Tuleles.h"
 #include "grafika.h"
 #include "kodlap.h"
 #include "munkakonyvtar.h"
 #include "png_olvasas.h"
+#include "verzio.h"
 
 namespace {
 
@@ -205,7 +215,100 @@ TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
               " 12   12      1                   0                0        1    >= 300            >= 300             >= 300\n");
 }
 
-TEST(Grafikon, SurvivalCurvesAxesAndKey)
+TEST(Osszegzes, TheFileHoldsTheSameFiguresAsALongTable)
+{
+    // Row 1 has two runs censored at MaxT = 300 and two that ended before; row 12 one censored run.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1..12;0.5;0.5;0.5;0.5;300\n");
+    const std::vector<TSorFutasai> Futasok = {
+        {1, {{100, VEGE_RAGADOZOK, 0, 5, 1, 1}, {300, VEGE_MAXT, 1, 1, 1, 1}, {200, VEGE_ZSAKMANY, 5, 0, 1, 1},
+             {300, VEGE_MAXT, 1, 1, 1, 1}}},
+        {12, {{300, VEGE_MAXT, 1, 1, 1, 1}}},
+    };
+    // The survival at 10, 100 and MaxT: 1, 3/4 and 1/2 for row 1 with the bands of the Kaplan–Meier test below
+    // (before the first end the exact bound 0.025^(1/4)); row 12's one run alive throughout, 0.025^(1/1).
+    std::string Vart = "Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;Ertek;AlsoKorlat\r\n";
+    const auto Sorai = [&](const std::string& Eleje, const std::vector<std::string>& Mezok) {
+        for (const std::string& M : Mezok) Vart += Eleje + M + "\r\n";
+    };
+    Sorai("1;10;10;1;1;0.5;0.5;0.5;0.5;300;",
+          {"Futasok;4;0", "RagadozokKihaltak;1;0", "ZsakmanyKihalt;1;0", "MaxTig;2;0", "TMedian;250;1",
+           "TAlsoKvartilis;175;0", "TFelsoKvartilis;300;1", "Tuleles@10;1;0", "TulelesAlso@10;0.3976353643835253;0",
+           "TulelesFelso@10;1;0", "Tuleles@100;0.75;0", "TulelesAlso@100;0.1279469175951458;0",
+           "TulelesFelso@100;0.9605486422850784;0", "Tuleles@300;0.5;0", "TulelesAlso@300;0.05784708299514453;0",
+           "TulelesFelso@300;0.844861281190374;0"});
+    Sorai("12;10;10;1;12;0.5;0.5;0.5;0.5;300;",
+          {"Futasok;1;0", "RagadozokKihaltak;0;0", "ZsakmanyKihalt;0;0", "MaxTig;1;0", "TMedian;300;1",
+           "TAlsoKvartilis;300;1", "TFelsoKvartilis;300;1", "Tuleles@10;1;0", "TulelesAlso@10;0.025;0",
+           "TulelesFelso@10;1;0", "Tuleles@100;1;0", "TulelesAlso@100;0.025;0", "TulelesFelso@100;1;0",
+           "Tuleles@300;1;0", "TulelesAlso@300;0.025;0", "TulelesFelso@300;1;0"});
+    EXPECT_EQ(OsszegzoFajl(Sorok, Futasok), Vart);
+}
+
+TEST(Tuleles, KaplanMeierWithGreenwoodsBandWorkedByHand)
+{
+    // Six runs: deaths at 10, 20, 20 and 30, censored at 25 and 40. At 10: 1 of 6 at risk dies, S = 5/6; at 20:
+    // 2 of 5, S = 5/6 * 3/5 = 1/2; at 30: 1 of 2, S = 1/4. Greenwood's sum: 1/(6*5) = 1/30, + 2/(5*3) = 1/6,
+    // + 1/(2*1) = 2/3. The band at 20: se = sqrt(1/6) / -ln(1/2) = 0.588982, S^exp(+-1.959964 * se): 0.5^3.171985
+    // = 0.110948 and 0.5^(1 / 3.171985) = 0.803709.
+    const std::vector<TEredmeny> Futasok = {{20, VEGE_RAGADOZOK, 0, 1, 1, 1}, {25, VEGE_MAXT, 1, 1, 1, 1},
+                                            {10, VEGE_ZSAKMANY, 1, 0, 1, 1},  {40, VEGE_MAXT, 1, 1, 1, 1},
+                                            {30, VEGE_RAGADOZOK, 0, 1, 1, 1}, {20, VEGE_ZSAKMANY, 1, 0, 1, 1}};
+    const auto Gorbe = KaplanMeier(Futasok);
+    ASSERT_EQ(Gorbe.size(), 4u);
+    const struct {
+        int64_t T;
+        double S, Also, Felso;
+    } VART[] = {{0, 1, 0.540742, 1}, {10, 5.0 / 6, 0.273123, 0.974712}, {20, 0.5, 0.110948, 0.803709},
+                {30, 0.25, 0.012310, 0.645949}};
+    for (size_t K = 0; K < Gorbe.size(); ++K) {
+        EXPECT_EQ(Gorbe[K].T, VART[K].T);
+        EXPECT_NEAR(Gorbe[K].S, VART[K].S, 1e-12);
+        EXPECT_NEAR(Gorbe[K].Also, VART[K].Also, 1e-6) << K;
+        EXPECT_NEAR(Gorbe[K].Felso, VART[K].Felso, 1e-6) << K;
+    }
+    EXPECT_EQ(TulelesIdoben(Gorbe, 9.9).S, 1);
+    EXPECT_EQ(TulelesIdoben(Gorbe, 29).S, 0.5);
+    EXPECT_EQ(TulelesIdoben(Gorbe, 1e9).S, 0.25);  // the last run was censored: the curve stays
+    // Every run died out: 0 from the last death, with the exact bound of 0 runs of 2 alive, 1 - 0.025^(1/2).
+    const auto Mind = KaplanMeier({{5, VEGE_RAGADOZOK, 0, 1, 1, 1}, {7, VEGE_RAGADOZOK, 0, 1, 1, 1}});
+    const TTulelesLepes Vege = TulelesIdoben(Mind, 7);
+    EXPECT_EQ(Vege.S, 0);
+    EXPECT_EQ(Vege.Also, 0);
+    EXPECT_NEAR(Vege.Felso, 0.841886, 1e-6);
+}
+
+TEST(Szinskala, EndsMiddleAndALightnessThatOnlyGrows)
+{
+    EXPECT_EQ(SkalaSzin(0), 0x440154u);
+    EXPECT_EQ(SkalaSzin(0.5), 0x21918Cu);
+    EXPECT_EQ(SkalaSzin(1), 0xFDE725u);
+    EXPECT_EQ(SkalaSzin(-1), SkalaSzin(0));
+    EXPECT_EQ(SkalaSzin(2), SkalaSzin(1));
+    // Printed in grey the order stays: the luma rises all along.
+    double Elozo = -1;
+    for (int K = 0; K <= 200; ++K) {
+        const uint32_t Sz = SkalaSzin(K / 200.0);
+        const double Luma = 0.299 * (Sz >> 16) + 0.587 * ((Sz >> 8) & 0xFF) + 0.114 * (Sz & 0xFF);
+        EXPECT_GT(Luma, Elozo) << K;
+        Elozo = Luma;
+    }
+}
+
+// The curves of an SVG chart: each row's data-sor with its colour and dash.
+std::vector<std::pair<int, std::string>> SvgGorbek(const std::string& Svg)
+{
+    std::vector<std::pair<int, std::string>> Gorbek;
+    for (size_t Hol = Svg.find("<polyline data-sor=\""); Hol != std::string::npos;
+         Hol = Svg.find("<polyline data-sor=\"", Hol + 1)) {
+        const std::string Elem = Svg.substr(Hol, Svg.find('>', Hol) - Hol);
+        const size_t Szin = Elem.find("stroke=\""), Szaggatas = Elem.find("stroke-dasharray=\"");
+        Gorbek.emplace_back(std::stoi(Elem.substr(20)),
+                            Elem.substr(Szin + 8, 7) + (Szaggatas == std::string::npos ? "" : Elem.substr(Szaggatas + 18, 7)));
+    }
+    return Gorbek;
+}
+
+TEST(Grafikon, SurvivalCurvesBandsMarksAxesAndKey)
 {
     const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;150;0.3|0.5;0.05;0.5;0.0625;1000|600\n");
     // Row 1 (MaxT 1000): one run dies out at 250, three reach the end; row 4 (MaxT 600): all die out by 500.
@@ -214,29 +317,155 @@ TEST(Grafikon, SurvivalCurvesAxesAndKey)
              {1000, VEGE_MAXT, 3, 9, 1, 1}}},
         {4, {{100, VEGE_ZSAKMANY, 3, 0, 1, 1}, {500, VEGE_RAGADOZOK, 0, 9, 1, 1}}},
     };
-    // The plot's frame is x 64..1160, y 48..608: time t of the 1094 columns inside stands at 65 + t / MaxT * 1094
-    // (log10 t / log10 MaxT on a logarithmic axis), a share p at 607 - p * 558. Below it the key, a line per row.
+    // The plot's frame is x 64..1160, y 96..656: time t of the 1094 columns inside stands at 65 + t / MaxT * 1094,
+    // a share p at 648 - p * 544, 8 pixels inside the frame. Below it the key, a line per row. Two entries differ:
+    // distinct colours, orange and sky blue, each over its band.
     GrafikonRajzolas(Sorok, Futasok, {});
     ASSERT_EQ(GetMaxX(), 1199);
-    ASSERT_EQ(GetMaxY(), 759);
-    EXPECT_EQ(KepPont(0, 0), 0);  // black
-    EXPECT_EQ(KepPont(65 + 985, 607 - 419), 14);  // row 1 at 75 % at t = 900: yellow, the first colour on black
-    EXPECT_TRUE(AttekintettKep(VADONLES_TESZT_KEPEK "/grafikon.png", Kepkocka(), 1200, 760));
-    // On white, with a logarithmic axis: row 4 at 50 % at t = 300, in dark red, the second colour on white.
-    GrafikonRajzolas(Sorok, Futasok, {.Vilagos = true, .LogIdo = true});
-    EXPECT_EQ(KepPont(0, 0), 15);
-    EXPECT_EQ(KepPont(65 + 903, 607 - 279), 4);
-    EXPECT_EQ(KepPont(65 + 903, 607 - 419), 1);  // row 1 at 75 % (one run ended at 250), in dark blue
-    // The SVG of the same chart: its size, the curves as lines in their colours, the texts in UTF-8.
+    ASSERT_EQ(GetMaxY(), 827);
+    const auto Szin = [](int X, int Y) { return RajzlapSzinek()[KepPont(X, Y)]; };
+    EXPECT_EQ(Szin(0, 0), 0x000000u);
+    EXPECT_EQ(Szin(65 + 985, 648 - 408), 0xE69F00u);  // row 1 at 75 % at t = 900
+    EXPECT_EQ(Szin(65 + 328, 648 - 272), 0x56B4E9u);  // row 4 at 50 % at t = 300
+    EXPECT_EQ(Szin(65 + 328, 648 - 300), 0x1A3646u);  // above it its band, sky blue faded into black
+    EXPECT_EQ(Szin(65 + 328, 100), 0x000000u);        // and above that nothing; 100 % lies inside the frame
+    EXPECT_TRUE(AttekintettKep(VADONLES_TESZT_KEPEK "/grafikon.png", Kepkocka(), 1200, 828, RajzlapSzinek()));
     const TMunkakonyvtar Munka;
-    ASSERT_TRUE(GrafikonMentes("tuleles.SVG"));
-    const std::string Svg = Munka.Tartalom("tuleles.SVG");
-    EXPECT_TRUE(Svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"760\""));
-    EXPECT_NE(Svg.find("<polyline points=\"65,49 940,49 940,188 "), std::string::npos) << Svg.substr(0, 2000);
-    EXPECT_NE(Svg.find("stroke=\"#AA0000\""), std::string::npos);
+    ASSERT_TRUE(RajzlapMentes("tuleles.png"));
+    EXPECT_TRUE(PngEgyezik("tuleles.png", Kepkocka(), 1200, 828, RajzlapSzinek()));
+    ASSERT_TRUE(RajzlapMentes("tuleles.SVG"));
+    std::string Svg = Munka.Tartalom("tuleles.SVG");
+    EXPECT_TRUE(Svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"828\""));
+    EXPECT_NE(Svg.find("<polyline data-sor=\"1\" points=\"65,104 339,104 339,240 1159,240\" fill=\"none\" stroke=\"#E69F00\""),
+              std::string::npos) << Svg.substr(0, 3000);
+    EXPECT_NE(Svg.find("<polygon data-sav=\"4\""), std::string::npos);
+    EXPECT_NE(Svg.find("<line data-cenzura=\"1\""), std::string::npos);  // row 1's runs that reached MaxT
+    EXPECT_EQ(Svg.find("data-cenzura=\"4\""), std::string::npos);
+    EXPECT_NE(Svg.find(">N=20  M=20  Ra0=40  Zs0=150  RaH=0.05  ZsSz=0.5  ZsH=0.0625</text>"), std::string::npos);
+    EXPECT_NE(Svg.find(">4. RaSz=0.5 MaxT=600 (2 futás)</text>"), std::string::npos);
     EXPECT_NE(Svg.find(">Mindkét faj él: a futások aránya az idő függvényében</text>"), std::string::npos);
     EXPECT_TRUE(Svg.ends_with("</svg>\n"));
-    EXPECT_FALSE(GrafikonMentes("nincs/ilyen.svg"));
+    EXPECT_FALSE(RajzlapMentes("nincs/ilyen.svg"));
+    EXPECT_FALSE(RajzlapMentes("nincs/ilyen.png"));
+    // On white, with a logarithmic axis from the first end, 100: its first tick; row 4 at 50 % from 100 on.
+    GrafikonRajzolas(Sorok, Futasok, {.Vilagos = true, .LogIdo = true});
+    EXPECT_EQ(Szin(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(Szin(66, 648 - 272), 0x56B4E9u);
+    ASSERT_TRUE(RajzlapMentes("log.svg"));
+    Svg = Munka.Tartalom("log.svg");
+    EXPECT_NE(Svg.find("<text x=\"65\" y=\"678\" font-size=\"13\" text-anchor=\"middle\">100</text>"), std::string::npos);
+}
+
+TEST(Grafikon, EveryRowACurveThatNoOtherLooksLike)
+{
+    // 61 values of one swept entry: on the ordered scale, keyed by the scale. Two entries over 61 rows: the scale
+    // by row. Values that repeat, and more rows than distinct colours: told apart by their line style.
+    const struct {
+        std::string Tabla;
+        size_t Gorbek;
+        std::string Kulcs;  // UTF-8
+    } ESETEK[] = {
+        {"10;10;1;1;0..0.6:0.01;0.5;0.5;0.5", 61, ">RaSz</text>"},
+        {"10;10;1;1;0..0.6:0.01;0.5|0.6;0.5;0.5\n10;10;1;1;0.5;0.5;0.5;0.5", 123, ">Sor</text>"},
+        {"10..13;10..16;1;1;0.5;0.5;0.5;0.5", 28, ">28. N=13 M=16 (1 futás)</text>"},
+        {"10;10;1;1;0.5|0.6|0.5|0.5;0.5;0.5;0.5", 4, ">3. RaSz=0.5 (1 futás)</text>"},
+    };
+    const TMunkakonyvtar Munka;
+    for (const auto& E : ESETEK) {
+        const auto Sorok = Olvasas(FEJ + E.Tabla + "\n");
+        std::vector<TSorFutasai> Futasok;
+        for (size_t K = 0; K < Sorok.size(); ++K)
+            Futasok.push_back({int(K + 1), {{int64_t(100 + K), VEGE_RAGADOZOK, 0, 1, 1, 1}}});
+        GrafikonRajzolas(Sorok, Futasok, {});
+        ASSERT_TRUE(RajzlapMentes("sok.svg"));
+        const std::string Svg = Munka.Tartalom("sok.svg");
+        const auto Gorbek = SvgGorbek(Svg);
+        ASSERT_EQ(Gorbek.size(), E.Gorbek) << E.Tabla;
+        std::vector<std::string> Kulsok;
+        for (size_t K = 0; K < Gorbek.size(); ++K) {
+            EXPECT_EQ(Gorbek[K].first, int(K + 1));
+            Kulsok.push_back(Gorbek[K].second);
+        }
+        std::sort(Kulsok.begin(), Kulsok.end());
+        EXPECT_EQ(std::adjacent_find(Kulsok.begin(), Kulsok.end()), Kulsok.end()) << E.Tabla;
+        EXPECT_NE(Svg.find(E.Kulcs), std::string::npos) << E.Tabla;
+    }
+    // The last: rows 1 and 3 of the same value have its colour, in two line styles.
+    const auto Gorbek = SvgGorbek(Munka.Tartalom("sok.svg"));
+    EXPECT_EQ(Gorbek[0].second.substr(0, 7), Gorbek[2].second.substr(0, 7));
+    EXPECT_NE(Gorbek[0].second, Gorbek[2].second);
+    // More rows on the scale than the picture's 256 colours: both ends of the scale are among them, so that the
+    // last rows are not drawn in the colour of the middle ones.
+    const auto Sorok = Olvasas(FEJ + std::string("10;10;1;1;0..0.299:0.001;0.5;0.5;0.5\n"));
+    std::vector<TSorFutasai> Futasok;
+    for (size_t K = 0; K < Sorok.size(); ++K) Futasok.push_back({int(K + 1), {{100, VEGE_RAGADOZOK, 0, 1, 1, 1}}});
+    GrafikonRajzolas(Sorok, Futasok, {});
+    const auto Szinek = RajzlapSzinek();
+    for (const double T : {0.0, 1.0})
+        EXPECT_NE(std::find(Szinek.begin(), Szinek.end(), HatterenSkalaSzin(T, false)), Szinek.end()) << T;
+}
+
+TEST(Ciklusok, TheMedianAmongTheRunsStillGoing)
+{
+    // Three runs of one row with MaxT 400, a line every 200: predators 40 at the start, then 10, 20 and 60 (median
+    // 20), then 5 in each; the prey always 100, the top of the axis. A fourth run died out at 200: not counted there.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;100;0.5;0.05;0.5;0.0625;400\n");
+    for (const int Ra : {10, 20, 60}) {
+        const std::string R = std::to_string(Ra);
+        CiklusFelvetel(Sorok, "1;1;5489;0;40;100;40;100\r\n1;1;5489;200;" + R + ";100;" + R + ";100\r\n"
+                              "1;1;5489;400;5;100;5;100\r\n");
+    }
+    CiklusFelvetel(Sorok, "1;4;5492;0;40;100;40;100\r\n1;4;5492;200;0;100;3;100\r\n");
+    CiklusRajzolas(Sorok, false);
+    const TMunkakonyvtar Munka;
+    ASSERT_TRUE(RajzlapMentes("ciklus.svg"));
+    const std::string Svg = Munka.Tartalom("ciklus.svg");
+    // The plot is x 64..780, y 144..344: time t at 65 + t / 400 * 714, a count v at 343 - v / 100 * 198.
+    EXPECT_NE(Svg.find("<polyline data-median=\"1-ra\" points=\"65,264 422,264 422,303 779,303 779,333\""),
+              std::string::npos) << Svg.substr(0, 3000);
+    EXPECT_NE(Svg.find("<polyline data-median=\"1-zs\" points=\"65,145 "), std::string::npos);
+    EXPECT_NE(Svg.find("data-fazis=\"1\""), std::string::npos);
+    EXPECT_NE(Svg.find(">1. (4 futás)</text>"), std::string::npos);
+    EXPECT_EQ(RajzlapSzinek()[KepPont(422, 303)], 0xD55E00u);  // the predators' median, in pixels too
+}
+
+TEST(Sha256, TheFileHashIsSha256sums)
+{
+    const TMunkakonyvtar Munka;
+    // Lengths around the padding's edges (55, 56, 64 bytes in the last block) and over the read's piece of 64 KiB.
+    for (const size_t Hossz : {0, 3, 55, 56, 63, 64, 65, 119, 120, 65536, 65536 + 56, 200001}) {
+        std::string Tartalom;
+        for (size_t K = 0; K < Hossz; ++K) Tartalom += char(K * 7 + K / 256);
+        Munka.Fajl("f.bin", Tartalom);
+        std::FILE* Cso = popen("sha256sum f.bin", "r");
+        ASSERT_NE(Cso, nullptr);
+        char Vart[65] = {};
+        ASSERT_EQ(std::fread(Vart, 1, 64, Cso), 64u);
+        pclose(Cso);
+        EXPECT_EQ(FajlSha256("f.bin"), Vart) << Hossz;
+    }
+    EXPECT_EQ(FajlSha256("nincs.bin"), "");
+}
+
+TEST(Eredet, TheRecordNamesProgramCommandTableSeedsTimesAndRuns)
+{
+    const TMunkakonyvtar Munka;
+    Munka.Fajl("t.csv", "abc");
+    Munka.Fajl("r1.csv", "");
+    TEredet E{{"vadonles_kiserlet", "t.csv", "--kep", "a \"b\"\\c\n.png"}, "t.csv", true, "", {"r1.csv"}, 0, 3661, 12};
+    const std::string Json = EredetJson(E);
+    for (const std::string& Resz :
+         {"{\n  \"program\": \"vadonles_kiserlet\",\n  \"verzio\": \"" + std::string(VERZIO) + "\",\n",
+          std::string("\"parancssor\": [\"vadonles_kiserlet\", \"t.csv\", \"--kep\", \"a \\\"b\\\"\\\\c\\u000a.png\"],"),
+          std::string("\"tabla\": {\"fajl\": \"t.csv\", \"sha256\": "
+                      "\"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\"},"),
+          std::string("\"magok\": \"fuggetlen\""),
+          std::string("\"reszek\": [\n    {\"fajl\": \"r1.csv\", \"sha256\": "
+                      "\"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\"}\n  ],"),
+          std::string("\"kezdes\": \"1970-01-01T00:00:00Z\",\n  \"befejezes\": \"1970-01-01T01:01:01Z\",\n"
+                      "  \"futasok\": 12\n}\n")})
+        EXPECT_NE(Json.find(Resz), std::string::npos) << Resz << "\n" << Json;
+    EXPECT_EQ(Json.find("\"resz\""), std::string::npos);
 }
 
 }  // namespace

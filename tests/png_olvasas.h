@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ inline void PngOlvasas(const std::string& Nev, TPngKep& Kep)
     Kep.Olvashato = true;
 }
 
-// Whether the PNG holds the framebuffer exactly: its size, 8-bit palette form, the 16 colours, every pixel.
-inline ::testing::AssertionResult PngEgyezik(const std::string& Nev, const uint8_t* Kep, int Szel, int Mag)
+// Whether the PNG holds the framebuffer exactly: its size, 8-bit palette form, the colours, every pixel.
+inline ::testing::AssertionResult PngEgyezik(const std::string& Nev, const uint8_t* Kep, int Szel, int Mag,
+                                             std::span<const uint32_t> Szinek = PALETTA)
 {
     TPngKep Olvasott;
     PngOlvasas(Nev, Olvasott);
@@ -64,7 +66,7 @@ inline ::testing::AssertionResult PngEgyezik(const std::string& Nev, const uint8
         return ::testing::AssertionFailure() << Nev << " is " << Olvasott.Szel << " x " << Olvasott.Mag;
     if (Olvasott.BitMelyseg != 8 || Olvasott.SzinTipus != PNG_COLOR_TYPE_PALETTE)
         return ::testing::AssertionFailure() << Nev << " is not an 8-bit palette PNG";
-    if (Olvasott.Paletta != std::vector<uint32_t>(std::begin(PALETTA), std::end(PALETTA)))
+    if (Olvasott.Paletta != std::vector<uint32_t>(Szinek.begin(), Szinek.end()))
         return ::testing::AssertionFailure() << Nev << " has another palette";
     for (int I = 0; I < Szel * Mag; ++I)
         if (Olvasott.Pontok[I] != Kep[I])
@@ -75,12 +77,13 @@ inline ::testing::AssertionResult PngEgyezik(const std::string& Nev, const uint8
 
 // The surface against a reviewed picture kept in the tree; where they differ, the surface is saved beside the test
 // as <name>_most.png, so that a look shows what changed (and, once reviewed, it can take the old one's place).
-inline ::testing::AssertionResult AttekintettKep(const std::string& Ut, const uint8_t* Kep, int Szel, int Mag)
+inline ::testing::AssertionResult AttekintettKep(const std::string& Ut, const uint8_t* Kep, int Szel, int Mag,
+                                                 std::span<const uint32_t> Szinek = PALETTA)
 {
-    const ::testing::AssertionResult Egyezik = PngEgyezik(Ut, Kep, Szel, Mag);
+    const ::testing::AssertionResult Egyezik = PngEgyezik(Ut, Kep, Szel, Mag, Szinek);
     if (Egyezik) return Egyezik;
     const size_t Per = Ut.rfind('/') + 1;
     const std::string Most = Ut.substr(Per, Ut.rfind('.') - Per) + "_most.png";
-    PngIras(Most, Kep, Szel, Mag);
+    PngIras(Most, Kep, Szel, Mag, Szinek);
     return ::testing::AssertionFailure() << Egyezik.message() << "; the picture as it is now: " << Most;
 }

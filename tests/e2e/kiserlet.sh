@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The experiment program as a user runs it: the run vadonles makes, results independent of -j, parts that join to
-# the whole, Ctrl+C and SIGTERM, bad tables and command lines, the progress line.
+# the whole, the charts, the summary file, the version and the record beside the results, Ctrl+C and SIGTERM, bad
+# tables and command lines, the progress line.
 # Arguments: vadonles and vadonles_kiserlet.
 source "$(dirname "$0")/kozos.sh"
 KISERLET=$2
@@ -56,8 +57,45 @@ for valtozat in "" "--vilagos --log-ido"; do
   kiserlet tobb.csv -o kep.csv --kep tuleles.png $valtozat
   [ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $valtozat"
 done
-kiserlet tobb.csv -o kep.csv --kep tuleles.svg
+# PNG and SVG from one run, beside the summary file.
+kiserlet tobb.csv -o kep.csv --kep tuleles.svg --kep tuleles2.png --osszegzes osszegzes.csv
 [ "$KOD" -eq 0 ] && head -c 5 tuleles.svg | grep -q '^<svg' && tail -n 1 tuleles.svg | grep -q '^</svg>$' || hiba "no SVG chart"
+[ "$(head -c 8 tuleles2.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart beside the SVG"
+[ "$(grep -c '<polyline data-sor=' tuleles.svg)" -eq 3 ] || hiba "not a curve for each of the 3 rows"
+# The summary file's figures are those of the results file: runs, ends, and the median (an interpolated quartile
+# that rests on a run that reached MaxT is a lower bound). Row 3 has runs that reached MaxT, rows 1 and 2 none.
+awk -F';' 'BEGIN { CONVFMT = "%.17g" }
+  NR > 1 {
+    n[$1]++; v[$1, $14]++; t[$1, n[$1]] = $13
+  }
+  END {
+    for (s in n) {
+      m = n[s]; for (i = 1; i <= m; i++) r[i] = t[s, i]
+      for (i = 2; i <= m; i++) for (j = i; j > 1 && r[j - 1] > r[j]; j--) { x = r[j]; r[j] = r[j - 1]; r[j - 1] = x }
+      h = (m - 1) / 2; a = int(h); f = h - a
+      med = a + 1 < m ? r[a + 1] + f * (r[a + 2] - r[a + 1]) : r[m]
+      printf "%s;Futasok;%d;0\n%s;RagadozokKihaltak;%d;0\n%s;ZsakmanyKihalt;%d;0\n%s;MaxTig;%d;0\n%s;TMedian;%s;%d\n",
+        s, m, s, v[s, "ragadozok"], s, v[s, "zsakmany"], s, v[s, "maxT"], s, med, (m - v[s, "maxT"] <= int(h + 0.999999))
+    }
+  }' <(tr -d '\r' <kep.csv) | sort >ujraszamolt
+grep -E ';(Futasok|RagadozokKihaltak|ZsakmanyKihalt|MaxTig|TMedian);' osszegzes.csv | tr -d '\r' |
+  awk -F';' '{ print $1 ";" $11 ";" $12 ";" $13 }' | sort >osszegzesbol
+diff ujraszamolt osszegzesbol >/dev/null || hiba "the summary file differs from the results: $(diff ujraszamolt osszegzesbol)"
+grep -q '^3;.*;MaxTig;[1-9]' osszegzes.csv && grep -q '^1;.*;MaxTig;0;0' osszegzes.csv || hiba "rows with and without runs at MaxT expected"
+[ "$(head -n 1 osszegzes.csv)" = "Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;Ertek;AlsoKorlat$CRLF" ] ||
+  hiba "summary file header: $(head -n 1 osszegzes.csv)"
+# The version of every program, and the record beside the results: valid JSON, the table's hash that of sha256sum.
+VERZIO=$("$KISERLET" --version)
+[[ "$VERZIO" =~ ^vadonles_kiserlet\ [-+._0-9A-Za-z]+$ ]] || hiba "--version: $VERZIO"
+[ "$("$VADONLES" --version)" = "vadonles ${VERZIO#* }" ] || hiba "vadonles --version: $("$VADONLES" --version)"
+/usr/bin/python3 - kep.csv.json "$(sha256sum tobb.csv | cut -d' ' -f1)" "${VERZIO#* }" <<'PY' || hiba "the record kep.csv.json: $(cat kep.csv.json)"
+import json, sys
+r = json.load(open(sys.argv[1], encoding="utf-8"))
+assert r["program"] == "vadonles_kiserlet" and r["verzio"] == sys.argv[3], r
+assert r["tabla"] == {"fajl": "tobb.csv", "sha256": sys.argv[2]}, r
+assert r["parancssor"][1:] == ["tobb.csv", "-o", "kep.csv", "--kep", "tuleles.svg", "--kep", "tuleles2.png", "--osszegzes", "osszegzes.csv"], r
+assert r["magok"] == "kozos" and r["futasok"] == 11 and r["kezdes"] <= r["befejezes"], r
+PY
 cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
 [ "$(wc -l <j1.csv)" -eq 12 ] || hiba "11 runs and a header expected, not $(wc -l <j1.csv) lines"
 for k in 1 2 3; do
@@ -74,6 +112,10 @@ for j in 1 2; do
   [ "$KOD" -eq 0 ] && cmp -s ij$j.csv j1.csv || hiba "--idosor -j $j: exit code $KOD, or other results"
 done
 cmp -s idosor1.csv idosor2.csv || hiba "the time series depends on -j"
+# The cycle chart from the time series, also where no time series file is asked for: a panel for each row.
+kiserlet tobb.csv -j 2 -o ciklus_e.csv --kep-idosor ciklus.svg
+[ "$KOD" -eq 0 ] && cmp -s ciklus_e.csv j1.csv && [ "$(grep -c '<polyline data-median="[0-9]-ra"' ciklus.svg)" -eq 3 ] ||
+  hiba "--kep-idosor: exit code $KOD, or not a panel for each of the 3 rows: $(cat hibak)"
 [ "$(head -n 1 idosor1.csv)" = "Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl$CRLF" ] || hiba "time series header: $(head -n 1 idosor1.csv)"
 [ "$(cut -d';' -f1,2 idosor1.csv | uniq | tail -n +2 | tr '\r\n' ' ')" = "$(cut -d';' -f1,2 j1.csv | tail -n +2 | tr '\r\n' ' ')" ] ||
   hiba "the time series does not go run by run in the order of the results"
@@ -90,10 +132,13 @@ for j in 1 2; do
   for n in 1 3; do
     rm -f r_*.csv ri_*.csv
     for k in $(seq $n); do kiserlet tobb.csv -j $j --resz $k/$n -o r_$k.csv --idosor ri_$k.csv; done
-    kiserlet tobb.csv --osszesit ri_*.csv r_*.csv -o ossz.csv --idosor ossz_idosor.csv --kep ossz.png
+    kiserlet tobb.csv --osszesit ri_*.csv r_*.csv -o ossz.csv --idosor ossz_idosor.csv --kep ossz.png --kep-idosor ossz_ciklus.svg
     [ "$KOD" -eq 0 ] || hiba "-j $j, $n parts: the join failed with $KOD: $(cat hibak)"
     cmp -s ossz.csv j1.csv && cmp -s ossz_idosor.csv idosor1.csv && cmp -s ki osszegzes1 && [ -s ossz.png ] ||
       hiba "-j $j, $n parts: the join is not the one-machine run"
+    cmp -s ossz_ciklus.svg ciklus.svg || hiba "-j $j, $n parts: the cycle chart of the join is not the one-machine one"
+    grep -q "\"reszek\": \[" ossz.csv.json && [ "$(grep -c '"fajl": "r\?i\?_[0-9].csv"' ossz.csv.json)" -eq $((2 * n)) ] ||
+      hiba "-j $j, $n parts: the record of the join does not name the parts: $(cat ossz.csv.json)"
   done
 done
 # What a join refuses, naming the run or the line: a part missing or cut short, a run twice, a line not of the table.
@@ -224,6 +269,8 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
   "73 egy.csv -o x.csv --kep x.csv" "73 egy.csv --osszesit j1.csv -o j1.csv" \
   "73 egy.csv -o e.csv --kep k.png" "73 egy.csv -o a.csv --idosor b.csv" "73 egy.csv -o ures/E.csv --idosor ures/e.csv" \
   "73 egy.csv -o kisnagy/E.csv --idosor kisnagy/e.csv" "73 egy.csv -o Ragadozas_10x12_1_2.csv" \
+  "73 egy.csv --osszegzes egy.csv" "73 egy.csv --kep a.png --kep a.png" "73 egy.csv --osszegzes eredmeny.csv.json" \
+  "73 egy.csv --kep k.svg --osszegzes k.svg" "73 egy.csv --kep-idosor egy.csv" "64 egy.csv --kep-idosor c.png --folytat" \
   "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" "64"; do
   read -r vart args <<<"$eset"
   # shellcheck disable=SC2086  # the arguments are words
@@ -340,6 +387,12 @@ fi
 script -qec "$KISERLET tobb.csv -o terminal.csv" /dev/null >terminal_ki </dev/null
 grep -q $'\r[0-9]*/11 futás, [0-9]* időegység/s, eltelt 0:00:0[0-9], hátra' terminal_ki || hiba "no progress line on a terminal"
 cmp -s terminal.csv j1.csv || hiba "the results on a terminal differ"
+# The remaining time counts the time units the runs left may take, not the runs: 40 quick runs done and a long one
+# begun still leave the long one's time, not 0.
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;40;10000\n20;20;40;150;0.2;0.05;0.5;0.0625;1;20000000\n' >hosszu_vege.csv
+script -qec "$KISERLET hosszu_vege.csv -j 1 -o hosszu_vege_e.csv" /dev/null >terminal_ki </dev/null
+SOR=$(tr '\r' '\n' <terminal_ki | grep -m 1 '^40/41 futás')
+[[ "$SOR" =~ hátra\ legfeljebb\ ~0:00:0[1-9] ]] || hiba "the remaining time with the long run begun: $SOR"
 mkdir Ragadozas_10x12_1_2.csv
 script -qec "$KISERLET egy.csv --naplok -j 1" /dev/null >terminal_ki </dev/null || true
 grep -q $'\r\e\\[K1\\. sor, 2\\. ismétlés: a naplófájl nem hozható létre' terminal_ki ||
