@@ -141,15 +141,27 @@
     }
   }
 
+  // The files the program writes are kept as Blobs, which the browser holds outside the page's heap (on disk when
+  // they grow large); the newest bytes gather in a buffer of fixed size, so a long run's log adds no pieces by the line.
+  const GYUJTO = 1 << 20;
+  function fajlIras(f, nev, bajtok, uj) {
+    let t = f.fajlTar.get(nev);
+    if (!t || uj) f.fajlTar.set(nev, (t = { blob: new Blob([]), gyujto: new Uint8Array(GYUJTO), db: 0 }));
+    if (t.db + bajtok.length > GYUJTO) {
+      t.blob = new Blob([t.blob, t.gyujto.subarray(0, t.db)]);
+      t.db = 0;
+    }
+    if (bajtok.length > GYUJTO) t.blob = new Blob([t.blob, bajtok]);
+    else {
+      t.gyujto.set(bajtok, t.db);
+      t.db += bajtok.length;
+    }
+  }
+
   // The run's files, offered for download under their own names as soon as they exist.
   function fajlokFrissitese(f) {
-    if (f !== futas || !f.modul) return;
-    let nevek;
-    try {
-      nevek = f.modul.FS.readdir('/futas').filter((n) => FAJLMINTA.test(n)).sort();
-    } catch {
-      return;
-    }
+    if (f !== futas) return;
+    const nevek = [...f.fajlTar.keys()].filter((n) => FAJLMINTA.test(n)).sort();
     for (const nev of nevek) {
       if (f.linkek.has(nev)) continue;
       const a = document.createElement('a');
@@ -167,8 +179,9 @@
   setInterval(() => futas && fajlokFrissitese(futas), 500);
 
   function letoltes(f, nev) {
-    const adat = f.modul.FS.readFile('/futas/' + nev);
-    const url = URL.createObjectURL(new Blob([adat], { type: nev.endsWith('.png') ? 'image/png' : 'text/csv' }));
+    const t = f.fajlTar.get(nev);
+    const tipus = nev.endsWith('.png') ? 'image/png' : 'text/csv';
+    const url = URL.createObjectURL(new Blob([t.blob, t.gyujto.slice(0, t.db)], { type: tipus }));
     const a = document.createElement('a');
     a.href = url;
     a.download = nev;
@@ -190,7 +203,7 @@
   function inditas() {
     const f = {
       billentyuk: [], ebreszto: null, modul: null, vege: false, hiba: '', kepernyo: null, kurzor: [1, 1],
-      parbeszed: false, grafikus: false, bejegyzesek: {}, mod: null, linkek: new Map(),
+      parbeszed: false, grafikus: false, bejegyzesek: {}, mod: null, linkek: new Map(), fajlTar: new Map(),
       visszajatszas: linkbolIndul ? futasLink.cimbol(location.search) : null,
     };
     linkbolIndul = false;
@@ -208,6 +221,7 @@
         kepkocka: (rgba, szel, mag) => kepkocka(f, rgba, szel, mag),
         vaszon: (lathato) => vaszonMutatas(f, lathato),
         png: pngKeszites,
+        fajl: (nev, bajtok, uj) => fajlIras(f, nev, bajtok, uj),
       },
       print: () => {},
       printErr: (sor) => { if (sor.startsWith('Futási hiba')) f.hiba = sor; },  // the program's last line on an error

@@ -2,7 +2,7 @@
 # The generator is built twice, one build for each module (below).
 list(REMOVE_ITEM VPLATFORM_KOZOS platform/veletlen.cpp)
 add_library(vplatform STATIC ${VPLATFORM_KOZOS} platform/konzol_web.cpp platform/alvas_web.cpp platform/png_iras_web.cpp
-  platform/megjelenito_web.cpp platform/web_fordulo.cpp)
+  platform/megjelenito_web.cpp platform/web_fordulo.cpp platform/fajl_iras_web.cpp)
 target_include_directories(vplatform PUBLIC platform)
 # What the web compiler's standard library lacks is filled in here, before its own headers.
 target_include_directories(vplatform SYSTEM BEFORE PUBLIC platform/web_std)
