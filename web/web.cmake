@@ -10,9 +10,14 @@ vadonles_mag(vadonles_mag simulation/Dinamika.cpp OFF)
 
 # A module made anew for every run, so a new run needs no reload; its waits give the browser turns (Asyncify); the
 # help text and the template are inside it, since a page opened from disk cannot fetch files.
+# No call through a pointer waits in the page: the callbacks that run there (a page's lines, the exit handlers, the
+# generator's block maker) never wait, and the one that would, the log's closing on a signal, never runs, since no
+# signal reaches a page. So Asyncify leaves such calls alone; otherwise every function that may end the program, the
+# step's among them, and every allocation would carry its instrumentation (the page 1.4 times as fast without).
 set(WEB_ADATOK ${CMAKE_SOURCE_DIR}/data/vadonles.hlp ${CMAKE_SOURCE_DIR}/data/vadonles.sum)
-set(WEB_LINKELES -O3 -sMODULARIZE=1 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sINVOKE_RUN=0 "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
+set(WEB_LINKELES -O3 -sMODULARIZE=1 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNORE_INDIRECT=1
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sINVOKE_RUN=0
+  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/vadonles.hlp@/adat/vadonles.hlp"
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/vadonles.sum@/adat/vadonles.sum")
 
