@@ -5,12 +5,12 @@ list(REMOVE_ITEM VPLATFORM_KOZOS platform/veletlen.cpp)
 list(REMOVE_ITEM VPLATFORM_KOZOS platform/konzol.cpp platform/grafika.cpp)
 list(REMOVE_ITEM VADONLES_KOZOS simulation/Foprogram.cpp simulation/Megjelenites.cpp simulation/Utem.cpp
   AblakokBio/Billentyu.cpp)
-add_library(vplatform STATIC ${VPLATFORM_KOZOS} platform/konzol_web.cpp platform/alvas_web.cpp platform/png_iras_web.cpp
-  platform/web_fordulo.cpp platform/fajl_iras_web.cpp)
+add_library(vplatform STATIC ${VPLATFORM_KOZOS} platform/web/konzol_web.cpp platform/web/alvas_web.cpp
+  platform/web/png_iras_web.cpp platform/web/web_fordulo.cpp platform/web/fajl_iras_web.cpp)
 target_include_directories(vplatform PUBLIC platform)
 # What the web compiler's standard library lacks is filled in here, before its own headers.
-target_include_directories(vplatform SYSTEM BEFORE PUBLIC platform/web_std)
-vadonles_mag(vadonles_mag platform/egyseg_web.cpp OFF)
+target_include_directories(vplatform SYSTEM BEFORE PUBLIC platform/web/web_std)
+vadonles_mag(vadonles_mag platform/web/egyseg_web.cpp OFF)
 
 # A module made anew for every run, so a new run needs no reload; its waits give the browser turns (Asyncify); the
 # help text and the template are inside it, since a page opened from disk cannot fetch files.
