@@ -17,7 +17,8 @@ vadonles_mag(vadonles_mag platform/web/egyseg_web.cpp OFF)
 # No call through a pointer waits in the page: the callbacks that run there (a page's lines, the exit handlers, the
 # generator's block maker) never wait, and the one that would, the log's closing on a signal, never runs, since no
 # signal reaches a page. So Asyncify leaves such calls alone; otherwise every function that may end the program, the
-# step's among them, and every allocation would carry its instrumentation (the page 1.4 times as fast without).
+# step's among them, and every allocation would carry its instrumentation (the page is about 1.2 times as fast
+# without it).
 set(WEB_ADATOK ${CMAKE_SOURCE_DIR}/data/vadonles.hlp ${CMAKE_SOURCE_DIR}/data/vadonles.sum)
 set(WEB_LINKELES -O3 -sMODULARIZE=1 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNORE_INDIRECT=1
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sINVOKE_RUN=0
