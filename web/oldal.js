@@ -208,19 +208,32 @@
     allapotFrissites(f);
   }
 
-  // Where a run's files come from: their names, and the bytes of one.
-  function fajlNevek(f) {
-    try {
-      return f.modul.FS.readdir('/futas').filter((n) => FAJLMINTA.test(n)).sort();
-    } catch {
-      return [];
+  // The files the program writes are kept as Blobs, which the browser holds outside the page's heap (on disk when
+  // they grow large); the newest bytes gather in a buffer of fixed size, so a long run's log adds no pieces by the line.
+  const GYUJTO = 1 << 20;
+  function fajlIras(f, nev, bajtok, uj) {
+    let t = f.fajlTar.get(nev);
+    if (!t || uj) f.fajlTar.set(nev, (t = { blob: new Blob([]), gyujto: new Uint8Array(GYUJTO), db: 0 }));
+    if (t.db + bajtok.length > GYUJTO) {
+      t.blob = new Blob([t.blob, t.gyujto.subarray(0, t.db)]);
+      t.db = 0;
+    }
+    if (bajtok.length > GYUJTO) t.blob = new Blob([t.blob, bajtok]);
+    else {
+      t.gyujto.set(bajtok, t.db);
+      t.db += bajtok.length;
     }
   }
-  const fajlAdat = (f, nev) => f.modul.FS.readFile('/futas/' + nev);
+
+  // A run's files: their names, and the bytes of one so far.
+  const fajlNevek = (f) => [...f.fajlTar.keys()].filter((n) => FAJLMINTA.test(n)).sort();
+  function fajlAdat(f, nev) {
+    const t = f.fajlTar.get(nev);
+    return new Blob([t.blob, t.gyujto.slice(0, t.db)]);
+  }
 
   // A run's files, offered for download under their own names as soon as they exist, under a line naming the run.
   function fajlokFrissitese(f) {
-    if (!f.modul) return;
     for (const nev of fajlNevek(f)) {
       if (f.linkek.has(nev)) continue;
       if (!f.csoport) {
@@ -250,16 +263,16 @@
     vaszon.setAttribute('aria-label', SZOVEG.vaszon(m._vadonles_ido(), m._vadonles_ragadozok(), m._vadonles_zsakmanyok()));
   }, 1000);
 
-  // A run the page leaves keeps its files offered: what they hold now, without the program.
+  // A run the page leaves keeps its files offered: each as one Blob, its buffer given back, without the program.
   function megorzes(f) {
     fajlokFrissitese(f);
-    for (const nev of f.linkek.keys()) f.megorzott.set(nev, new Blob([fajlAdat(f, nev)]));
+    for (const nev of f.fajlTar.keys()) f.fajlTar.set(nev, { blob: fajlAdat(f, nev), gyujto: new Uint8Array(0), db: 0 });
     f.modul = null;
   }
 
   function letoltes(f, nev) {
-    const adat = f.megorzott.get(nev) ?? fajlAdat(f, nev);
-    const url = URL.createObjectURL(new Blob([adat], { type: nev.endsWith('.png') ? 'image/png' : 'text/csv' }));
+    const tipus = nev.endsWith('.png') ? 'image/png' : 'text/csv';
+    const url = URL.createObjectURL(new Blob([fajlAdat(f, nev)], { type: tipus }));
     const a = document.createElement('a');
     a.href = url;
     a.download = nev;
@@ -284,7 +297,7 @@
     const f = {
       billentyuk: [], ebreszto: null, modul: null, vege: false, hiba: '', kepernyo: null, kurzor: [1, 1],
       parbeszed: false, grafikus: false, ablakZarva: false, uzemmod: 'l', vegallapot: false, bejegyzesek: {},
-      mod: null, linkek: new Map(), megorzott: new Map(), csoport: null, sorszam: ++sorszam, visszajatszas,
+      mod: null, linkek: new Map(), fajlTar: new Map(), csoport: null, sorszam: ++sorszam, visszajatszas,
     };
     if (futas) megorzes(futas);
     futas = f;
@@ -302,6 +315,7 @@
         kepkocka: (rgba, szel, mag) => kepkocka(f, rgba, szel, mag),
         vaszon: (lathato) => vaszonMutatas(f, lathato),
         png: pngKeszites,
+        fajl: (nev, bajtok, uj) => fajlIras(f, nev, bajtok, uj),
       },
       print: () => {},
       printErr: (sor) => { if (sor.startsWith('Futási hiba')) f.hiba = sor; },  // the program's last line on an error

@@ -1,18 +1,28 @@
 # The web page: the same program in WebAssembly with the web back ends, as a folder of static files and as one file.
 # The generator is built twice, one build for each module (below).
 list(REMOVE_ITEM VPLATFORM_KOZOS platform/veletlen.cpp)
-add_library(vplatform STATIC ${VPLATFORM_KOZOS} platform/konzol_web.cpp platform/alvas_web.cpp platform/png_iras_web.cpp
-  platform/megjelenito_web.cpp platform/web_fordulo.cpp)
+# The hot path is one unit (egyseg_web.cpp), since the web compiler cannot link with link-time optimisation.
+list(REMOVE_ITEM VPLATFORM_KOZOS platform/konzol.cpp platform/grafika.cpp)
+list(REMOVE_ITEM VADONLES_KOZOS simulation/Foprogram.cpp simulation/Megjelenites.cpp simulation/Utem.cpp
+  AblakokBio/Billentyu.cpp)
+add_library(vplatform STATIC ${VPLATFORM_KOZOS} platform/web/konzol_web.cpp platform/web/alvas_web.cpp
+  platform/web/png_iras_web.cpp platform/web/web_fordulo.cpp platform/web/fajl_iras_web.cpp)
 target_include_directories(vplatform PUBLIC platform)
 # What the web compiler's standard library lacks is filled in here, before its own headers.
-target_include_directories(vplatform SYSTEM BEFORE PUBLIC platform/web_std)
-vadonles_mag(vadonles_mag simulation/Dinamika.cpp OFF)
+target_include_directories(vplatform SYSTEM BEFORE PUBLIC platform/web/web_std)
+vadonles_mag(vadonles_mag platform/web/egyseg_web.cpp OFF)
 
 # A module made anew for every run, so a new run needs no reload; its waits give the browser turns (Asyncify); the
 # help text and the template are inside it, since a page opened from disk cannot fetch files.
+# No call through a pointer waits in the page: the callbacks that run there (a page's lines, the exit handlers, the
+# generator's block maker) never wait, and the one that would, the log's closing on a signal, never runs, since no
+# signal reaches a page. So Asyncify leaves such calls alone; otherwise every function that may end the program, the
+# step's among them, and every allocation would carry its instrumentation (the page is about 1.2 times as fast
+# without it).
 set(WEB_ADATOK ${CMAKE_SOURCE_DIR}/data/vadonles.hlp ${CMAKE_SOURCE_DIR}/data/vadonles.sum)
-set(WEB_LINKELES -O3 -sMODULARIZE=1 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sINVOKE_RUN=0 "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
+set(WEB_LINKELES -O3 -sMODULARIZE=1 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNORE_INDIRECT=1
+  -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sINVOKE_RUN=0
+  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/vadonles.hlp@/adat/vadonles.hlp"
   "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/vadonles.sum@/adat/vadonles.sum")
 

@@ -1,7 +1,7 @@
-# The web page in a real headless browser: runs typed into the page give the native program's logs and pictures,
-# with WebAssembly's vector instructions and without, a link replays a run, keys reach a quiet run in time, the speed
-# keys set the pace, the one-file page opens from disk, markup from a file stays text, and a link with an entry that
-# is missing or not a number's types nothing.
+# The web page in a real headless browser: runs typed into the page give the native program's logs and pictures, with
+# WebAssembly's vector instructions and without, a link replays a run, a long quiet run keeps the heap flat and its log
+# whole, keys reach a quiet run in time, the speed keys set the pace, the one-file page opens from disk, markup from a
+# file or the address stays text, and a link with an entry that is missing or not a number's types nothing.
 # Usage: bongeszo_teszt.py <native vadonles> <build-web folder> [screenshot file]
 import pathlib
 import re
@@ -18,6 +18,8 @@ NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
 KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
 MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_web_"))
+IDOSZAK_SOR = re.compile(rb"\d+;\d+;\d+;\d+;\d+;")
+CSENDES_IDO = 60  # seconds of the long quiet run whose heap is watched
 
 # Three runs, as entries and the keys after the dialog: step keys then V, normal mode and quiet mode to the end state.
 LEPESEK = ("20 20 40 150 0.3 0.05 0.5 0.0625", "x" * 30 + "V")
@@ -35,6 +37,27 @@ def osszevetes(oldal, futas, nativ, hova):
     kep = oldal.letoltes(nev(futas) + ".png", hova)
     if png_olvasas(kep) != png_olvasas(nativ / kep.name):
         hiba(f"{kep.name} of the page differs from the native picture")
+
+
+def kupac_meret(oldal):
+    """The page's JavaScript heap after a full garbage collection, with the array buffers it holds, in bytes."""
+    oldal.d.execute_cdp_cmd("HeapProfiler.collectGarbage", {})
+    kupac = oldal.d.execute_cdp_cmd("Runtime.getHeapUsage", {})
+    return kupac["usedSize"] + kupac.get("backingStorageSize", 0)
+
+
+def teljes_naplo(naplo):
+    """A log ended by the end key has its head, a line at the start and at every period's end, a last partial
+    period's line at most, and its two closing lines, each ended with CR LF."""
+    sorok = naplo.read_bytes().split(b"\r\n")
+    fej, torzs, zaras = sorok[:7], sorok[7:-3], sorok[-3:]
+    if (fej[0] != b"Okologia - Ragadozas;" or fej[6] != b"T;RaDb;ZsDb;RaAtl;ZsAtl;" or zaras[2]
+            or not zaras[0].startswith(b"Veg-ido:;") or not zaras[1].startswith(b"Ossz futasi ido:;")
+            or not all(IDOSZAK_SOR.fullmatch(s) for s in torzs)):
+        hiba(f"{naplo.name} of the long quiet run has lines out of place")
+    idok = [int(s.split(b";")[0]) for s in torzs]
+    if len(idok) < 1000 or idok[:-1] != list(range(0, 200 * (len(idok) - 1), 200)) or not 0 < idok[-1] - idok[-2] <= 200:
+        hiba(f"{naplo.name} of the long quiet run lacks lines")
 
 
 def meres(oldal, kulcs):
@@ -96,12 +119,19 @@ def main():
         oldal.befejezes(True)
         osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas")
 
-        # A key stops a long quiet run of 250 x 250 within half a second.
+        # A long quiet run of 250 x 250 keeps the page's heap flat, and a key stops it within half a second; its log
+        # then holds every line.
         oldal.megnyitas(cim)
         oldal.bejegyzesek(NAGY)
         oldal.vaszon()
         oldal.gepeles("c")
         time.sleep(2)
+        kupac = kupac_meret(oldal)
+        time.sleep(CSENDES_IDO)
+        noves = (kupac_meret(oldal) - kupac) / 1e6
+        print(f"web: the heap grew {noves:.1f} MB over {CSENDES_IDO} s of a quiet run of 250 x 250")
+        if noves >= 20:
+            hiba(f"the heap grew {noves:.1f} MB over {CSENDES_IDO} s of a quiet run")
         kezdet = time.monotonic()
         oldal.gepeles("V")
         oldal.var(lambda: "összefoglalása" in oldal.konzol() or "Vege (" in oldal.konzol(), "the end of the quiet run", 5)
@@ -109,6 +139,8 @@ def main():
         if kesedelem > 0.5:
             hiba(f"the end key reached the quiet run after {kesedelem:.2f} s")
         print(f"web: the end key reached a quiet run of 250 x 250 in {kesedelem:.2f} s")
+        oldal.var(lambda: "összefoglalása" in oldal.konzol(), "the summary of the quiet run")
+        teljes_naplo(oldal.letoltes(nev(NAGY) + ".csv", MUNKA / "web_nagy"))
 
         # The speed keys, in a new run started without a reload (the page asks first, since a run is going): each
         # pace is what its change line says, within what a busy machine allows.

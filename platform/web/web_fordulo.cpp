@@ -13,6 +13,7 @@ EM_JS(int, web_billentyu, (), { return Module.oldal.billentyu(); });
 
 int WebFordulo(int Ms, bool Billentyure)
 {
+    FajlokAtadasa();
     const int Kar = web_fordulo(Ms, Billentyure);
     Utolso = emscripten_get_now();
     MegjelenitoFordulo();

@@ -10,7 +10,7 @@ EM_ASYNC_JS(int, web_png, (const char* Nev, const uint8_t* Sorok, int Db, int Sz
                             int PalettaDb), {
     try {
         const Kep = await Module.oldal.png(HEAPU8.slice(Sorok, Sorok + Db), Szel, Mag, HEAPU8.slice(Paletta, Paletta + PalettaDb));
-        FS.writeFile(UTF8ToString(Nev), Kep);
+        Module.oldal.fajl(UTF8ToString(Nev), Kep, true);
         return 1;
     } catch (e) {
         return 0;

@@ -10,3 +10,5 @@ bool WebForduloEsedekes();
 int WebBillentyu();
 // The presenter hears of every turn: a frame may be due.
 void MegjelenitoFordulo();
+// Before every turn the text files hand the page what was written, so that a download then holds every line.
+void FajlokAtadasa();

@@ -11,12 +11,13 @@
 namespace {
 
 constexpr double KOCKA_KOZ_MS = 1000.0 / 60;
-int Szel = 0, Mag = 0;
+int KepSzel = 0, KepMag = 0;
 bool Nyitva = false;   // the surface is open
 bool Mutatva = false;  // and something visible was drawn on it
 bool Lathato = false;  // the canvas shows its frames
 bool Keres = false;
-double Kovetkezo = 0;  // the next frame is due then; frames keep to 60 a second on average, whatever the turns' jitter
+// The next frame is due then; frames keep to 60 a second on average, whatever the turns' jitter.
+double KovetkezoKocka = 0;
 std::vector<uint32_t> Keppontok;
 
 // The palette as the canvas's bytes R, G, B, A in memory order.
@@ -30,7 +31,7 @@ EM_JS(void, web_vaszon, (int Lathato), { Module.oldal.vaszon(Lathato !== 0); });
 
 void MegjelenitoMegnyit(int Szelesseg, int Magassag)
 {
-    Szel = Szelesseg, Mag = Magassag;
+    KepSzel = Szelesseg, KepMag = Magassag;
     Nyitva = true;
     Mutatva = Keres = false;
 }
@@ -59,16 +60,16 @@ void MegjelenitoKepkocka(const uint8_t* Kep)
     if (!Nyitva || !Mutatva) return;
     uint32_t Szinek[16];
     for (int I = 0; I < 16; ++I) Szinek[I] = Rgba(PALETTA[I]);
-    Keppontok.resize(size_t(Szel) * Mag);
+    Keppontok.resize(size_t(KepSzel) * KepMag);
     for (size_t I = 0; I < Keppontok.size(); ++I) Keppontok[I] = Szinek[Kep[I] & 15];
-    web_kepkocka(Keppontok.data(), Szel, Mag);
+    web_kepkocka(Keppontok.data(), KepSzel, KepMag);
     if (!Lathato) web_vaszon(1);
     Lathato = true;
     Keres = false;
     const double Most = emscripten_get_now();
-    Kovetkezo = std::max(Kovetkezo + KOCKA_KOZ_MS, Most - KOCKA_KOZ_MS / 2);
+    KovetkezoKocka = std::max(KovetkezoKocka + KOCKA_KOZ_MS, Most - KOCKA_KOZ_MS / 2);
 }
 
 bool AblakBezarasKerve() { return false; }
 
-void MegjelenitoFordulo() { Keres = Nyitva && Mutatva && emscripten_get_now() >= Kovetkezo; }
+void MegjelenitoFordulo() { Keres = Nyitva && Mutatva && emscripten_get_now() >= KovetkezoKocka; }
