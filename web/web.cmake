@@ -34,7 +34,7 @@ add_library(vveletlen_alap OBJECT platform/veletlen.cpp)
 
 # A module: its name, its generator, the name of its factory in the page, then what else its linking takes.
 function(web_modul NEV VELETLEN GYAR)
-  add_executable(${NEV} simulation/main.cpp web/felirat.cpp $<TARGET_OBJECTS:${VELETLEN}>)
+  add_executable(${NEV} simulation/main.cpp platform/web/felirat.cpp $<TARGET_OBJECTS:${VELETLEN}>)
   target_link_libraries(${NEV} PRIVATE vadonles_mag)
   target_link_options(${NEV} PRIVATE ${WEB_LINKELES} -sEXPORT_NAME=${GYAR} ${ARGN})
   set_target_properties(${NEV} PROPERTIES SUFFIX .js LINK_DEPENDS "${WEB_ADATOK}")
