@@ -4,13 +4,13 @@
 #include <dirent.h>
 #include <locale.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <wctype.h>
 
 #include <cerrno>
 
 #include "kodlap.h"
 #include "szoveg.h"
+#include "utvonal.h"
 
 namespace {
 
@@ -24,13 +24,6 @@ struct TCel {
     ino_t Inode = 0;
     std::string Mappa, Nev;
 };
-
-// The folder part of a path.
-std::string MappaResz(const std::string& Ut)
-{
-    const size_t Per = Ut.rfind('/');
-    return Per == std::string::npos ? "." : Per == 0 ? "/" : Ut.substr(0, Per);
-}
 
 // Followed as the kernel follows it: links in the folders by lstat itself, the last part link by link (40 at most).
 TCel Feloldas(std::string Ut)
@@ -52,11 +45,7 @@ TCel Feloldas(std::string Ut)
             C.Eszkoz = A.st_dev, C.Inode = A.st_ino;
             return C;
         }
-        std::string Hova(size_t(A.st_size > 0 ? A.st_size : 4096) + 1, '\0');
-        const ssize_t Db = readlink(Ut.c_str(), Hova.data(), Hova.size());
-        if (Db <= 0 || size_t(Db) >= Hova.size()) return C;
-        Hova.resize(size_t(Db));
-        Ut = Hova.front() == '/' ? Hova : MappaResz(Ut) + "/" + Hova;
+        if (!LinkKovetes(Ut, A)) return C;
     }
     return C;
 }

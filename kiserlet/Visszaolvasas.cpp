@@ -142,14 +142,6 @@ bool Kezdes(TOlvaso& F, std::string& Hiba)
     return true;
 }
 
-// Done with a file: its descriptor and buffer given back.
-void Lezaras(TOlvaso& F)
-{
-    if (F.Fd >= 0) close(F.Fd);
-    F.Fd = -1;
-    std::string().swap(F.Puffer);
-}
-
 std::string FutasNeve(const TFutas& F)
 {
     return std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) + std::string(". ismétlés"_cp);
@@ -198,8 +190,16 @@ bool FutasIdosora(TOlvaso& F, const TKiserletSor& S, const TFutas& Futas, const 
     return Teljes;
 }
 
-// The parts' time series files, open from the join's check until the program ends, for the copy of their runs.
-std::vector<std::pair<int, std::string>> IdosorReszek;  // the descriptor, and the name (CP852) for messages
+// The parts' time series, for the copy of their runs: each is opened again for it, one at a time, so that any number
+// of parts can be joined, and must still be the file that was checked.
+struct TIdosorResz {
+    std::string Ut, Nev;  // the name as given, and in CP852 for messages
+    dev_t Eszkoz;
+    ino_t Inode;
+};
+std::vector<TIdosorResz> IdosorReszek;
+uint32_t MasoltResz = UINT32_MAX;  // the part open for the copy, as MasoltFd
+int MasoltFd = -1;
 
 }  // namespace
 
@@ -209,10 +209,11 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
     const std::vector<int64_t> Elso = ElsoFutasok(Sorok);
     const size_t Db = size_t(Elso.back());
     std::vector<std::optional<TEredmeny>> Talalt(Db);
-    std::vector<TOlvaso> Fajlok(Reszek.size());  // the time series are read once every result is known
+    std::vector<bool> IdosorE(Reszek.size());  // the time series are read once every result is known
     for (size_t R = 0; R < Reszek.size(); ++R) {
-        TOlvaso& F = Fajlok[R];
+        TOlvaso F;
         if (!Nyitas(Reszek[R], F, Hiba) || !Kezdes(F, Hiba)) return false;
+        IdosorE[R] = F.Idosor;
         if (F.Idosor) continue;
         if (!Kovetkezo(F, Hiba)) return false;
         while (F.Van) {
@@ -230,7 +231,6 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             Hol = E;
             if (!Kovetkezo(F, Hiba)) return false;
         }
-        Lezaras(F);
     }
     Eredmenyek.clear();
     for (size_t S = 0; S < Sorok.size(); ++S)
@@ -247,9 +247,15 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
         }
     if (!Idosor) return true;
     std::vector<std::optional<TIdosorHely>> Helyek(Db);
-    for (TOlvaso& F : Fajlok) {
-        if (!F.Idosor) continue;
-        if (!Kovetkezo(F, Hiba)) return false;
+    for (size_t R = 0; R < Reszek.size(); ++R) {
+        if (!IdosorE[R]) continue;
+        TOlvaso F;
+        struct stat A;
+        if (!Nyitas(Reszek[R], F, Hiba) || !Kezdes(F, Hiba) || !Kovetkezo(F, Hiba)) return false;
+        if (fstat(F.Fd, &A) != 0) {
+            Hiba = F.Nev + std::string(": nem olvasható"_cp);
+            return false;
+        }
         const auto Resz = uint32_t(IdosorReszek.size());
         while (F.Van) {
             TIdosorSor L;
@@ -269,9 +275,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
                 return false;
             Helyek[Szam] = H;
         }
-        IdosorReszek.push_back({F.Fd, F.Nev});
-        F.Fd = -1;
-        Lezaras(F);
+        IdosorReszek.push_back({Reszek[R], F.Nev, A.st_dev, A.st_ino});
     }
     Idosorok.clear();
     for (size_t Szam = 0; Szam < Db; ++Szam) {
@@ -288,13 +292,24 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
 
 bool IdosorMasolas(const TIdosorHely& H, const std::function<void(std::string_view)>& Iro, std::string& Hiba)
 {
-    const auto& [Fd, Nev] = IdosorReszek[H.Resz];
+    const TIdosorResz& R = IdosorReszek[H.Resz];
+    const std::string Ujra = R.Nev + std::string(": nem olvasható újra (megváltozott az összesítés közben?)"_cp);
+    if (MasoltResz != H.Resz) {
+        if (MasoltFd >= 0) close(MasoltFd);
+        MasoltFd = open(R.Ut.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        MasoltResz = H.Resz;
+        struct stat A;
+        if (MasoltFd < 0 || fstat(MasoltFd, &A) != 0 || A.st_dev != R.Eszkoz || A.st_ino != R.Inode) {
+            Hiba = Ujra;
+            return false;
+        }
+    }
     static char Darab[OLVASASI_DARAB];
     for (uint64_t Hol = H.Eleje; Hol < H.Vege;) {
-        const ssize_t Kapott = pread(Fd, Darab, size_t(std::min<uint64_t>(H.Vege - Hol, sizeof Darab)), off_t(Hol));
+        const ssize_t Kapott = pread(MasoltFd, Darab, size_t(std::min<uint64_t>(H.Vege - Hol, sizeof Darab)), off_t(Hol));
         if (Kapott < 0 && errno == EINTR) continue;
         if (Kapott <= 0) {
-            Hiba = Nev + std::string(": nem olvasható újra (megváltozott az összesítés közben?)"_cp);
+            Hiba = Ujra;
             return false;
         }
         Iro(std::string_view(Darab, size_t(Kapott)));

@@ -1,5 +1,6 @@
 // Text files: opening failures through the flag, CR LF writing, appending, and lines cut to their string.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "fajl.h"
+#include "jogok.h"
 #include "kilepes.h"
 
 namespace {
@@ -99,6 +101,33 @@ TEST_F(Fajl, AppendingFailsWhenTheFileWasChangedSinceItsClose)
         }
         std::filesystem::remove(Ut("naplo.csv"));
     }
+}
+
+// A log the user may write but not read (mode 0200) is appended to as before: its end cannot be read back, so only
+// its identity, size and change time are compared. In a child without capabilities, so that root is bound too.
+TEST_F(Fajl, AFileThatMayBeWrittenButNotReadIsStillAppendedTo)
+{
+    TSzovegFajl F;
+    Assign(F, Ut("naplo.csv"));
+    Rewrite(F);
+    std::filesystem::permissions(Ut("naplo.csv"), std::filesystem::perms(0200));  // before the close notes the file
+    WriteLn(F, "fej");
+    Close(F);
+    std::fflush(nullptr);
+    const pid_t Gyerek = fork();
+    if (Gyerek == 0) {
+        if (!JogokNelkul()) _exit(2);
+        Append(F);
+        if (IOResult() != 0) _exit(1);
+        WriteLn(F, "sor");
+        Close(F);
+        _exit(0);
+    }
+    int Allapot = 0;
+    waitpid(Gyerek, &Allapot, 0);
+    EXPECT_TRUE(WIFEXITED(Allapot) && WEXITSTATUS(Allapot) == 0) << "exit status " << Allapot;
+    std::filesystem::permissions(Ut("naplo.csv"), std::filesystem::perms(0600));
+    EXPECT_EQ(Tartalom("naplo.csv"), "fej\r\nsor\r\n");
 }
 
 TEST_F(Fajl, LinesAreCutToTheirStringAndTheRestIsSkipped)

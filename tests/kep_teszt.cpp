@@ -1,10 +1,8 @@
 // The run's picture beside its log: the screen pixel for pixel at the end of a run, and failures that cost nothing.
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +17,7 @@
 #include "bemenet.h"
 #include "futas_kezdete.h"
 #include "grafika.h"
+#include "jogok.h"
 #include "munkakonyvtar.h"
 #include "png_olvasas.h"
 #include "veletlen.h"
@@ -150,14 +149,6 @@ bool TeliLemez()
 TEST_F(KepHiba, AFullDisk)
 {
     if (!GyerekFolyamatban(TeliLemez)) GTEST_SKIP() << "this system allows no user namespace of one's own";
-}
-
-// Capabilities given up: root too is bound by the folder's rights then.
-bool JogokNelkul()
-{
-    __user_cap_header_struct Fej{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct Jogok[2] = {};
-    return syscall(SYS_capset, &Fej, Jogok) == 0;
 }
 
 // A folder the user may not create files in, which holds the log already: the log is written, the picture's

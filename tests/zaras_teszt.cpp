@@ -145,21 +145,26 @@ TEST(Naplo, ALogChangedWithinTheSecondOnAStickStopsWithCode9)
     for (const auto& E : Esetek) {
         Parameterek();
         KepMod = SZOVEGES;
-        // From the start of a second, so that the change comes within the second of the line before it.
-        const time_t Most = time(nullptr);
-        while (time(nullptr) == Most) usleep(1000);
-        NaploKeszites();
-        T = 200;
-        NaploIdoszakSor(48.5, 412.49);
+        // From the start of a second, so that the change comes within the second of the line before it; where a busy
+        // machine made it a second later, once more.
         struct stat Elotte, Utana;
-        ASSERT_EQ(stat("Ragadozas_40x50.csv", &Elotte), 0);
-        const std::string Uj = UtolsoSorMas(Munka.Tartalom("pendrive/Ragadozas_40x50.csv"));
-        if (E.UjFajl) std::filesystem::remove("Ragadozas_40x50.csv");
-        std::fstream(Munka.Ut / "pendrive/Ragadozas_40x50.csv", std::ios::binary | std::ios::in | std::ios::out |
-                                                                   (E.UjFajl ? std::ios::trunc : std::ios::openmode()))
-            << Uj;
-        ASSERT_EQ(stat("Ragadozas_40x50.csv", &Utana), 0);
-        ASSERT_EQ(Utana.st_ctim.tv_sec, Elotte.st_ctim.tv_sec) << E.Eset << ": the change came in the next second";
+        bool EgyMasodpercen = false;
+        for (int Proba = 0; Proba < 5 && !EgyMasodpercen; ++Proba) {
+            const time_t Most = time(nullptr);
+            while (time(nullptr) == Most) usleep(1000);
+            NaploKeszites();
+            T = 200;
+            NaploIdoszakSor(48.5, 412.49);
+            ASSERT_EQ(stat("Ragadozas_40x50.csv", &Elotte), 0);
+            const std::string Uj = UtolsoSorMas(Munka.Tartalom("pendrive/Ragadozas_40x50.csv"));
+            if (E.UjFajl) std::filesystem::remove("Ragadozas_40x50.csv");
+            std::fstream(Munka.Ut / "pendrive/Ragadozas_40x50.csv", std::ios::binary | std::ios::in | std::ios::out |
+                                                                       (E.UjFajl ? std::ios::trunc : std::ios::openmode()))
+                << Uj;
+            ASSERT_EQ(stat("Ragadozas_40x50.csv", &Utana), 0);
+            EgyMasodpercen = Utana.st_ctim.tv_sec == Elotte.st_ctim.tv_sec;
+        }
+        if (!EgyMasodpercen) GTEST_SKIP() << E.Eset << ": the machine never made the change within one second";
         ASSERT_EQ(Utana.st_size, Elotte.st_size);
         KepMod = GRAFIKUS, UzemMod = NORMAL;
         EXPECT_EXIT(

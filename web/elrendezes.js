@@ -1,7 +1,7 @@
-// The page's layout for the window it has: the canvas as large as fits beside the console (above it where the window
-// is taller than wide), at whole multiples of the screen's pixels where those come close; the console's letters as
-// large as its room allows.
+// The page's layout for the window it has: the canvas as large as fits, the console's letters in the room left.
 'use strict';
+// The canvas goes beside the console (above it where the window is taller than wide), at whole multiples of the
+// screen's pixels where those come close.
 const oldalElrendezes = (() => {
   const RES = 10;            // the page's margins and gaps, CSS pixels
   const KONZOL_MIN = 7;      // the console's smallest letters, CSS pixels; below them the page scrolls

@@ -1,5 +1,4 @@
-// The program's keys on the screen, for touch and mouse: the keys the program takes at the moment, each with its
-// meaning, and during the dialog an entry field whose typing reaches the program as keys would.
+// The program's keys on the screen for touch and mouse, and during the dialog an entry field that types as keys do.
 'use strict';
 const billentyuGombok = (kuldes) => {
   // The keys each state of a run shows.
@@ -27,9 +26,11 @@ const billentyuGombok = (kuldes) => {
     if (e.target instanceof Element && e.target.closest('button')) e.preventDefault();
   });
 
-  // The field's text typed as keys: Backspaces back to where it differs from what was typed, then the rest.
+  // The field's text typed as keys: Backspaces back to where it differs from what was typed, then the rest. A decimal
+  // comma, all that a number keyboard offers in a comma region (Hungarian among them), is the program's point.
   bevitel.addEventListener('input', () => {
-    const uj = bevitel.value;
+    const uj = bevitel.value.replaceAll(',', '.');
+    bevitel.value = uj;
     let kozos = 0;
     while (kozos < uj.length && kozos < elkuldott.length && uj[kozos] === elkuldott[kozos]) ++kozos;
     for (let i = [...elkuldott.slice(kozos)].length; i > 0; --i) kuldes(8);

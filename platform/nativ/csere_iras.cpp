@@ -1,5 +1,4 @@
-// Replacing a file whole: the target is found through its symlinks as the kernel may follow them, and the temporary
-// file is opened exclusively under a name nobody can foresee.
+// Replacing a file whole, through symlinks as the kernel would follow them, under a temporary name nobody can foresee.
 #include "csere_iras.h"
 
 #include <fcntl.h>
@@ -12,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+#include "utvonal.h"
+
 namespace {
 
 // Whether the symlink A, at the path Ut, may be followed. In a folder that is sticky and writable for all (/tmp, a
@@ -20,10 +21,8 @@ namespace {
 // protects such folders, kept here whatever the kernel is set to.
 bool KovethetoLink(const std::string& Ut, const struct stat& A)
 {
-    const size_t Per = Ut.rfind('/');
-    const std::string Mappa = Per == std::string::npos ? "." : Per == 0 ? "/" : Ut.substr(0, Per);
     struct stat M;
-    if (stat(Mappa.c_str(), &M) != 0) return false;
+    if (stat(MappaResz(Ut).c_str(), &M) != 0) return false;
     const bool Vedett = (M.st_mode & S_ISVTX) && (M.st_mode & S_IWOTH);
     return !Vedett || A.st_uid == geteuid() || A.st_uid == M.st_uid;
 }
@@ -40,13 +39,7 @@ std::string Cel(std::string_view FajlNev, struct stat& A)
             return errno == ENOENT ? Ut : std::string();
         }
         if (S_ISREG(A.st_mode)) return Ut;
-        if (!S_ISLNK(A.st_mode) || !KovethetoLink(Ut, A)) return {};
-        std::string Hova(size_t(A.st_size > 0 ? A.st_size : 4096) + 1, '\0');
-        const ssize_t Db = readlink(Ut.c_str(), Hova.data(), Hova.size());
-        if (Db <= 0 || size_t(Db) >= Hova.size()) return {};
-        Hova.resize(size_t(Db));
-        const size_t Per = Ut.rfind('/');
-        Ut = Hova.front() == '/' || Per == std::string::npos ? Hova : Ut.substr(0, Per + 1) + Hova;
+        if (!S_ISLNK(A.st_mode) || !KovethetoLink(Ut, A) || !LinkKovetes(Ut, A)) return {};
     }
     return {};
 }

@@ -4,7 +4,7 @@
 #include "Vadonles.h"
 
 extern "C" {
-EMSCRIPTEN_KEEPALIVE double vadonles_ido() { return double(T); }  // a number of the page holds any time
+EMSCRIPTEN_KEEPALIVE double vadonles_ido() { return double(T); }  // a JavaScript number holds T whole
 EMSCRIPTEN_KEEPALIVE int32_t vadonles_ragadozok() { return RaDb; }
 EMSCRIPTEN_KEEPALIVE int32_t vadonles_zsakmanyok() { return ZsDb; }
 }

@@ -141,6 +141,15 @@ for j in 1 2; do
       hiba "-j $j, $n parts: the record of the join does not name the parts: $(cat ossz.csv.json)"
   done
 done
+# Any number of parts joins under a small limit of open files: the parts are read one at a time, also for the copy
+# of their series.
+rm -f r_*.csv ri_*.csv
+for k in $(seq 11); do kiserlet tobb.csv --resz $k/11 -o r_$k.csv --idosor ri_$k.csv; done
+(ulimit -n 10 && exec "$KISERLET" tobb.csv --osszesit ri_*.csv r_*.csv -o ossz.csv --idosor ossz_idosor.csv >ki 2>hibak) &&
+  KOD=0 || KOD=$?
+[ "$KOD" -eq 0 ] && cmp -s ossz.csv j1.csv && cmp -s ossz_idosor.csv idosor1.csv ||
+  hiba "11 parts under a limit of 10 open files: exit code $KOD: $(cat hibak)"
+rm -f r_*.csv ri_*.csv
 # What a join refuses, naming the run or the line: a part missing or cut short, a run twice, a line not of the table.
 for k in 1 2 3; do kiserlet tobb.csv --resz $k/3 -o r_$k.csv --idosor ri_$k.csv; done
 head -c -9 r_2.csv >csonka.csv

@@ -1,6 +1,7 @@
-# The web page as a classroom tool, in headless Chromium: the canvas in view and sharp on a laptop, a high-density
-# screen and a projector; whole runs by taps on a phone and a tablet; the page's own controls keep their keys; the
-# runs' files kept and the address showing the current run; the text alternative of the canvas and the console.
+# The web page as a classroom tool, in headless Chromium: screens, touch, the page's controls, runs kept, screen readers.
+# The canvas is in view and sharp on a laptop, a high-density screen and a projector; whole runs go by taps on a phone
+# and a tablet; the page's own controls keep their keys; the runs' files are kept and the address shows the current
+# run; the canvas and the console have their text alternatives.
 # Usage: kezeles_teszt.py <native vadonles> <build-web folder> <folder for the screenshots>
 import base64
 import pathlib
@@ -122,8 +123,9 @@ def koppintasig(oldal, feltetel, mire):
 
 def erintesek(oldal, cim, nativ):
     """A whole run by taps on the on-screen keys and the entry field only, on a phone and on a tablet, to the
-    summary and both downloads; the log and the picture are the native program's."""
-    for szel, mag, arany in ((390, 844, 3), (768, 1024, 2)):
+    summary and both downloads; the log and the picture are the native program's. The phone's keyboard is one of
+    a comma region: its decimal comma types the program's point."""
+    for szel, mag, arany, tizedesjel in ((390, 844, 3, ","), (768, 1024, 2, ".")):
         felirat = f"{szel} x {mag}"
         meret(oldal, szel, mag, arany, True)
         oldal.megnyitas(cim)
@@ -136,7 +138,7 @@ def erintesek(oldal, cim, nativ):
         for kerdes, ertek in zip(KERDESEK, NORMAL[0].split()):
             oldal.var(lambda: bevitel.is_displayed() and kerdes in oldal.konzol(), kerdes)
             koppintas(oldal, bevitel)
-            oldal.d.execute_cdp_cmd("Input.insertText", {"text": ertek + "9"})
+            oldal.d.execute_cdp_cmd("Input.insertText", {"text": ertek.replace(".", tizedesjel) + "9"})
             oldal.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Backspace", "code": "Backspace",
                                                                 "windowsVirtualKeyCode": 8})
             oldal.d.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Backspace", "code": "Backspace",
