@@ -1,22 +1,33 @@
-// The program's entry: console and toolkit start-up, the run, and the normal end; or only the version.
+// The program's entry: console and toolkit start-up, the run, and the normal end; or only the version, or a usage line.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "Alap.h"
 #include "Vadonles.h"
 #include "kilepes.h"
+#include "kodlap.h"
+#include "szoveg.h"
 #include "konzol.h"
 #include "verzio.h"
+
+#ifdef VADONLES_KERET
+constexpr const char* PROGRAM = "vadonles_frame";
+#else
+constexpr const char* PROGRAM = "vadonles";
+#endif
 
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
-#ifdef VADONLES_KERET
-        std::printf("vadonles_frame %s\n", VERZIO);
-#else
-        std::printf("vadonles %s\n", VERZIO);
-#endif
+        std::printf("%s %s\n", PROGRAM, VERZIO);
         return 0;
+    }
+    // Anything else on the command line is a mistake to tell, not a run to start unasked.
+    if (argc > 1) {
+        std::fprintf(stderr, "%s\n", Cp852BolUtf8(std::string(PROGRAM) + std::string(
+            ": paraméterek nélkül indul; egyetlen kapcsolója a --version (a változat kiírása)"_cp)).c_str());
+        return 64;
     }
     KonzolInditas();
     AblakokBioInicializalas();

@@ -15,6 +15,14 @@ for program in "$VADONLES" "$VADONLES_FRAME"; do
   [ "$KOD" -eq 74 ] || hiba "$program: exit code $KOD at the end of the input, not 74"
   [ "$(grep -c 'bemenet véget ért' hibak)" -eq 1 ] || hiba "$program: one message at the end of the input"
   [ "$(grep -c 'A ragadozók száma?' ki)" -eq 1 ] || hiba "$program: prompts repeated at the end of the input"
+
+  # Anything on the command line but --version is told, and starts no run.
+  set +e
+  printf 'x\n' | "$program" --help >ki 2>hibak
+  KOD=$?
+  set -e
+  [ "$KOD" -eq 64 ] && [ ! -s ki ] && grep -q 'paraméterek nélkül indul; egyetlen kapcsolója a --version' hibak ||
+    hiba "$program --help: exit code $KOD, output $(cat ki) $(cat hibak)"
 done
 # SIGTERM while the program waits for an entry: its handler takes it (SIGTERM alone would not end a program
 # started with it ignored) and ends the program with 143, after the text written so far.
