@@ -1,6 +1,5 @@
-# Writes the version source KI from the repository at FORRAS: its tag or commit as git describe gives it, with
-# "-dirty" for changes not committed; "ismeretlen" where there is no repository or no git. The file is written only
-# when the version changed, so that nothing else is built again.
+# Writes the version source KI from git describe of the repository at FORRAS, only when the version changed.
+# "-dirty" marks changes not committed; "ismeretlen" stands where there is no repository or no git.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND git describe --always --dirty WORKING_DIRECTORY "${FORRAS}" RESULT_VARIABLE KOD
                 OUTPUT_VARIABLE VERZIO OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "szoveg.h"
+
 namespace {
 
 // The entries that differ among the rows (Eltero), or those that do not.
@@ -41,4 +43,19 @@ std::vector<TBejegyzes> ElteroBejegyzesek(const std::vector<TKiserletSor>& Sorok
 std::vector<TBejegyzes> AzonosBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok)
 {
     return Bejegyzesek(Sorok, Futasok, false);
+}
+
+std::string AzonosakSzovege(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok)
+{
+    std::string Ki;
+    for (const TBejegyzes& E : AzonosBejegyzesek(Sorok, Futasok))
+        Ki += (Ki.empty() ? "" : "  ") + std::string(E.Nev) + "=" + E.Ertek(Sorok[size_t(Futasok[0].Sor - 1)]);
+    return Ki;
+}
+
+std::string SorCimke(const std::vector<TKiserletSor>& Sorok, int Sor, size_t Futasok, const std::vector<TBejegyzes>& Eltero)
+{
+    std::string Ki = std::to_string(Sor) + ".";
+    for (const TBejegyzes& E : Eltero) Ki += " " + std::string(E.Nev) + "=" + E.Ertek(Sorok[size_t(Sor - 1)]);
+    return Ki + " (" + std::to_string(Futasok) + std::string(" futás)"_cp);
 }

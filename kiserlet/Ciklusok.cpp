@@ -1,5 +1,4 @@
-// The cycle chart: the time series gathered row by row while the runs come in, drawn as stepped medians over bands,
-// and the phase plot as a line through the run's lines in pieces of colour.
+// The cycle chart: time series gathered row by row as runs come in, drawn as medians over bands and phase plots.
 #include "Ciklusok.h"
 
 #include <algorithm>
@@ -27,10 +26,9 @@ struct TSorCiklusai {
     std::vector<std::vector<int32_t>> Ra, Zs;  // by time kept: the counts of the runs with both species alive
     int64_t Futasok = 0;
     std::vector<std::pair<int32_t, int32_t>> Fazis;  // the first run's prey and predators at each line
-    int64_t FazisVege = 0;                           // the time of its last line
 };
 
-std::map<int64_t, TSorCiklusai> Sorai;  // by row, from 1
+std::map<int, TSorCiklusai> Sorai;  // by row, from 1
 
 // The value at share P of the counts, sorted in place.
 double Negyed(std::vector<int32_t>& Ertekek, double P)
@@ -80,10 +78,9 @@ void Vonal(const std::vector<std::pair<int, int>>& P, uint32_t Szin, const std::
 }
 
 // The axes of a plot: its frame, the ticks of 0..MaxX and 0..MaxY, their titles.
-void Keret(int X1, int Y1, int X2, int Y2, int64_t MaxX, int64_t MaxY, std::string_view XCim, std::string_view YCim)
+void Tengelyek(int X1, int Y1, int X2, int Y2, int64_t MaxX, int64_t MaxY, std::string_view XCim, std::string_view YCim)
 {
-    Teglalap(X1, Y1, X2, Y1, Tinta()), Teglalap(X1, Y2, X2, Y2, Tinta());
-    Teglalap(X1, Y1, X1, Y2, Tinta()), Teglalap(X2, Y1, X2, Y2, Tinta());
+    Keret(X1, Y1, X2, Y2);
     for (int64_t V = 0, L = Lepeskoz(MaxX); V <= MaxX; V += L) {
         const int X = X1 + int(std::lround(double(X2 - X1) * double(V) / double(MaxX)));
         Teglalap(X, Y2 + 1, X, Y2 + 4, Tinta());
@@ -99,7 +96,7 @@ void Keret(int X1, int Y1, int X2, int Y2, int64_t MaxX, int64_t MaxY, std::stri
 }
 
 // A row's panel from Y0: the counts against time, and the phase plot.
-void Panel(int Y0, int64_t Sor, TSorCiklusai& C, const std::string& Cim)
+void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim)
 {
     Felirat(BAL - 6 * BETU, Y0, Cim);
     const int Y1 = Y0 + PANEL_FELSO + BETUMAG, Y2 = Y1 + PANEL_MAG;
@@ -117,7 +114,7 @@ void Panel(int Y0, int64_t Sor, TSorCiklusai& C, const std::string& Cim)
         }
     const int64_t Lepes = C.Lepes * IDOSOR_IDOSZAK, MaxT = std::max<int64_t>(1, (Db - 1) * Lepes);
     const auto MaxY = int64_t(std::ceil(Legtobb));
-    Keret(BAL, Y1, IDO_JOBB, Y2, MaxT, MaxY, "T: idő (időegység)"_cp, "Egyedek száma"_cp);
+    Tengelyek(BAL, Y1, IDO_JOBB, Y2, MaxT, MaxY, "T: idő (időegység)"_cp, "Egyedek száma"_cp);
     const auto X = [&](int64_t K) { return BAL + 1 + int(std::lround(double(IDO_JOBB - BAL - 2) * double(K * Lepes) / double(MaxT))); };
     const auto Y = [&](double V) { return Y2 - 1 - int(std::lround(double(Y2 - Y1 - 2) * V / double(MaxY))); };
     for (int Faj = 0; Faj < 2; ++Faj) {
@@ -144,7 +141,7 @@ void Panel(int Y0, int64_t Sor, TSorCiklusai& C, const std::string& Cim)
     // The phase plot: prey across, predators up, every line of the first run; the SVG in 20 pieces of colour.
     int32_t MaxZs = 1, MaxRa = 1;
     for (const auto& [Zs, Ra] : C.Fazis) MaxZs = std::max(MaxZs, Zs), MaxRa = std::max(MaxRa, Ra);
-    Keret(FAZIS_BAL, Y1, FAZIS_JOBB, Y2, MaxZs, MaxRa, "Zsákmány"_cp, "Ragadozók (az első futás)"_cp);
+    Tengelyek(FAZIS_BAL, Y1, FAZIS_JOBB, Y2, MaxZs, MaxRa, "Zsákmány"_cp, "Ragadozók (az első futás)"_cp);
     const auto FX = [&](int32_t V) { return FAZIS_BAL + 1 + int(std::lround(double(FAZIS_JOBB - FAZIS_BAL - 2) * V / MaxZs)); };
     const auto FY = [&](int32_t V) { return Y2 - 1 - int(std::lround(double(Y2 - Y1 - 2) * V / MaxRa)); };
     constexpr int DARABOK = 20;
@@ -176,13 +173,13 @@ void CiklusFelvetel(const std::vector<TKiserletSor>& Sorok, std::string_view Ido
         TIdosorSor L;
         if (!IdosorSorOlvasas(Idosorai.substr(Eleje, Vege - Eleje), L)) return;  // written by this program: never
         Eleje = Vege + 2;
-        TSorCiklusai& C = Sorai[L.Sor];
+        TSorCiklusai& C = Sorai[int(L.Sor)];
         if (ElsoSor) {  // the run's first line
             ElsoSor = false;
             ++C.Futasok;
             C.Lepes = std::max<int64_t>(1, (Sorok[size_t(L.Sor - 1)].MaxT / IDOSOR_IDOSZAK + LEGTOBB_PONT - 1) / LEGTOBB_PONT);
         }
-        if (C.Futasok == 1) C.Fazis.emplace_back(int32_t(L.ZsDb), int32_t(L.RaDb)), C.FazisVege = L.T;
+        if (C.Futasok == 1) C.Fazis.emplace_back(int32_t(L.ZsDb), int32_t(L.RaDb));
         if (L.T % (IDOSOR_IDOSZAK * C.Lepes) != 0 || L.RaDb == 0 || L.ZsDb == 0) continue;
         const auto K = size_t(L.T / (IDOSOR_IDOSZAK * C.Lepes));
         if (C.Ra.size() <= K) C.Ra.resize(K + 1), C.Zs.resize(K + 1);
@@ -193,13 +190,9 @@ void CiklusFelvetel(const std::vector<TKiserletSor>& Sorok, std::string_view Ido
 void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
 {
     std::vector<TSorFutasai> Sorszamok;
-    for (const auto& [Sor, C] : Sorai) Sorszamok.push_back({int(Sor), {}});
+    for (const auto& [Sor, C] : Sorai) Sorszamok.push_back({Sor, {}});
     RajzlapNyitas(SZEL, FEJ + int(Sorai.size()) * PANEL, Vilagos);
-    Felirat(SZEL / 2, 4, "Ragadozók és zsákmány az idő függvényében"_cp, KOZEPRE, 2);
-    std::string Azonosak;
-    for (const TBejegyzes& E : AzonosBejegyzesek(Sorok, Sorszamok))
-        Azonosak += (Azonosak.empty() ? "" : "  ") + std::string(E.Nev) + "=" + E.Ertek(Sorok[size_t(Sorszamok[0].Sor - 1)]);
-    Felirat(SZEL / 2, 4 + 2 * BETUMAG + 4, Azonosak, KOZEPRE);
+    Fejlec("Ragadozók és zsákmány az idő függvényében"_cp, AzonosakSzovege(Sorok, Sorszamok));
     // The key: the two species' colours, what the band is, how the phase plot runs.
     const int Yk = 4 + 3 * BETUMAG + 12;
     Teglalap(BAL, Yk + 6, BAL + 3 * BETU, Yk + 7, SzinIndex(RAGADOZO));
@@ -210,9 +203,7 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorok, Sorszamok);
     int Y0 = FEJ;
     for (auto& [Sor, C] : Sorai) {
-        std::string Cim = std::to_string(Sor) + ".";
-        for (const TBejegyzes& E : Eltero) Cim += " " + std::string(E.Nev) + "=" + E.Ertek(Sorok[size_t(Sor - 1)]);
-        Panel(Y0, Sor, C, Cim + " (" + std::to_string(C.Futasok) + std::string(" futás)"_cp));
+        Panel(Y0, Sor, C, SorCimke(Sorok, Sor, size_t(C.Futasok), Eltero));
         Y0 += PANEL;
     }
     RajzlapZaras();

@@ -5,6 +5,9 @@
 
 #include "Tabla.h"
 
+// Rows the chart draws at most: a panel each, 300 pixels high.
+inline constexpr size_t CIKLUS_SOROK = 100;
+
 // Takes in the time series lines of a run (as --idosor writes them) of the expanded table Sorok: of each row, the
 // counts of its runs at most 600 times over its MaxT, and every line of its first run.
 void CiklusFelvetel(const std::vector<TKiserletSor>& Sorok, std::string_view Idosorai);

@@ -33,7 +33,10 @@ std::string Ido(std::time_t T)
 }
 
 // A file named with its hash, as {"fajl": ..., "sha256": ...}.
-std::string Fajl(const std::string& Nev) { return "{\"fajl\": " + Szoveg(Nev) + ", \"sha256\": " + Szoveg(FajlSha256(Nev)) + "}"; }
+std::string Fajl(const std::string& Nev, const std::string& Hash)
+{
+    return "{\"fajl\": " + Szoveg(Nev) + ", \"sha256\": " + Szoveg(Hash) + "}";
+}
 
 }  // namespace
 
@@ -41,7 +44,7 @@ std::string EredetJson(const TEredet& E)
 {
     std::string Ki = "{\n  \"program\": \"vadonles_kiserlet\",\n  \"verzio\": " + Szoveg(VERZIO) + ",\n  \"parancssor\": [";
     for (size_t K = 0; K < E.Parancssor.size(); ++K) Ki += (K ? ", " : "") + Szoveg(E.Parancssor[K]);
-    Ki += "],\n  \"tabla\": " + Fajl(E.Tabla) + ",\n";
+    Ki += "],\n  \"tabla\": " + Fajl(E.Tabla, E.TablaSha256) + ",\n";
     Ki += "  \"generator\": \"mt19937\",\n";
     Ki += E.FuggetlenMagok
               ? "  \"magok\": \"fuggetlen\",\n  \"mag_szabaly\": \"a sor Mag-ja + a futás 0-tól számolt sorszáma a táblázatban\",\n"
@@ -49,7 +52,7 @@ std::string EredetJson(const TEredet& E)
     if (!E.Resz.empty()) Ki += "  \"resz\": " + Szoveg(E.Resz) + ",\n";
     if (!E.Reszek.empty()) {
         Ki += "  \"reszek\": [";
-        for (size_t K = 0; K < E.Reszek.size(); ++K) Ki += std::string(K ? ",\n    " : "\n    ") + Fajl(E.Reszek[K]);
+        for (size_t K = 0; K < E.Reszek.size(); ++K) Ki += std::string(K ? ",\n    " : "\n    ") + Fajl(E.Reszek[K], FajlSha256(E.Reszek[K]));
         Ki += "\n  ],\n";
     }
     Ki += "  \"kezdes\": " + Ido(E.Kezdes) + ",\n  \"befejezes\": " + Ido(E.Befejezes) + ",\n";

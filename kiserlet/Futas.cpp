@@ -11,6 +11,7 @@
 #include "kilepes.h"
 #include "ora.h"
 #include "szamiras.h"
+#include "szoveg.h"
 #include "veletlen.h"
 
 static_assert(IDOSOR_IDOSZAK == IDODIAGVALT, "a time series line stands for a period of the run log");
@@ -28,6 +29,11 @@ bool NaploNyitas(const TKiserletSor& S, int Sor, int64_t Ismetles)
 }
 
 }  // namespace
+
+std::string FutasNeve(const TFutas& Futas)
+{
+    return std::to_string(Futas.Sor + 1) + ". sor, " + std::to_string(Futas.Ismetles) + std::string(". ismétlés"_cp);
+}
 
 std::string NaploNeve(const TKiserletSor& S, int Sor, int64_t Ismetles)
 {

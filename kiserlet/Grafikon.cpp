@@ -58,8 +58,7 @@ int Y(double Arany) { return ALSO - BELSO - int(std::lround(Arany * (ALSO - FELS
 
 void Tengelyek(const std::string& Azonosak)
 {
-    Teglalap(BAL, FELSO, JOBB, FELSO, Tinta()), Teglalap(BAL, ALSO, JOBB, ALSO, Tinta());
-    Teglalap(BAL, FELSO, BAL, ALSO, Tinta()), Teglalap(JOBB, FELSO, JOBB, ALSO, Tinta());
+    Keret(BAL, FELSO, JOBB, ALSO);
     for (int Szazalek = 0; Szazalek <= 100; Szazalek += 25) {
         const int Sz = Y(Szazalek / 100.0);
         Teglalap(BAL - 6, Sz, BAL - 1, Sz, Tinta());
@@ -85,8 +84,7 @@ void Tengelyek(const std::string& Azonosak)
             B.LogIdo ? std::string_view("T: idő (időegység, logaritmikus skála)"_cp) : std::string_view("T: idő (időegység)"_cp),
             KOZEPRE);
     Felirat(BAL, FELSO - BETUMAG - 6, "A futások aránya, amelyekben mindkét faj él"_cp);
-    Felirat(SZEL / 2, 4, "Mindkét faj él: a futások aránya az idő függvényében"_cp, KOZEPRE, 2);
-    if (!Azonosak.empty()) Felirat(SZEL / 2, 4 + 2 * BETUMAG + 4, Azonosak, KOZEPRE);
+    Fejlec("Mindkét faj él: a futások aránya az idő függvényében"_cp, Azonosak);
 }
 
 // The SVG points of a step function over columns From, From+1, ...: flat, then straight down or up at a change.
@@ -189,16 +187,6 @@ void Gorbe(const TOszlopok& O, const TStilus& S, int Sor, bool Cenzuralt)
            "\" stroke=\"" + SzinKod(S.Szin) + "\" stroke-width=\"2\"/>\n");
 }
 
-// "Sor r" and the entries in which the chart's rows differ, so that the key tells the curves apart.
-std::string Cimke(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok,
-                  const std::vector<TBejegyzes>& Eltero, size_t K)
-{
-    const TKiserletSor& Ez = Sorok[size_t(Futasok[K].Sor - 1)];
-    std::string Szoveg = std::to_string(Futasok[K].Sor) + ".";
-    for (const TBejegyzes& E : Eltero) Szoveg += " " + std::string(E.Nev) + "=" + E.Ertek(Ez);
-    return Szoveg + " (" + std::to_string(Futasok[K].Eredmenyek.size()) + std::string(" futás)"_cp);
-}
-
 // A key's text in lines that fit beside its line, broken at blanks (a word too long is broken anywhere).
 std::vector<std::string> Tordeles(const std::string& Szoveg)
 {
@@ -290,7 +278,7 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
     size_t KulcsSorok = Soronkent ? 1 : 2;  // the line on bands and marks, and the scale
     if (Soronkent)
         for (size_t K = 0; K < Futasok.size(); ++K)
-            KulcsSorok += Kulcsok.emplace_back(Tordeles(Cimke(Sorok, Futasok, Eltero, K))).size();
+            KulcsSorok += Kulcsok.emplace_back(Tordeles(SorCimke(Sorok, Futasok[K].Sor, Futasok[K].Eredmenyek.size(), Eltero))).size();
     RajzlapNyitas(SZEL, KULCS_FELSO + int(KulcsSorok) * SORKOZ + BETUMAG, B.Vilagos);
     // The curves' colours first, so that they are exact; where a scale has more rows than the palette has room,
     // its colours at even steps before them, so that every curve gets a near one.
@@ -309,10 +297,7 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
         for (const int64_t Szorzo : {1, 2, 5})
             if (Szorzo * Hatvany <= Kezdo) Kerek = Szorzo * Hatvany;
     Kezdo = Kerek;
-    std::string Azonosak;
-    for (const TBejegyzes& E : AzonosBejegyzesek(Sorok, Futasok))
-        Azonosak += (Azonosak.empty() ? "" : "  ") + std::string(E.Nev) + "=" + E.Ertek(Sorok[size_t(Futasok[0].Sor - 1)]);
-    Tengelyek(Azonosak);
+    Tengelyek(AzonosakSzovege(Sorok, Futasok));
     std::vector<TOszlopok> O;
     for (const TSorFutasai& F : Futasok) O.push_back(Oszlopok(KaplanMeier(F.Eredmenyek), Sorok[size_t(F.Sor - 1)].MaxT));
     // The bands under every curve; the more rows, the fainter, so that the curves stay readable.

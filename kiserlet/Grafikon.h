@@ -1,5 +1,4 @@
 // The survival chart of an experiment: for each row, the share of its runs in which both species still live.
-// RajzlapMentes saves it.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,5 +1,4 @@
-// The progress line: runs done of all, time units per second, elapsed time, and the remaining time at most: the time
-// units the runs not yet done may still take, at the speed so far.
+// The progress line: runs done, speed, elapsed time, and the most the runs not yet done may still take.
 #include "Haladas.h"
 
 #include <unistd.h>

@@ -16,7 +16,7 @@
 
 namespace {
 
-int HatterSzin, TintaSzin;
+int LapSzel, HatterSzin, TintaSzin;
 std::array<uint32_t, 256> Paletta;  // the colours of the surface's indices, the first 16 the standard ones
 size_t Szinek;                      // in use
 std::string Svg;
@@ -34,7 +34,7 @@ std::string SvgSzoveg(std::string_view Cp852)
 
 void RajzlapNyitas(int Szel, int Mag, bool Vilagos)
 {
-    HatterSzin = Vilagos ? 15 : 0, TintaSzin = Vilagos ? 0 : 15;
+    LapSzel = Szel, HatterSzin = Vilagos ? 15 : 0, TintaSzin = Vilagos ? 0 : 15;
     std::copy(std::begin(PALETTA), std::end(PALETTA), Paletta.begin());
     std::fill(Paletta.begin() + 16, Paletta.end(), 0);
     Szinek = std::size(PALETTA);
@@ -114,6 +114,18 @@ void Felirat(int X, int Y, std::string_view Szoveg, TIgazitas Igazitas, int Nagy
                              Y + (Sor + 1) * Nagyitas - 1, TintaSzin);
         X += BETU * Nagyitas;
     }
+}
+
+void Keret(int X1, int Y1, int X2, int Y2)
+{
+    Teglalap(X1, Y1, X2, Y1, TintaSzin), Teglalap(X1, Y2, X2, Y2, TintaSzin);
+    Teglalap(X1, Y1, X1, Y2, TintaSzin), Teglalap(X2, Y1, X2, Y2, TintaSzin);
+}
+
+void Fejlec(std::string_view Cim, std::string_view Alcim)
+{
+    Felirat(LapSzel / 2, 4, Cim, KOZEPRE, 2);
+    if (!Alcim.empty()) Felirat(LapSzel / 2, 4 + 2 * BETUMAG + 4, Alcim, KOZEPRE);
 }
 
 void SvgElem(std::string_view Elem) { Svg += Elem; }

@@ -28,6 +28,10 @@ void Teglalap(int X1, int Y1, int X2, int Y2, int Szine);
 // right edge at X; in the SVG in a monospaced font of the same size.
 void Felirat(int X, int Y, std::string_view Szoveg, TIgazitas Igazitas = BALRA, int Nagyitas = 1);
 inline int Szelesseg(std::string_view Szoveg) { return BETU * int(Szoveg.size()); }
+// A plot's frame, a line one pixel thick on each side.
+void Keret(int X1, int Y1, int X2, int Y2);
+// The chart's title twice as large across the top of the sheet, and under it Alcim where there is one.
+void Fejlec(std::string_view Cim, std::string_view Alcim);
 // Adds an SVG element as it is (the caller escapes what it must).
 void SvgElem(std::string_view Elem);
 // A step of 1, 2 or 5 times a power of ten that cuts 0..Max into at most 8 pieces.

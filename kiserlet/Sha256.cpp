@@ -1,4 +1,4 @@
-// SHA-256 as the standard defines it (FIPS 180-4), over the file read in pieces, so a file of any size takes little memory.
+// SHA-256 as the standard defines it (FIPS 180-4), over bytes in pieces of any size, so a file takes little memory.
 #include "Sha256.h"
 
 #include <algorithm>
@@ -41,38 +41,62 @@ void Blokk(std::array<uint32_t, 8>& H, const uint8_t* P)
     for (int I = 0; I < 8; ++I) H[size_t(I)] += Uj[I];
 }
 
+// The state over bytes given in pieces of any size: the hash so far, the bytes taken, the part of a block waiting.
+struct TAllapot {
+    std::array<uint32_t, 8> H = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    uint64_t Hossz = 0;
+    uint8_t Varo[64];
+};
+
+void Hozzaadas(TAllapot& A, const uint8_t* P, size_t Db)
+{
+    size_t Tele = A.Hossz % 64;
+    A.Hossz += Db;
+    if (Tele) {
+        const size_t Resz = std::min(Db, 64 - Tele);
+        std::copy(P, P + Resz, A.Varo + Tele);
+        P += Resz, Db -= Resz, Tele += Resz;
+        if (Tele < 64) return;
+        Blokk(A.H, A.Varo);
+    }
+    for (; Db >= 64; P += 64, Db -= 64) Blokk(A.H, P);
+    std::copy(P, P + Db, A.Varo);
+}
+
+// The waiting bytes, a 1 bit, zeros, and the length in bits as 8 big-endian bytes: one or two blocks.
+std::string Vege(TAllapot& A)
+{
+    uint8_t Utolso[128] = {};
+    const size_t Maradek = A.Hossz % 64;
+    std::copy(A.Varo, A.Varo + Maradek, Utolso);
+    Utolso[Maradek] = 0x80;
+    const size_t Blokkok = Maradek + 9 <= 64 ? 1 : 2;
+    for (int I = 0; I < 8; ++I) Utolso[64 * Blokkok - 1 - size_t(I)] = uint8_t((A.Hossz * 8) >> (8 * I));
+    for (size_t K = 0; K < Blokkok; ++K) Blokk(A.H, Utolso + 64 * K);
+    std::string Ki;
+    char Jegyek[9];
+    for (const uint32_t Szo : A.H) std::snprintf(Jegyek, sizeof Jegyek, "%08x", Szo), Ki += Jegyek;
+    return Ki;
+}
+
 }  // namespace
+
+std::string Sha256(std::string_view Bajtok)
+{
+    TAllapot A;
+    Hozzaadas(A, reinterpret_cast<const uint8_t*>(Bajtok.data()), Bajtok.size());
+    return Vege(A);
+}
 
 std::string FajlSha256(const std::string& Nev)
 {
     std::FILE* Be = std::fopen(Nev.c_str(), "rb");
     if (!Be) return "";
-    std::array<uint32_t, 8> H = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    TAllapot A;
     std::vector<uint8_t> Puffer(1 << 16);
-    uint64_t Hossz = 0;
-    size_t Db;
-    // The bytes a whole block at a time; what is left of the last read goes into the padding.
-    while ((Db = std::fread(Puffer.data(), 1, Puffer.size(), Be)) == Puffer.size()) {
-        for (size_t K = 0; K < Db; K += 64) Blokk(H, Puffer.data() + K);
-        Hossz += Db;
-    }
+    while (const size_t Db = std::fread(Puffer.data(), 1, Puffer.size(), Be)) Hozzaadas(A, Puffer.data(), Db);
     const bool Hibas = std::ferror(Be);
     std::fclose(Be);
-    if (Hibas) return "";
-    Hossz += Db;
-    const size_t Egesz = Db / 64 * 64;
-    for (size_t K = 0; K < Egesz; K += 64) Blokk(H, Puffer.data() + K);
-    // The rest, a 1 bit, zeros, and the length in bits as 8 big-endian bytes: one or two blocks.
-    uint8_t Vege[128] = {};
-    const size_t Maradek = Db - Egesz;
-    std::copy(Puffer.begin() + std::ptrdiff_t(Egesz), Puffer.begin() + std::ptrdiff_t(Db), Vege);
-    Vege[Maradek] = 0x80;
-    const size_t Blokkok = Maradek + 9 <= 64 ? 1 : 2;
-    for (int I = 0; I < 8; ++I) Vege[64 * Blokkok - 1 - size_t(I)] = uint8_t((Hossz * 8) >> (8 * I));
-    for (size_t K = 0; K < Blokkok; ++K) Blokk(H, Vege + 64 * K);
-    std::string Ki;
-    char Jegyek[9];
-    for (const uint32_t Szo : H) std::snprintf(Jegyek, sizeof Jegyek, "%08x", Szo), Ki += Jegyek;
-    return Ki;
+    return Hibas ? "" : Vege(A);
 }

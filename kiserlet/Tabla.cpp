@@ -325,9 +325,9 @@ void TablaFuggetlenMagok(std::vector<TKiserletSor>& Sorok)
     for (TKiserletSor& S : Sorok) S.Mag = static_cast<uint32_t>(S.Mag + uint64_t(Elotte)), Elotte += S.Ismetles;
 }
 
-bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba)
+bool TablaOlvasas(const std::string& Fajlnev, std::string& Tartalom, std::vector<TKiserletSor>& Sorok,
+                  std::string& Hiba)
 {
-    std::string Tartalom;
     if (!FajlTartalom(Fajlnev, Tartalom)) {
         Hiba = Utf8BolCp852(Fajlnev) + std::string(": a táblázat nem olvasható"_cp);
         return false;

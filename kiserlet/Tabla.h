@@ -23,9 +23,10 @@ struct TKiserletSor {
 
 // Whether two ASCII names are the same but for letter case (the columns, a file name's ending).
 bool NevEgyezik(std::string_view A, std::string_view B);
-// Reads and checks the whole table. False with one line (CP852) naming the file, the line, the column and what is
-// wrong in Hiba; the table is then not used at all.
-bool TablaOlvasas(const std::string& Fajlnev, std::vector<TKiserletSor>& Sorok, std::string& Hiba);
+// Reads and checks the whole table, its bytes left in Tartalom. False with one line (CP852) naming the file, the line,
+// the column and what is wrong in Hiba; the table is then not used at all.
+bool TablaOlvasas(const std::string& Fajlnev, std::string& Tartalom, std::vector<TKiserletSor>& Sorok,
+                  std::string& Hiba);
 // Every run of the table its own seed: each row's first seed moved on by the runs before the row, so that
 // replicate K of row r gets Mag + (the run's number over the whole table, from 0), modulo 2^32.
 void TablaFuggetlenMagok(std::vector<TKiserletSor>& Sorok);

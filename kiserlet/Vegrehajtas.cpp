@@ -164,9 +164,7 @@ void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok, boo
 // A run whose log could not be written: the experiment stops, naming the run.
 [[noreturn]] void NaploHiba(int64_t Futas, std::string_view Mi)
 {
-    const TFutas& F = (*Futasok)[size_t(Futas)];
-    Hiba(KIMERET_EX_CANTCREAT, std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) +
-                                   std::string(". ismétlés: "_cp) + std::string(Mi));
+    Hiba(KIMERET_EX_CANTCREAT, FutasNeve((*Futasok)[size_t(Futas)]) + ": " + std::string(Mi));
 }
 
 size_t KiadottDb = 0;  // runs handed out so far

@@ -142,11 +142,6 @@ bool Kezdes(TOlvaso& F, std::string& Hiba)
     return true;
 }
 
-std::string FutasNeve(const TFutas& F)
-{
-    return std::to_string(F.Sor + 1) + ". sor, " + std::to_string(F.Ismetles) + std::string(". ismétlés"_cp);
-}
-
 // The first run of each row of the expanded table, counted from 0 over the whole table.
 std::vector<int64_t> ElsoFutasok(const std::vector<TKiserletSor>& Sorok)
 {

@@ -17,6 +17,7 @@
 #include "Kimenet.h"
 #include "Osszegzes.h"
 #include "Rajzlap.h"
+#include "Sha256.h"
 #include "Tabla.h"
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
@@ -199,10 +200,16 @@ int main(int argc, char** argv)
         return EX_USAGE;
     }
 
-    std::string Hiba;
-    if (!TablaOlvasas(TablaNev, Sorok, Hiba)) {
+    std::string Hiba, TablaTartalom;
+    if (!TablaOlvasas(TablaNev, TablaTartalom, Sorok, Hiba)) {
         HibaUzenet(Hiba);
         return EX_DATAERR;
+    }
+    if (!CiklusNev.empty() && Sorok.size() > CIKLUS_SOROK) {
+        HibaUzenet(std::string("Hibás parancssor: a --kep-idosor legfeljebb "_cp) + std::to_string(CIKLUS_SOROK) +
+                   std::string(" sor ciklusait rajzolja meg, a táblázat "_cp) + std::to_string(Sorok.size()) +
+                   " sorra bomlik");
+        return EX_USAGE;
     }
     if (FuggetlenMagok) TablaFuggetlenMagok(Sorok);
     std::vector<TFutas> Futasok;
@@ -226,8 +233,7 @@ int main(int argc, char** argv)
     const auto Naplo = [&](size_t K) {  // the run logs of the runs to be made
         const TFutas& F = Futasok[K];
         return TFajlSzerep{NaploNeve(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles),
-                           std::string("a futási napló ("_cp) + std::to_string(F.Sor + 1) + ". sor, " +
-                               std::to_string(F.Ismetles) + std::string(". ismétlés)"_cp)};
+                           std::string("a futási napló ("_cp) + FutasNeve(F) + ")"};
     };
     if (const std::string Azonos =
             AzonosKimenet(Bemenetek, Kimenetek, Naplok && Reszek.empty() ? Futasok.size() : 0, Naplo);
@@ -316,8 +322,8 @@ int main(int argc, char** argv)
         ++Kovetkezo;
     }
     if (!OsszegzesNev.empty() && !Mentes(OsszegzesNev, OsszegzoFajl(Sorok, SorFutasai))) return NemIrhato(Vegen[Kovetkezo]);
-    TEredet Eredet{std::vector<std::string>(argv, argv + argc), TablaNev, FuggetlenMagok, Resz, Reszek, Kezdes,
-                   std::time(nullptr), 0};
+    TEredet Eredet{std::vector<std::string>(argv, argv + argc), TablaNev, Sha256(TablaTartalom), FuggetlenMagok, Resz,
+                   Reszek, Kezdes, std::time(nullptr), 0};
     for (const TSorFutasai& S : SorFutasai) Eredet.Futasok += int64_t(S.Eredmenyek.size());
     if (!Mentes(EredetNev, EredetJson(Eredet))) return NemIrhato(Vegen.back());
     Halt(0);

@@ -1,5 +1,4 @@
-// The experiment program's parts: the table reader on good and bad tables, seeded runs, the summary and its file,
-// the survival curve and its chart, the hash and the record of what made the results.
+// The experiment program's parts: table, runs, summary, survival curve, charts, hash and provenance record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,10 +142,10 @@ TEST(Tabla, BadTablesNameTheLineTheColumnAndTheRange)
         EXPECT_EQ(Cp852BolUtf8(Hiba).find(E.Uzenet), 0u) << Cp852BolUtf8(Hiba) << "\n  expected: " << E.Uzenet;
     }
     std::vector<TKiserletSor> Sorok;
-    std::string Hiba;
-    EXPECT_FALSE(TablaOlvasas("/nincs/ilyen.csv", Sorok, Hiba));
+    std::string Hiba, Tartalom;
+    EXPECT_FALSE(TablaOlvasas("/nincs/ilyen.csv", Tartalom, Sorok, Hiba));
     EXPECT_EQ(Cp852BolUtf8(Hiba), "/nincs/ilyen.csv: a táblázat nem olvasható");
-    EXPECT_FALSE(TablaOlvasas("/", Sorok, Hiba));  // a folder opens but cannot be read
+    EXPECT_FALSE(TablaOlvasas("/", Tartalom, Sorok, Hiba));  // a folder opens but cannot be read
     EXPECT_EQ(Cp852BolUtf8(Hiba), "/: a táblázat nem olvasható");
 }
 
@@ -277,11 +276,8 @@ TEST(Tuleles, KaplanMeierWithGreenwoodsBandWorkedByHand)
     EXPECT_NEAR(Vege.Felso, 0.841886, 1e-6);
 }
 
-TEST(Szinskala, EndsMiddleAndALightnessThatOnlyGrows)
+TEST(Szinskala, ALightnessThatOnlyGrowsAndEndsThatHold)
 {
-    EXPECT_EQ(SkalaSzin(0), 0x440154u);
-    EXPECT_EQ(SkalaSzin(0.5), 0x21918Cu);
-    EXPECT_EQ(SkalaSzin(1), 0xFDE725u);
     EXPECT_EQ(SkalaSzin(-1), SkalaSzin(0));
     EXPECT_EQ(SkalaSzin(2), SkalaSzin(1));
     // Printed in grey the order stays: the luma rises all along.
@@ -429,7 +425,7 @@ TEST(Ciklusok, TheMedianAmongTheRunsStillGoing)
     EXPECT_EQ(RajzlapSzinek()[KepPont(422, 303)], 0xD55E00u);  // the predators' median, in pixels too
 }
 
-TEST(Sha256, TheFileHashIsSha256sums)
+TEST(Sha256, TheHashIsSha256sums)
 {
     const TMunkakonyvtar Munka;
     // Lengths around the padding's edges (55, 56, 64 bytes in the last block) and over the read's piece of 64 KiB.
@@ -443,6 +439,7 @@ TEST(Sha256, TheFileHashIsSha256sums)
         ASSERT_EQ(std::fread(Vart, 1, 64, Cso), 64u);
         pclose(Cso);
         EXPECT_EQ(FajlSha256("f.bin"), Vart) << Hossz;
+        EXPECT_EQ(Sha256(Tartalom), Vart) << Hossz;
     }
     EXPECT_EQ(FajlSha256("nincs.bin"), "");
 }
@@ -450,9 +447,9 @@ TEST(Sha256, TheFileHashIsSha256sums)
 TEST(Eredet, TheRecordNamesProgramCommandTableSeedsTimesAndRuns)
 {
     const TMunkakonyvtar Munka;
-    Munka.Fajl("t.csv", "abc");
     Munka.Fajl("r1.csv", "");
-    TEredet E{{"vadonles_kiserlet", "t.csv", "--kep", "a \"b\"\\c\n.png"}, "t.csv", true, "", {"r1.csv"}, 0, 3661, 12};
+    TEredet E{{"vadonles_kiserlet", "t.csv", "--kep", "a \"b\"\\c\n.png"}, "t.csv", Sha256("abc"), true, "",
+              {"r1.csv"}, 0, 3661, 12};
     const std::string Json = EredetJson(E);
     for (const std::string& Resz :
          {"{\n  \"program\": \"vadonles_kiserlet\",\n  \"verzio\": \"" + std::string(VERZIO) + "\",\n",

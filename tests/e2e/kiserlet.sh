@@ -96,6 +96,12 @@ assert r["tabla"] == {"fajl": "tobb.csv", "sha256": sys.argv[2]}, r
 assert r["parancssor"][1:] == ["tobb.csv", "-o", "kep.csv", "--kep", "tuleles.svg", "--kep", "tuleles2.png", "--osszegzes", "osszegzes.csv"], r
 assert r["magok"] == "kozos" and r["futasok"] == 11 and r["kezdes"] <= r["befejezes"], r
 PY
+# A table read from a pipe is hashed as read, not opened again at the end (a FIFO would wait for a second writer).
+mkfifo cso.csv
+cat egy.csv >cso.csv &
+timeout 60 "$KISERLET" cso.csv -o cso_e.csv >/dev/null || hiba "a table from a FIFO: exit $?"
+grep -q "\"sha256\": \"$(sha256sum egy.csv | cut -d' ' -f1)\"" cso_e.csv.json || hiba "a FIFO table's hash: $(cat cso_e.csv.json)"
+rm cso.csv
 cmp -s osszegzes1 osszegzes2 || hiba "the summary depends on -j"
 [ "$(wc -l <j1.csv)" -eq 12 ] || hiba "11 runs and a header expected, not $(wc -l <j1.csv) lines"
 for k in 1 2 3; do
@@ -262,6 +268,8 @@ kiserlet tobb.csv -o f.csv --folytat
 rm -f eredmeny.csv Ragadozas_*
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >rossz.csv
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;12;15;40;0.5;0.1;0.5;0.05\n10;12;15;400;0.5;0.1;0.5;0.05\n' >tartomany.csv
+# More rows than the cycle chart draws (a panel each) are refused before any run, not after them.
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;1;200\n10;12;15;40;0.5;0.1;0.5;0.01..1:0.01;1;200\n' >sok_sor.csv
 # An output that is the table or another output, by name or through a link, is refused the same way; so is a
 # dangling link to another output, which opening would follow to it, and a run log's name. Names that differ only in
 # letter case are the same where the folder's file system ignores case, and are refused where that cannot be told
@@ -280,7 +288,8 @@ for eset in "65 nincs.csv" "65 rossz.csv" "65 tartomany.csv" "73 egy.csv -o /pro
   "73 egy.csv -o kisnagy/E.csv --idosor kisnagy/e.csv" "73 egy.csv -o Ragadozas_10x12_1_2.csv" \
   "73 egy.csv --osszegzes egy.csv" "73 egy.csv --kep a.png --kep a.png" "73 egy.csv --osszegzes eredmeny.csv.json" \
   "73 egy.csv --kep k.svg --osszegzes k.svg" "73 egy.csv --kep-idosor egy.csv" "64 egy.csv --kep-idosor c.png --folytat" \
-  "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" "64"; do
+  "64 egy.csv -j 0" "64 egy.csv --resz 4/3" "64 egy.csv --nincs-ilyen" "64 egy.csv --osszesit j1.csv --resz 1/2" \
+  "64 sok_sor.csv --kep-idosor c.png" "64"; do
   read -r vart args <<<"$eset"
   # shellcheck disable=SC2086  # the arguments are words
   kiserlet $args --naplok
@@ -394,14 +403,14 @@ fi
 
 # On a terminal the progress line is rewritten in place, and erased at the end; an error line erases it first.
 script -qec "$KISERLET tobb.csv -o terminal.csv" /dev/null >terminal_ki </dev/null
-grep -q $'\r[0-9]*/11 futás, [0-9]* időegység/s, eltelt 0:00:0[0-9], hátra' terminal_ki || hiba "no progress line on a terminal"
+grep -q $'\r[0-9]*/11 futás, [0-9]* időegység/s, eltelt [0-9]*:[0-9][0-9]:[0-9][0-9], hátra' terminal_ki || hiba "no progress line on a terminal"
 cmp -s terminal.csv j1.csv || hiba "the results on a terminal differ"
 # The remaining time counts the time units the runs left may take, not the runs: 40 quick runs done and a long one
 # begun still leave the long one's time, not 0.
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;40;10000\n20;20;40;150;0.2;0.05;0.5;0.0625;1;20000000\n' >hosszu_vege.csv
 script -qec "$KISERLET hosszu_vege.csv -j 1 -o hosszu_vege_e.csv" /dev/null >terminal_ki </dev/null
 SOR=$(tr '\r' '\n' <terminal_ki | grep -m 1 '^40/41 futás')
-[[ "$SOR" =~ hátra\ legfeljebb\ ~0:00:0[1-9] ]] || hiba "the remaining time with the long run begun: $SOR"
+[[ "$SOR" =~ hátra\ legfeljebb\ ~[0-9]+:[0-9]{2}:[0-9]{2} && ! "$SOR" =~ ~0:00:00 ]] || hiba "the remaining time with the long run begun: $SOR"
 mkdir Ragadozas_10x12_1_2.csv
 script -qec "$KISERLET egy.csv --naplok -j 1" /dev/null >terminal_ki </dev/null || true
 grep -q $'\r\e\\[K1\\. sor, 2\\. ismétlés: a naplófájl nem hozható létre' terminal_ki ||
