@@ -72,6 +72,11 @@ void BillentyureVar(char& C)
     }
 }
 
+int64_t NezesNelkuliBillentyureVar()
+{
+    return KepMod == SZOVEGES || UzemMod == LEPESENKENTI ? 0 : NezesNelkuliKeyPressed();
+}
+
 void SzovegesLap(std::string_view Fejlec)
 {
     if (KepMod == GRAFIKUS) RestoreCrtMode();

@@ -1,5 +1,6 @@
 // Waiting for keys and switching the run mode with them, and the framed text pages with the help text.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 struct TSzovegFajl;
@@ -8,6 +9,8 @@ struct TSzovegFajl;
 // turning mark. Otherwise only looks; C is a blank when no key was waiting. A mode key sets UzemMod
 // (not on the text screen).
 void BillentyureVar(char& C);
+// How many of the next calls only poll without a look and give a blank (their polls counted with KeyPressedSzamolt).
+int64_t NezesNelkuliBillentyureVar();
 void SzovegesLap(std::string_view Fejlec);
 // The text file Nev in pages of 19 lines, each page framed under Fejlec and followed by a key wait; Sor reads
 // one line and writes it. A file that cannot be read is told in the one bright line Hiany, before a key wait.

@@ -1,6 +1,8 @@
 # Speed of the dynamics in the web page (headless Chromium) beside the native program, side by side on one machine:
 # the same quiet run to its end state, in time units per second by each run log's own run time.
-# Usage: web_sebesseg.py <native vadonles> <build-web folder> [rounds]
+# Usage: web_sebesseg.py <native vadonles> <build-web folder> [rounds] [other page folders...]
+# Other page folders (an earlier build's oldal/, say) run in each round too, each beside a native run of its own, so
+# that a change is measured against the page before it on a machine whose load comes and goes.
 import pathlib
 import re
 import shutil
@@ -14,6 +16,7 @@ from bongeszo import Oldal, kiszolgalas, nativ_futas, nev  # noqa: E402
 NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
 KOROK = int(sys.argv[3]) if len(sys.argv) > 3 else 2
+LAPOK = [WEB / "oldal"] + [pathlib.Path(m).resolve() for m in sys.argv[4:]]
 FUTAS = ("40 50 50 400 0.5 0.1 0.3 0.1", "c")  # about 30 million time units
 
 
@@ -26,24 +29,28 @@ def sebesseg(naplo):
 
 def main():
     munka = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_sebesseg_"))
-    kiszolgalo, cim = kiszolgalas(WEB / "oldal")
+    kiszolgalok = [kiszolgalas(lap) for lap in LAPOK]
     oldal = Oldal()
     try:
-        print(f"{'kör':>4} {'natív M/s':>10} {'web M/s':>10} {'arány':>7}")
-        aranyok = []
+        print(f"{'kör':>4} {'natív M/s':>10} {'web M/s':>10} {'arány':>7}  oldal")
+        aranyok = [[] for _ in LAPOK]
         for kor in range(1, KOROK + 1):
-            (munka / str(kor)).mkdir()
-            nativ = sebesseg(nativ_futas(NATIV, FUTAS, munka / str(kor), nyitva=True) / (nev(FUTAS) + ".csv"))
-            oldal.megnyitas(cim)
-            oldal.bejegyzesek(FUTAS)
-            oldal.vegig(FUTAS)
-            web = sebesseg(oldal.letoltes(nev(FUTAS) + ".csv", munka / f"web{kor}"))
-            print(f"{kor:>4} {nativ / 1e6:>10.2f} {web / 1e6:>10.2f} {web / nativ:>7.2f}")
-            aranyok.append(web / nativ)
-        print(f"medián arány: {statistics.median(aranyok):.2f}")
+            for i, (_, cim) in enumerate(kiszolgalok):
+                mappa = munka / f"{kor}_{i}"
+                mappa.mkdir()
+                nativ = sebesseg(nativ_futas(NATIV, FUTAS, mappa, nyitva=True) / (nev(FUTAS) + ".csv"))
+                oldal.megnyitas(cim)
+                oldal.bejegyzesek(FUTAS)
+                oldal.vegig(FUTAS)
+                web = sebesseg(oldal.letoltes(nev(FUTAS) + ".csv", mappa / "web"))
+                print(f"{kor:>4} {nativ / 1e6:>10.2f} {web / 1e6:>10.2f} {web / nativ:>7.2f}  {LAPOK[i]}")
+                aranyok[i].append(web / nativ)
+        for lap, a in zip(LAPOK, aranyok):
+            print(f"medián arány: {statistics.median(a):.2f}  {lap}")
     finally:
         oldal.d.quit()
-        kiszolgalo.shutdown()
+        for kiszolgalo, _ in kiszolgalok:
+            kiszolgalo.shutdown()
         shutil.rmtree(munka)
 
 

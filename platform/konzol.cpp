@@ -217,12 +217,18 @@ void WriteLn(std::string_view Szoveg)
     Write("\r\n");
 }
 
+namespace {
+
+// A look at the keys is cheap for the model and for a stream that holds its next bytes already: made at every poll.
+bool OlcsoNezes() { return Forma == TForma::MODELL || (Forma == TForma::FOLYAM && FolyamVarakozik()); }
+
+}  // namespace
+
 bool KeyPressed()
 {
     if (Varakozo != NINCS_BILLENTYU) return true;
     // Most polls between two steps end here: a look that costs a system call is made only now and then.
-    const bool Olcso = Forma == TForma::MODELL || (Forma == TForma::FOLYAM && FolyamVarakozik());
-    if (!Olcso && !LekerdezesEsedekes()) return false;
+    if (!OlcsoNezes() && !LekerdezesEsedekes()) return false;
     JelzesEllenorzes();
     if (AblakBezarasKerve()) {
         Varakozo = 'V';  // closing the window ends the run like the end key
@@ -231,6 +237,13 @@ bool KeyPressed()
     Varakozo = Billentyu(false);
     return Varakozo != NINCS_BILLENTYU;
 }
+
+int64_t NezesNelkuliKeyPressed()
+{
+    return Varakozo != NINCS_BILLENTYU || OlcsoNezes() ? 0 : LEKERDEZESI_KOZ - 1 - Lekerdezesek;
+}
+
+void KeyPressedSzamolt(int64_t Db) { Lekerdezesek += static_cast<int>(Db); }
 
 char ReadKey()
 {

@@ -33,6 +33,10 @@ void WriteLn(std::string_view Szoveg = {});
 
 // Whether a key is waiting; it never blocks. Closing the graphics window counts as the key "V".
 bool KeyPressed();
+// How many of the next KeyPressed calls only count and answer false, without a look; they may be counted at once
+// with KeyPressedSzamolt, for a caller that polls between steps that must not wait.
+int64_t NezesNelkuliKeyPressed();
+void KeyPressedSzamolt(int64_t Db);
 // The next key's CP852 byte, waiting for it; a key without a character gives 0.
 char ReadKey();
 // One line read as a number; the rest of the line is discarded. A line that holds no number sets the I/O

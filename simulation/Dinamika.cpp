@@ -21,7 +21,9 @@ int16_t Szomszed(TVeletlenHely& H, int16_t K) { return static_cast<int16_t>(K + 
 // Up to 18 tries at a random neighbour, row offset drawn first; the offset (0, 0) uses up a try. The neighbours of
 // the wanted state are looked at once, as the bits of a mask in the order of the offsets' code 3 * (row offset + 1)
 // + column offset + 1; with none, all 18 tries fail whatever is drawn, and their 36 draws are passed over.
-TVanHol SzomszedKereses(TVeletlenHely& H, TCella Keresett, int16_t I, int16_t J)
+// Inlined into the step, so that the generator's place stays in a register (WebAssembly keeps a local whose address
+// goes to a call in memory).
+[[gnu::always_inline]] inline TVanHol SzomszedKereses(TVeletlenHely& H, TCella Keresett, int16_t I, int16_t J)
 {
     unsigned Maszk = 0;
     for (int DI = 0; DI < 3; ++DI)

@@ -17,6 +17,9 @@ bool AllapotEsedekes = false;  // the territory and the information window
 bool HisztEsedekes = false;    // both histograms, with the time of their period's end
 TIdo HisztT = 0;
 
+// Outside step-by-step mode a step's redraws are only marked due.
+bool Halasztando() { return !MindenLepesRajzolas && UzemMod != LEPESENKENTI; }
+
 // Halves go to the even neighbour: the rounding mode in force is to the nearest.
 uint16_t Kerekites(double Atlag) { return Szukit<uint16_t>(std::lrint(Atlag)); }
 
@@ -59,9 +62,9 @@ void HisztPotlas()
 
 }  // namespace
 
-void EredmenyMegjelenites()
+void LepesMegjelenites()
 {
-    const bool Halasztas = !MindenLepesRajzolas && UzemMod != LEPESENKENTI;
+    const bool Halasztas = Halasztando();
     if (Halasztas)
         FoIdoEsedekes = true;
     else
@@ -74,7 +77,13 @@ void EredmenyMegjelenites()
     } else if (T % CSENDESBEN == 0) {
         AllapotRajzolas();  // quiet mode keeps this picture for many steps: it cannot wait
     }
+}
+
+void EredmenyMegjelenites()
+{
+    LepesMegjelenites();
     if (T % IDODIAGVALT == 0) {
+        const bool Halasztas = Halasztando();
         const TUzemmodok RegiUzemmod = UzemMod;
         if (T % CSENDESBEN == 0) UzemMod = NORMAL;  // so that the histograms are drawn in full
         RaAtl = RaAtl / IDODIAGVALT;

@@ -55,6 +55,10 @@ void Bemutatas()
     Utemezes();
 }
 
+int64_t UtemezesNelkuliBemutatas() { return std::max<int64_t>(0, Kovetkezo - Lepesek - 1); }
+
+void BemutatasSzamolt(int64_t Db) { Lepesek += Db; }
+
 void UtemUjrakezdes()
 {
     Kezdet = -1;

@@ -34,6 +34,8 @@ void IdoTelik();
 void SzimulaciosLepes();
 bool VegAllapot();
 void EredmenyMegjelenites();
+// The part of EredmenyMegjelenites that every step has; the period's end (T a multiple of IDODIAGVALT) is not in it.
+void LepesMegjelenites();
 bool Vegee();
 // Draws the redraws of the display cycle that are only marked due: before the screen is seen, saved or left.
 void KijelzesPotlasa();
@@ -53,6 +55,9 @@ void ReaterFelallitas();
 // Between two steps: a frame for the window when it asks, and normal mode's pace while a window shows the run.
 // The pace starts again after a mode change; the keys + and - double and halve the speed, told in a console line.
 void Bemutatas();
+// How many of the next calls only count the step while no frame is due; they may be counted at once.
+int64_t UtemezesNelkuliBemutatas();
+void BemutatasSzamolt(int64_t Db);
 void UtemUjrakezdes();
 void SebessegValtas(char C);
 
