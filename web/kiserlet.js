@@ -1,5 +1,5 @@
-// The experiment view of the page: a table run on every core in workers, its files and charts as the native
-// experiment program makes them, and the link that carries the table.
+// The experiment view of the page: a table run in workers on every core, its files, its charts and its link.
+// The files and the charts are those of the native experiment program, made by its code in the workers.
 'use strict';
 const kiserletNezet = (() => {
   const elem = (id) => document.getElementById(id);
@@ -141,6 +141,7 @@ const kiserletNezet = (() => {
 
   async function eredmenyek(k, u) {
     leallitas(k);
+    if (kiserlet !== k) return;
     osszegzesElem.textContent = u.osszegzes;
     letoltes('eredmeny.csv', lezaras(k.eredmeny), 'text/csv');
     letoltes('idosor.csv', lezaras(k.idosor), 'text/csv');
@@ -152,7 +153,9 @@ const kiserletNezet = (() => {
       kep.alt = SZOVEG.kiserletGrafikon[nev];
       kep.id = 'kiserlet-' + nev;
       grafikonokElem.append(kep);
-      letoltes(nev + '.png', await pngKeszites(g.sorok, g.szel, g.mag, g.paletta), 'image/png');
+      const png = await pngKeszites(g.sorok, g.szel, g.mag, g.paletta);
+      if (kiserlet !== k) return;  // a new experiment began meanwhile
+      letoltes(nev + '.png', png, 'image/png');
     }
     elem('kiserlet').dataset.kesz = '1';
   }
@@ -186,6 +189,7 @@ const kiserletNezet = (() => {
 
   async function inditas() {
     if (kiserlet?.megy) return;
+    kiserlet = null;
     torles();
     inditGomb.disabled = true;
     const bajtok = tablaElem.value === betoltott?.szoveg ? betoltott.bajtok : new TextEncoder().encode(tablaElem.value);
@@ -216,7 +220,6 @@ const kiserletNezet = (() => {
       kezdet: performance.now(), kezdesIdo: Date.now(), vege: null,
     };
     leallitGomb.disabled = false;
-    linkMutatas(await linkKeszites(bajtok));
     for (let i = 0; i < db; ++i) {
       const w = munkas();
       k.munkasok.push(w);
@@ -224,6 +227,7 @@ const kiserletNezet = (() => {
       w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev });
       kiosztas(k, w);
     }
+    linkKeszites(bajtok).then(linkMutatas);
     const frissites = () => {
       if (kiserlet !== k || k.vege) return;
       haladasKiiras(k);

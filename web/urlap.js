@@ -1,5 +1,5 @@
-// The small form of the experiment view: one entry on a range or a list of values, the others fixed, written as a
-// table in the experiment program's format; the table is then checked as any typed table is.
+// The experiment view's small form, which writes a table: one entry over a range or a list, the others fixed.
+// The table is then checked as any typed table is.
 'use strict';
 (() => {
   const BEJEGYZESEK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH'];

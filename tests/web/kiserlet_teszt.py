@@ -32,6 +32,13 @@ def adatsorok(tabla):
     return [s for s in tabla.splitlines() if s and not s.startswith("#")]
 
 
+def elhagyas_kerdez(oldal):
+    """Whether the page would ask before it is left: the browser asks where the page cancels its beforeunload (a
+    browser driven by WebDriver leaves without asking, so the event is sent here)."""
+    return oldal.d.execute_script(
+        "const e = new Event('beforeunload', { cancelable: true }); dispatchEvent(e); return e.defaultPrevented")
+
+
 def nativ(tabla, mappa, *kapcsolok):
     """The native program on the table in a folder of its own: its exit code, standard output and error, seconds."""
     mappa.mkdir()
@@ -119,8 +126,12 @@ def main():
         k.inditas()
         oldal.var(lambda: (oldal.szoveg("kiserlet-allapot").split(" / ") + ["0"])[0].strip() not in ("", "0"),
                   "a run done", 120)
+        if not elhagyas_kerdez(oldal):
+            hiba("leaving the page during an experiment does not ask first")
         oldal.d.find_element(By.ID, "kiserlet-leallit").click()
         oldal.var(lambda: oldal.d.find_element(By.ID, "kiserlet-indit").is_enabled(), "the start button again")
+        if elhagyas_kerdez(oldal):
+            hiba("leaving the page after a stopped experiment asks")
         if k.adat("kesz"):
             hiba("the experiment stopped half way was reported whole")
         k.inditas()
