@@ -82,26 +82,35 @@ const kiserletNezet = (() => {
   function haladasKiiras(k) {
     const mp = ((k.vege ?? performance.now()) - k.kezdet) / 1000;
     haladasElem.value = k.kesz;
-    haladasElem.max = k.futasok.length;
-    allapotElem.textContent = SZOVEG.kiserletHaladas(k.kesz, k.futasok.length, mp > 0 ? k.lepesek / mp : 0, mp);
+    haladasElem.max = k.futasok;
+    allapotElem.textContent = SZOVEG.kiserletHaladas(k.kesz, k.futasok, mp > 0 ? k.lepesek / mp : 0, mp);
   }
 
   // The runs done, in the order of the table whatever worker finished first: their lines go into the files and to
   // the gatherer, as the native program writes them.
   function sorrendben(k) {
-    while (k.varo.has(k.kovetkezo)) {
-      const v = k.varo.get(k.kovetkezo), f = k.futasok[k.kovetkezo];
-      k.varo.delete(k.kovetkezo++);
+    while (k.varo.has(k.kovetkezo.index)) {
+      const v = k.varo.get(k.kovetkezo.index), sor = k.kovetkezo.sor;
+      k.varo.delete(k.kovetkezo.index);
+      leptetes(k.kovetkezo, k.ismetlesek);
       hozzaadas(k.eredmeny, new TextEncoder().encode(v.sor));
       hozzaadas(k.idosor, v.idosor);
-      k.gyujto.postMessage({ tipus: 'gyujtes', sor: f.sor, eredmeny: v.eredmeny, idosor: v.idosor });
+      k.gyujto.postMessage({ tipus: 'gyujtes', sor, eredmeny: v.eredmeny, idosor: v.idosor });
     }
   }
 
+  // The runs in the table's order, walked without a list of them (a table may have a million): the run's number,
+  // its row from 0 and its replicate from 1, moved on to the next.
+  const elsoFutas = () => ({ index: 0, sor: 0, ismetles: 1 });
+  function leptetes(f, ismetlesek) {
+    ++f.index;
+    if (++f.ismetles > ismetlesek[f.sor]) ++f.sor, f.ismetles = 1;
+  }
+
   function kiosztas(k, w) {
-    if (k.kiosztott === k.futasok.length) return;
-    const index = k.kiosztott++;
-    w.postMessage({ tipus: 'futas', index, ...k.futasok[index] });
+    if (k.kiosztott.index === k.futasok) return;
+    w.postMessage({ tipus: 'futas', ...k.kiosztott });
+    leptetes(k.kiosztott, k.ismetlesek);
   }
 
   function munkasUzenet(k, w, u) {
@@ -114,7 +123,7 @@ const kiserletNezet = (() => {
       k.varo.set(u.index, u);
       sorrendben(k);
       kiosztas(k, w);
-      if (k.kesz === k.futasok.length) befejezes(k);
+      if (k.kesz === k.futasok) befejezes(k);
     }
   }
 
@@ -201,21 +210,21 @@ const kiserletNezet = (() => {
       inditGomb.disabled = false;
       return;
     }
-    const futasok = [];
-    let idosorBajt = 0;
+    let futasok = 0, idosorBajt = 0;
     t.ismetlesek.forEach((n, sor) => {
-      for (let ismetles = 1; ismetles <= n; ++ismetles) futasok.push({ sor, ismetles });
+      futasok += n;
       idosorBajt += n * (Math.floor(t.maxT[sor] / IDOSZAK) + 2) * IDOSOR_SOR;
     });
     if (idosorBajt > IDOSOR_KORLAT) {
       gyujto.terminate();
-      uzenet(SZOVEG.kiserletTulNagy(futasok.length, idosorBajt, IDOSOR_KORLAT));
+      uzenet(SZOVEG.kiserletTulNagy(futasok, idosorBajt, IDOSOR_KORLAT));
       inditGomb.disabled = false;
       return;
     }
-    const db = Math.max(1, Math.min(Number(munkasokElem.value) || 1, futasok.length));
+    const db = Math.max(1, Math.min(Number(munkasokElem.value) || 1, futasok));
     const k = kiserlet = {
-      futasok, munkasok: [], gyujto, megy: true, kesz: 0, kiosztott: 0, kovetkezo: 0, varo: new Map(), lepesek: 0,
+      futasok, ismetlesek: t.ismetlesek, munkasok: [], gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
+      kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0,
       dolgozott: new Set(), eredmeny: tarolo(t.fejlecek[0]), idosor: tarolo(t.fejlecek[1]),
       kezdet: performance.now(), kezdesIdo: Date.now(), vege: null,
     };
