@@ -44,6 +44,12 @@ const kiserletNezet = (() => {
     return w;
   }
 
+  // A worker ended; what it was still doing (even loading its module) is no error to tell.
+  function bezaras(w) {
+    w.onerror = w.onmessage = null;
+    w.terminate();
+  }
+
   // The table checked by a worker as the native program checks it: its rows, or its line of refusal.
   function ellenorzes(w, bajtok) {
     return new Promise((kesz) => {
@@ -72,8 +78,8 @@ const kiserletNezet = (() => {
   }
 
   function leallitas(k) {
-    for (const w of k.munkasok) w.terminate();
-    k.gyujto.terminate();
+    for (const w of k.munkasok) bezaras(w);
+    bezaras(k.gyujto);
     k.megy = false;
     inditGomb.disabled = false;
     leallitGomb.disabled = true;
@@ -129,7 +135,7 @@ const kiserletNezet = (() => {
 
   function befejezes(k) {
     k.vege = performance.now();
-    for (const w of k.munkasok) w.terminate();
+    for (const w of k.munkasok) bezaras(w);
     haladasKiiras(k);
     elem('kiserlet').dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
@@ -196,44 +202,40 @@ const kiserletNezet = (() => {
     uzenet('');
   }
 
+  // The start: the gatherer checks the table while the workers load their modules and read it too; the runs are
+  // handed out once the table is found good.
   async function inditas() {
     if (kiserlet?.megy) return;
     kiserlet = null;
     torles();
     inditGomb.disabled = true;
+    const kezdet = performance.now(), kezdesIdo = Date.now();
     const bajtok = tablaElem.value === betoltott?.szoveg ? betoltott.bajtok : new TextEncoder().encode(tablaElem.value);
     const gyujto = munkas();
+    const munkasok = Array.from({ length: Math.max(1, Number(munkasokElem.value) || 1) }, munkas);
+    for (const w of munkasok) w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev });
     const t = await ellenorzes(gyujto, bajtok);
-    if (t.hiba) {
-      gyujto.terminate();
-      uzenet(t.hiba);
-      inditGomb.disabled = false;
-      return;
-    }
     let futasok = 0, idosorBajt = 0;
-    t.ismetlesek.forEach((n, sor) => {
+    t.ismetlesek?.forEach((n, sor) => {
       futasok += n;
       idosorBajt += n * (Math.floor(t.maxT[sor] / IDOSZAK) + 2) * IDOSOR_SOR;
     });
-    if (idosorBajt > IDOSOR_KORLAT) {
-      gyujto.terminate();
-      uzenet(SZOVEG.kiserletTulNagy(futasok, idosorBajt, IDOSOR_KORLAT));
+    const hiba = t.hiba || (idosorBajt > IDOSOR_KORLAT ? SZOVEG.kiserletTulNagy(futasok, idosorBajt, IDOSOR_KORLAT) : '');
+    // Fewer workers than runs: the rest have nothing to do.
+    for (const w of hiba ? [gyujto, ...munkasok] : munkasok.splice(futasok)) bezaras(w);
+    if (hiba) {
+      uzenet(hiba);
       inditGomb.disabled = false;
       return;
     }
-    const db = Math.max(1, Math.min(Number(munkasokElem.value) || 1, futasok));
     const k = kiserlet = {
-      futasok, ismetlesek: t.ismetlesek, munkasok: [], gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
-      kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0,
-      dolgozott: new Set(), eredmeny: tarolo(t.fejlecek[0]), idosor: tarolo(t.fejlecek[1]),
-      kezdet: performance.now(), kezdesIdo: Date.now(), vege: null,
+      futasok, ismetlesek: t.ismetlesek, munkasok, gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
+      kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: tarolo(t.fejlecek[0]),
+      idosor: tarolo(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
     };
     leallitGomb.disabled = false;
-    for (let i = 0; i < db; ++i) {
-      const w = munkas();
-      k.munkasok.push(w);
+    for (const w of munkasok) {
       w.onmessage = (e) => munkasUzenet(k, w, e.data);
-      w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev });
       kiosztas(k, w);
     }
     linkKeszites(bajtok).then(linkMutatas);
@@ -281,7 +283,7 @@ const kiserletNezet = (() => {
     tablaElem.value = szoveg;
     const w = munkas();
     const t = await ellenorzes(w, new TextEncoder().encode(szoveg));
-    w.terminate();
+    bezaras(w);
     if (t.hiba) uzenet(SZOVEG.kiserletLinkTabla(t.hiba));
   }
 
@@ -298,7 +300,7 @@ const kiserletNezet = (() => {
       w.onmessage = (u) => kesz(u.data.szoveg);
       w.postMessage({ tipus: 'utf8', bajtok });
     });
-    w.terminate();
+    bezaras(w);
     tablaNev = fajl.name;
     betoltott = { szoveg, bajtok };
     tablaElem.value = szoveg;
