@@ -9,9 +9,9 @@
 enum TVege : int32_t { VEGE_RAGADOZOK = 0, VEGE_ZSAKMANY = 1, VEGE_MAXT = 2 };
 inline constexpr const char* VEGE_NEVEK[3] = {"ragadozok", "zsakmany", "maxT"};
 // How a run with these counts at its end ended (a step can empty one species only, so no run ends with both gone).
-inline TVege VegeModja(int64_t Ragadozok, int64_t Zsakmany)
+inline TVege VegeModja(int64_t RaDb, int64_t ZsDb)
 {
-    return Zsakmany == 0 ? VEGE_ZSAKMANY : Ragadozok == 0 ? VEGE_RAGADOZOK : VEGE_MAXT;
+    return ZsDb == 0 ? VEGE_ZSAKMANY : RaDb == 0 ? VEGE_RAGADOZOK : VEGE_MAXT;
 }
 
 // The end time, the counts at the end, and the mean counts over the time units 1..T (the start counts at T = 0).

@@ -9,7 +9,8 @@ const kiserletNezet = (() => {
   const letoltesekElem = elem('kiserlet-letoltesek'), grafikonokElem = elem('kiserlet-grafikonok');
   const linkSor = elem('kiserlet-link-sor'), linkElem = elem('kiserlet-link');
   const LINK_KULCS = 'kiserlet';
-  // The time series of a run: a line every 200 time units, a few at its ends, at most this many bytes a line.
+  // The time series of a run: a line every 200 time units and one at each end, each of about 35 bytes (48 is on the
+  // safe side for large territories and long runs).
   const IDOSOR_SOR = 48, IDOSZAK = 200;
   // What the page keeps of the time series at most; the browser keeps Blobs outside the page's heap, on disk when
   // they grow, and a larger table is refused before it starts.

@@ -18,6 +18,7 @@ const SZOVEG = {
   kiserletLeallit: 'Leállítás',
   kiserletMunkasok: 'Egyszerre futó munkások:',
   kiserletLink: 'Hivatkozás erre a kísérletre:',
+  kiserletHaladasCimke: 'A kísérlet elkészült futásai',
   urlapCim: 'Táblázat írása: egy bejegyzés több értéken, a többi rögzítve',
   urlapBejegyzes: 'Változó bejegyzés:',
   urlapTartomany: 'tól-ig, lépésközzel:',

@@ -49,12 +49,12 @@ web_modul(vadonles_alap_egy vveletlen_alap VadonlesAlap -sSINGLE_FILE=1)
 
 # The experiment's module, for the page's workers: the dynamics and the experiment code of the native program. Its
 # runs never wait for the browser, so it has no Asyncify; the console and the presenter are linked but never used.
-# Built twice, as the program is.
-vadonles_mag(vkiserlet_mag_web kiserlet/egyseg_web.cpp OFF)
-target_include_directories(vkiserlet_mag_web PUBLIC kiserlet)
+# Built twice, as the program is. (A run compiled as one unit with the step, as the program's hot path is, measured no
+# faster.)
+vadonles_mag(vkiserlet_mag_web simulation/Dinamika.cpp OFF)
 target_sources(vkiserlet_mag_web PRIVATE AblakokBio/Billentyu.cpp platform/grafika.cpp platform/konzol.cpp
   platform/web/megjelenito_web.cpp)
-add_library(vkiserlet_web STATIC kiserlet/Tabla.cpp kiserlet/Eredmenyfajl.cpp kiserlet/Idosor.cpp
+add_library(vkiserlet_web STATIC kiserlet/Tabla.cpp kiserlet/Futas.cpp kiserlet/Eredmenyfajl.cpp kiserlet/Idosor.cpp
   kiserlet/Osszegzes.cpp kiserlet/Bejegyzesek.cpp kiserlet/Tuleles.cpp kiserlet/Grafikon.cpp kiserlet/Ciklusok.cpp
   kiserlet/Rajzlap.cpp kiserlet/Szinskala.cpp kiserlet/Sha256.cpp kiserlet/Eredet.cpp)
 target_include_directories(vkiserlet_web PUBLIC kiserlet)
