@@ -118,9 +118,12 @@ def main():
     oldal = Oldal()
     k = Kiserlet(oldal)
     try:
-        # The view from its address holds the README's example; a start stopped half way leaves the page usable, and
-        # the next start runs the whole table again, with at least two workers.
-        k.megnyitas(cim + "?kiserlet")
+        # The view, reached from the page's header, holds the README's example; a start stopped half way leaves the
+        # page usable, and the next start runs the whole table again, with at least two workers.
+        oldal.megnyitas(cim)
+        oldal.d.find_element(By.ID, "kiserlet-nezet").click()
+        oldal.var(lambda: oldal.d.current_url == cim + "?kiserlet" and oldal.d.find_element(By.ID, "kiserlet-tabla")
+                  .is_displayed() and not oldal.d.find_element(By.ID, "konzol").is_displayed(), "the experiment view")
         if k.tabla() != tabla:
             hiba(f"the view's table is not the README's example:\n{k.tabla()}")
         k.inditas()
