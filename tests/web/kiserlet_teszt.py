@@ -5,6 +5,8 @@
 # table and its run gives the same files; the one-file page does the same from disk.
 # Usage: kiserlet_teszt.py <native vadonles_kiserlet> <build-web folder> [screenshot file]
 import base64
+import hashlib
+import json
 import pathlib
 import shutil
 import subprocess
@@ -82,13 +84,19 @@ class Kiserlet:
               olvaso.readAsDataURL(b);
             });""", nev) or hiba(f"no {nev} is offered for download"))
 
-    def osszevetes(self, mappa, osszegzes, mit):
+    def osszevetes(self, mappa, osszegzes, mit, tabla_bajtjai):
         for nev in AZONOS:
             if self.letoltes(nev) != (mappa / nev).read_bytes():
                 hiba(f"{nev} of {mit} differs from the native program's")
         for nev in KEPEK:
             if png_sorok(self.letoltes(nev)) != png_sorok((mappa / nev).read_bytes()):
                 hiba(f"{nev} of {mit} differs from the native program's picture")
+        # The record names the table run by its bytes' hash, and the same seeds and runs; its times and command line
+        # are the page's own.
+        lap, sajat = json.loads(self.letoltes("eredmeny.csv.json")), json.loads((mappa / "eredmeny.csv.json").read_text())
+        if (any(lap[m] != sajat[m] for m in ("program", "generator", "magok", "futasok"))
+                or lap["tabla"] != {"fajl": "tabla.csv", "sha256": hashlib.sha256(tabla_bajtjai).hexdigest()}):
+            hiba(f"the record of {mit}: {lap}")
         if self.oldal.szoveg("kiserlet-osszegzes").rstrip("\n") != osszegzes.rstrip("\n"):
             hiba(f"the summary of {mit}:\n{self.oldal.szoveg('kiserlet-osszegzes')}")
 
@@ -142,7 +150,7 @@ def main():
         magok = oldal.d.execute_script("return navigator.hardwareConcurrency")
         if magok >= 2 and int(k.adat("munkasok")) < 2:
             hiba(f"{k.adat('munkasok')} worker(s) took runs where the browser has {magok} cores")
-        k.osszevetes(MUNKA / "nativ", osszegzes, "the page")
+        k.osszevetes(MUNKA / "nativ", osszegzes, "the page", tabla.encode())
         print(f"web: the README's example took {lap_ido:.1f} s in the page with {k.adat('munkasok')} workers, "
               f"{nativ_ido:.1f} s natively with -j 2 (the page {lap_ido / nativ_ido:.2f} times the native time)")
         if KEPERNYOKEP:
@@ -162,7 +170,7 @@ def main():
             hiba("the link's experiment did not wait for the start button")
         k.inditas()
         k.kesz()
-        k.osszevetes(MUNKA / "nativ", osszegzes, "the link's run")
+        k.osszevetes(MUNKA / "nativ", osszegzes, "the link's run", tabla.encode())
 
         # The form writes the README's example from its entries, as a list of values.
         oldal.d.find_element(By.CSS_SELECTOR, "#kiserlet-urlap summary").click()
@@ -198,7 +206,7 @@ def main():
         oldal.var(lambda: k.tabla() == tabla, "the table loaded from a CP852 file")
         k.inditas()
         k.kesz()
-        k.osszevetes(MUNKA / "nativ", osszegzes, "the one-file page")
+        k.osszevetes(MUNKA / "nativ", osszegzes, "the one-file page", tabla.encode("cp852"))
     finally:
         oldal.d.quit()
         kiszolgalo.shutdown()
