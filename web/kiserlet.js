@@ -141,9 +141,9 @@ const kiserletNezet = (() => {
     elem('kiserlet').dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
       'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', '--kep-idosor', 'ciklusok.svg',
-      '-j', String(k.munkasok.length)];
+      ...(k.vilagos ? ['--vilagos'] : []), ...(k.logIdo ? ['--log-ido'] : []), '-j', String(k.munkasok.length)];
     k.gyujto.onmessage = (e) => eredmenyek(k, e.data);
-    k.gyujto.postMessage({ tipus: 'vege', parancssor, kezdes: Math.floor(k.kezdesIdo / 1000),
+    k.gyujto.postMessage({ tipus: 'vege', parancssor, vilagos: k.vilagos, logIdo: k.logIdo, kezdes: Math.floor(k.kezdesIdo / 1000),
       befejezes: Math.floor(Date.now() / 1000) });
   }
 
@@ -233,6 +233,7 @@ const kiserletNezet = (() => {
       futasok, ismetlesek: t.ismetlesek, munkasok, gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
       kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: tarolo(t.fejlecek[0]),
       idosor: tarolo(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
+      vilagos: elem('kiserlet-vilagos').checked, logIdo: elem('kiserlet-log-ido').checked,
     };
     leallitGomb.disabled = false;
     for (const w of munkasok) {

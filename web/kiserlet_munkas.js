@@ -66,8 +66,8 @@ function feldolgozas(u) {
   } else if (u.tipus === 'vege') {
     const osszegzes = szoveg(modul._kiserlet_osszegzes());
     const osszegzesFajl = bajtok(modul._kiserlet_osszegzes_fajl());
-    const tuleles = kep(modul._kiserlet_grafikon(0, 0, 0));
-    const ciklusok = kep(modul._kiserlet_grafikon(1, 0, 0));
+    const tuleles = kep(modul._kiserlet_grafikon(0, u.vilagos, u.logIdo));
+    const ciklusok = kep(modul._kiserlet_grafikon(1, u.vilagos, 0));
     const [p] = beiras(u.parancssor.join('\n'));
     const eredet = bajtok(modul._kiserlet_eredet(p, u.kezdes, u.befejezes));
     modul._free(p);

@@ -17,6 +17,8 @@ const SZOVEG = {
   kiserletIndit: 'Indítás',
   kiserletLeallit: 'Leállítás',
   kiserletMunkasok: 'Egyszerre futó munkások:',
+  kiserletVilagos: 'a grafikonok fehér háttérrel (nyomtatáshoz)',
+  kiserletLogIdo: 'logaritmikus időtengely',
   kiserletLink: 'Hivatkozás erre a kísérletre:',
   kiserletHaladasCimke: 'A kísérlet elkészült futásai',
   urlapCim: 'Táblázat írása: egy bejegyzés több értéken, a többi rögzítve',

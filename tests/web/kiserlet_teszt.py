@@ -50,6 +50,19 @@ def nativ(tabla, mappa, *kapcsolok):
     return p.returncode, p.stdout.decode(), p.stderr.decode().strip(), time.monotonic() - kezdet
 
 
+def nativ_fajlok(tabla, nev, *beallitasok):
+    """Every file the page offers, made by the native program in the folder Nev (the cycle chart's PNG by a second
+    run, since it takes one such chart); its summary and seconds, with -j 2."""
+    kimenetek = ["-o", "eredmeny.csv", "--idosor", "idosor.csv", "--osszegzes", "osszegzes.csv", "--kep", "tuleles.svg",
+                 "--kep", "tuleles.png", "--kep-idosor", "ciklusok.svg", *beallitasok]
+    kod, osszegzes, _, ido = nativ(tabla, MUNKA / nev, *kimenetek, "-j", "2")
+    kod2, _, _, _ = nativ(tabla, MUNKA / (nev + "_png"), "-o", "eredmeny.csv", "--kep-idosor", "ciklusok.png", *beallitasok)
+    if kod or kod2:
+        hiba(f"the native runs of {nev} ended with {kod} and {kod2}")
+    shutil.copy(MUNKA / (nev + "_png") / "ciklusok.png", MUNKA / nev / "ciklusok.png")
+    return osszegzes, ido
+
+
 class Kiserlet:
     def __init__(self, oldal):
         self.oldal, self.d = oldal, oldal.d
@@ -112,15 +125,11 @@ class Kiserlet:
 
 def main():
     tabla = TABLA.read_text(encoding="utf-8")
-    kimenetek = ["-o", "eredmeny.csv", "--idosor", "idosor.csv", "--osszegzes", "osszegzes.csv", "--kep", "tuleles.svg",
-                 "--kep", "tuleles.png", "--kep-idosor", "ciklusok.svg"]
-    kod, osszegzes, _, nativ_ido = nativ(tabla, MUNKA / "nativ", *kimenetek, "-j", "2")
-    kepek = MUNKA / "nativ_kepek"
-    kod2, _, _, _ = nativ(tabla, kepek, "-o", "eredmeny.csv", "--kep-idosor", "ciklusok.png")
-    shutil.copy(kepek / "ciklusok.png", MUNKA / "nativ" / "ciklusok.png")
-    kod3, _, hibas_sor, _ = nativ(HIBAS, MUNKA / "nativ_hibas", "-o", "eredmeny.csv")
-    if kod or kod2 or kod3 != 65 or not hibas_sor:
-        hiba(f"the native runs ended with {kod}, {kod2} and {kod3} ({hibas_sor})")
+    osszegzes, nativ_ido = nativ_fajlok(tabla, "nativ")
+    nativ_fajlok(tabla, "nativ_vilagos", "--vilagos", "--log-ido")
+    kod, _, hibas_sor, _ = nativ(HIBAS, MUNKA / "nativ_hibas", "-o", "eredmeny.csv")
+    if kod != 65 or not hibas_sor:
+        hiba(f"the native program ended the bad table with {kod} ({hibas_sor})")
 
     kiszolgalo, cim = kiszolgalas(WEB / "oldal")
     oldal = Oldal()
@@ -197,16 +206,19 @@ def main():
         k.megnyitas(link.split("?")[0] + "?kiserlet=csonka")
         oldal.var(lambda: "link" in oldal.szoveg("kiserlet-hiba"), "the refusal of a broken link")
 
-        # The one-file page from disk, its workers made from the page's own text, the table loaded from a CP852 file.
+        # The one-file page from disk, its workers made from the page's own text, the table loaded from a CP852 file,
+        # its charts on white with a logarithmic time axis.
         k.megnyitas((WEB / "vadonles.html").as_uri() + "?kiserlet")
         oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = ''")
         (MUNKA / "cp852").mkdir()
         (MUNKA / "cp852" / "tabla.csv").write_bytes(tabla.encode("cp852"))
         oldal.d.find_element(By.ID, "kiserlet-fajl").send_keys(str(MUNKA / "cp852" / "tabla.csv"))
         oldal.var(lambda: k.tabla() == tabla, "the table loaded from a CP852 file")
+        for azonosito in ("kiserlet-vilagos", "kiserlet-log-ido"):
+            oldal.d.find_element(By.ID, azonosito).click()
         k.inditas()
         k.kesz()
-        k.osszevetes(MUNKA / "nativ", osszegzes, "the one-file page", tabla.encode("cp852"))
+        k.osszevetes(MUNKA / "nativ_vilagos", osszegzes, "the one-file page", tabla.encode("cp852"))
     finally:
         oldal.d.quit()
         kiszolgalo.shutdown()
