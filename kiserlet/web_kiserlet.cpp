@@ -27,6 +27,7 @@ EM_JS(void, web_haladas, (double Lepesek), { Module.haladas(Lepesek); });
 namespace {
 
 std::string TablaNev;
+bool FuggetlenMagok = false;  // every run its own seed, as --fuggetlen-magok gives them
 std::vector<TKiserletSor> Sorok;
 std::vector<TSorFutasai> SorFutasai;  // the runs gathered, by row of the expanded table
 TEredmeny Eredmeny;                   // of the last run made
@@ -45,11 +46,13 @@ void Haladas(int64_t Lepesek) { web_haladas(double(Lepesek)); }
 
 extern "C" {
 
-// The table's bytes (UTF-8 or CP852) read and checked, and kept as the file Nev for the record's hash: the number of
-// rows of the expanded table, or 0 with the native program's line in the text handed over (UTF-8).
-EMSCRIPTEN_KEEPALIVE int kiserlet_tabla(const char* Adat, int Db, const char* Nev)
+// The table's bytes (UTF-8 or CP852) read and checked, and kept as the file Nev for the record's hash; with Fuggetlen
+// every run gets its own seed. The number of rows of the expanded table, or 0 with the native program's line in the
+// text handed over (UTF-8).
+EMSCRIPTEN_KEEPALIVE int kiserlet_tabla(const char* Adat, int Db, const char* Nev, int Fuggetlen)
 {
     TablaNev = Nev;
+    FuggetlenMagok = Fuggetlen != 0;
     const std::string_view Tartalom(Adat, size_t(Db));
     if (std::FILE* Ki = std::fopen(Nev, "wb")) {
         std::fwrite(Tartalom.data(), 1, Tartalom.size(), Ki);
@@ -60,6 +63,7 @@ EMSCRIPTEN_KEEPALIVE int kiserlet_tabla(const char* Adat, int Db, const char* Ne
         Atadas(Cp852BolUtf8(Hiba));
         return 0;
     }
+    if (FuggetlenMagok) TablaFuggetlenMagok(Sorok);
     SorFutasai.clear();
     for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({int(S + 1), {}});
     return int(Sorok.size());
@@ -131,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE double kiserlet_kep(int Mezo)
 // start and end times in seconds since 1970.
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_eredet(const char* Parancssor, double Kezdes, double Befejezes)
 {
-    TEredet E{{}, TablaNev, false, {}, {}, std::time_t(Kezdes), std::time_t(Befejezes), 0};
+    TEredet E{{}, TablaNev, FuggetlenMagok, {}, {}, std::time_t(Kezdes), std::time_t(Befejezes), 0};
     std::istringstream Szavak(Parancssor);
     for (std::string Szo; std::getline(Szavak, Szo);) E.Parancssor.push_back(Szo);
     for (const TSorFutasai& S : SorFutasai) E.Futasok += int64_t(S.Eredmenyek.size());

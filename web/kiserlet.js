@@ -7,8 +7,8 @@ const kiserletNezet = (() => {
   const munkasokElem = elem('kiserlet-munkasok'), haladasElem = elem('kiserlet-haladas');
   const allapotElem = elem('kiserlet-allapot'), hibaElem = elem('kiserlet-hiba'), osszegzesElem = elem('kiserlet-osszegzes');
   const letoltesekElem = elem('kiserlet-letoltesek'), grafikonokElem = elem('kiserlet-grafikonok');
-  const linkSor = elem('kiserlet-link-sor'), linkElem = elem('kiserlet-link');
-  const LINK_KULCS = 'kiserlet';
+  const linkSor = elem('kiserlet-link-sor'), linkElem = elem('kiserlet-link'), fuggetlenElem = elem('kiserlet-fuggetlen');
+  const LINK_KULCS = 'kiserlet', FUGGETLEN_KULCS = 'fuggetlen-magok';
   // The time series of a run: a line every 200 time units and one at each end, each of about 35 bytes (48 is on the
   // safe side for large territories and long runs).
   const IDOSOR_SOR = 48, IDOSZAK = 200;
@@ -52,10 +52,10 @@ const kiserletNezet = (() => {
   }
 
   // The table checked by a worker as the native program checks it: its rows, or its line of refusal.
-  function ellenorzes(w, bajtok) {
+  function ellenorzes(w, bajtok, fuggetlen) {
     return new Promise((kesz) => {
       w.onmessage = (e) => kesz(e.data);
-      w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev });
+      w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev, fuggetlen });
     });
   }
 
@@ -141,7 +141,8 @@ const kiserletNezet = (() => {
     elem('kiserlet').dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
       'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', '--kep-idosor', 'ciklusok.svg',
-      ...(k.vilagos ? ['--vilagos'] : []), ...(k.logIdo ? ['--log-ido'] : []), '-j', String(k.munkasok.length)];
+      ...(k.vilagos ? ['--vilagos'] : []), ...(k.logIdo ? ['--log-ido'] : []),
+      ...(k.fuggetlen ? ['--fuggetlen-magok'] : []), '-j', String(k.munkasok.length)];
     k.gyujto.onmessage = (e) => eredmenyek(k, e.data);
     k.gyujto.postMessage({ tipus: 'vege', parancssor, vilagos: k.vilagos, logIdo: k.logIdo, kezdes: Math.floor(k.kezdesIdo / 1000),
       befejezes: Math.floor(Date.now() / 1000) });
@@ -176,14 +177,15 @@ const kiserletNezet = (() => {
     elem('kiserlet').dataset.kesz = '1';
   }
 
-  // The table in the address, compressed and in base64url: a teacher gives a class one link.
-  async function linkKeszites(bajtok) {
+  // The table in the address, compressed and in base64url, and the seeds' rule when every run has its own: a teacher
+  // gives a class one link.
+  async function linkKeszites(bajtok, fuggetlen) {
     const folyam = new Blob([bajtok]).stream().pipeThrough(new CompressionStream('deflate'));
     const b = new Uint8Array(await new Response(folyam).arrayBuffer());
     let bin = '';
     for (const x of b) bin += String.fromCharCode(x);
     const kod = btoa(bin).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-    return location.href.split(/[?#]/)[0] + '?' + LINK_KULCS + '=' + kod;
+    return location.href.split(/[?#]/)[0] + '?' + LINK_KULCS + '=' + kod + (fuggetlen ? '&' + FUGGETLEN_KULCS : '');
   }
   async function linkOlvasas(kod) {
     const bin = atob(kod.replace(/-/g, '+').replace(/_/g, '/'));
@@ -214,8 +216,9 @@ const kiserletNezet = (() => {
     const bajtok = tablaElem.value === betoltott?.szoveg ? betoltott.bajtok : new TextEncoder().encode(tablaElem.value);
     const gyujto = munkas();
     const munkasok = Array.from({ length: Math.max(1, Number(munkasokElem.value) || 1) }, munkas);
-    for (const w of munkasok) w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev });
-    const t = await ellenorzes(gyujto, bajtok);
+    const fuggetlen = fuggetlenElem.checked;
+    for (const w of munkasok) w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev, fuggetlen });
+    const t = await ellenorzes(gyujto, bajtok, fuggetlen);
     let futasok = 0, idosorBajt = 0;
     t.ismetlesek?.forEach((n, sor) => {
       futasok += n;
@@ -233,14 +236,14 @@ const kiserletNezet = (() => {
       futasok, ismetlesek: t.ismetlesek, munkasok, gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
       kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: tarolo(t.fejlecek[0]),
       idosor: tarolo(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
-      vilagos: elem('kiserlet-vilagos').checked, logIdo: elem('kiserlet-log-ido').checked,
+      vilagos: elem('kiserlet-vilagos').checked, logIdo: elem('kiserlet-log-ido').checked, fuggetlen,
     };
     leallitGomb.disabled = false;
     for (const w of munkasok) {
       w.onmessage = (e) => munkasUzenet(k, w, e.data);
       kiosztas(k, w);
     }
-    linkKeszites(bajtok).then(linkMutatas);
+    linkKeszites(bajtok, fuggetlen).then(linkMutatas);
     const frissites = () => {
       if (kiserlet !== k || k.vege) return;
       haladasKiiras(k);
@@ -273,7 +276,8 @@ const kiserletNezet = (() => {
     elem('kiserlet').hidden = false;
     elem('futas-nezet').href = location.href.split(/[?#]/)[0];
     munkasokElem.max = munkasokElem.value = String(navigator.hardwareConcurrency || 2);
-    const kod = new URLSearchParams(kereses).get(LINK_KULCS);
+    const p = new URLSearchParams(kereses), kod = p.get(LINK_KULCS);
+    fuggetlenElem.checked = p.has(FUGGETLEN_KULCS);
     if (!kod) return;
     let szoveg;
     try {
@@ -284,7 +288,7 @@ const kiserletNezet = (() => {
     }
     tablaElem.value = szoveg;
     const w = munkas();
-    const t = await ellenorzes(w, new TextEncoder().encode(szoveg));
+    const t = await ellenorzes(w, new TextEncoder().encode(szoveg), fuggetlenElem.checked);
     bezaras(w);
     if (t.hiba) uzenet(SZOVEG.kiserletLinkTabla(t.hiba));
   }

@@ -21,7 +21,7 @@ function beiras(adat) {
 
 function tabla(u) {
   const [p, db] = beiras(u.bajtok), [n] = beiras(u.nev);
-  const sorok = modul._kiserlet_tabla(p, db, n);
+  const sorok = modul._kiserlet_tabla(p, db, n, u.fuggetlen ? 1 : 0);
   modul._free(p);
   modul._free(n);
   if (!sorok) return { tipus: 'tabla', hiba: szoveg(modul._kiserlet_szoveg()) };

@@ -17,6 +17,7 @@ const SZOVEG = {
   kiserletIndit: 'Indítás',
   kiserletLeallit: 'Leállítás',
   kiserletMunkasok: 'Egyszerre futó munkások:',
+  kiserletFuggetlen: 'minden futás saját magot kap',
   kiserletVilagos: 'a grafikonok fehér háttérrel (nyomtatáshoz)',
   kiserletLogIdo: 'logaritmikus időtengely',
   kiserletLink: 'Hivatkozás erre a kísérletre:',

@@ -127,6 +127,7 @@ def main():
     tabla = TABLA.read_text(encoding="utf-8")
     osszegzes, nativ_ido = nativ_fajlok(tabla, "nativ")
     nativ_fajlok(tabla, "nativ_vilagos", "--vilagos", "--log-ido")
+    osszegzes_fuggetlen, _ = nativ_fajlok(tabla, "nativ_fuggetlen", "--fuggetlen-magok")
     kod, _, hibas_sor, _ = nativ(HIBAS, MUNKA / "nativ_hibas", "-o", "eredmeny.csv")
     if kod != 65 or not hibas_sor:
         hiba(f"the native program ended the bad table with {kod} ({hibas_sor})")
@@ -180,6 +181,18 @@ def main():
         k.inditas()
         k.kesz()
         k.osszevetes(MUNKA / "nativ", osszegzes, "the link's run", tabla.encode())
+
+        # Every run its own seed, as the native option gives them; the link carries the rule too.
+        oldal.d.find_element(By.ID, "kiserlet-fuggetlen").click()
+        k.inditas()
+        k.kesz()
+        k.osszevetes(MUNKA / "nativ_fuggetlen", osszegzes_fuggetlen, "the run with seeds of their own", tabla.encode())
+        oldal.var(lambda: "fuggetlen-magok" in oldal.d.find_element(By.ID, "kiserlet-link").get_attribute("href"),
+                  "the link with the seeds' rule")
+        k.megnyitas(oldal.d.find_element(By.ID, "kiserlet-link").get_attribute("href"))
+        oldal.var(lambda: k.tabla() == tabla, "the table of the link with the seeds' rule")
+        if not oldal.d.find_element(By.ID, "kiserlet-fuggetlen").is_selected():
+            hiba("the link with the seeds' rule left its box unticked")
 
         # The form writes the README's example from its entries, as a list of values.
         oldal.d.find_element(By.CSS_SELECTOR, "#kiserlet-urlap summary").click()
