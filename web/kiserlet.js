@@ -262,12 +262,15 @@ const kiserletNezet = (() => {
     }
   }
 
+  // A stop keeps what the native program keeps after Ctrl+C: the lines of the runs done, whole, in their order.
   function megallitas() {
     if (!kiserlet?.megy) return;
     leallitas(kiserlet);
     kiserlet.vege = performance.now();
     haladasKiiras(kiserlet);
     uzenet(SZOVEG.kiserletLeallitva);
+    letoltes('eredmeny.csv', lezaras(kiserlet.eredmeny), 'text/csv');
+    letoltes('idosor.csv', lezaras(kiserlet.idosor), 'text/csv');
   }
 
   // The view from the address: the bare view, or the table of a link put in place to wait for the start button.

@@ -61,7 +61,8 @@ const SZOVEG = {
   linkVisszajatszas: 'A futás visszajátszása',
   kiserletHaladas: (kesz, ossz, sebesseg, mp) =>
     `${kesz} / ${ossz} futás kész, ${Math.round(sebesseg).toLocaleString('hu')} időegység/mp, ${mp.toFixed(1)} mp`,
-  kiserletLeallitva: 'A kísérlet leállt; az Indítás az egész táblázatot újra futtatja.',
+  kiserletLeallitva: 'A kísérlet leállt; az elkészült futások sorai lent vannak, az Indítás az egész táblázatot újra ' +
+    'futtatja.',
   kiserletTulNagy: (futasok, bajt, korlat) => `A táblázat ${futasok} futásának idősora ${Math.ceil(bajt / 1e6)} MB-ig ` +
     `nőhet; az oldal legfeljebb ${Math.floor(korlat / 1e6)} MB-ot tart meg. Kevesebb futás vagy kisebb MaxT kell, ` +
     'vagy a vadonles_kiserlet program.',

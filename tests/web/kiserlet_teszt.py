@@ -145,8 +145,7 @@ def main():
         if k.tabla() != tabla:
             hiba(f"the view's table is not the README's example:\n{k.tabla()}")
         k.inditas()
-        oldal.var(lambda: (oldal.szoveg("kiserlet-allapot").split(" / ") + ["0"])[0].strip() not in ("", "0"),
-                  "a run done", 120)
+        oldal.var(lambda: int(oldal.szoveg("kiserlet-allapot").split(" / ")[0] or 0) >= 10, "ten runs done", 120)
         if not elhagyas_kerdez(oldal):
             hiba("leaving the page during an experiment does not ask first")
         oldal.d.find_element(By.ID, "kiserlet-leallit").click()
@@ -155,6 +154,11 @@ def main():
             hiba("leaving the page after a stopped experiment asks")
         if k.adat("kesz"):
             hiba("the experiment stopped half way was reported whole")
+        # What was done stays to take away, as the native program leaves it after Ctrl+C: whole lines, in order.
+        for nev in ("eredmeny.csv", "idosor.csv"):
+            eleje, egesz = k.letoltes(nev), (MUNKA / "nativ" / nev).read_bytes()
+            if not (eleje.endswith(b"\r\n") and egesz.startswith(eleje) and eleje.count(b"\r\n") > 1):
+                hiba(f"{nev} of the stopped experiment is not the runs done of the native file")
         k.inditas()
         lap_ido = k.kesz()
         magok = oldal.d.execute_script("return navigator.hardwareConcurrency")
