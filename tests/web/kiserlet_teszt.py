@@ -139,6 +139,8 @@ def main():
         # The view, reached from the page's header, holds the README's example; a start stopped half way leaves the
         # page usable, and the next start runs the whole table again, with at least two workers.
         oldal.megnyitas(cim)
+        if oldal.d.find_element(By.ID, "kiserlet").is_displayed():
+            hiba("the page of a run shows the experiment view too")
         oldal.d.find_element(By.ID, "kiserlet-nezet").click()
         oldal.var(lambda: oldal.d.current_url == cim + "?kiserlet" and oldal.d.find_element(By.ID, "kiserlet-tabla")
                   .is_displayed() and not oldal.d.find_element(By.ID, "konzol").is_displayed(), "the experiment view")
