@@ -93,7 +93,9 @@ std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorai, const std::vec
                      std::string("T felső kvartilis"_cp)});
     for (const TSorFutasai& S : Sorok) {
         if (S.Eredmenyek.empty()) continue;
-        const auto [Db, Idok] = Adatok(S);
+        const TSorAdatai A = Adatok(S);  // named whole: the web compiler's lambdas cannot capture a binding
+        const int64_t(&Db)[3] = A.Db;
+        const std::vector<int64_t>& Idok = A.Idok;
         const auto Ertek = [&](double P) {
             return (AlsoKorlat(Idok.size(), size_t(Db[VEGE_MAXT]), P) ? ">= " : "") + RovidSzam(Kvantilis(Idok, P));
         };

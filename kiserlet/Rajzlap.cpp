@@ -6,13 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Tabla.h"
 #include "betukeszlet.h"
-#include "csere_iras.h"
 #include "grafika.h"
 #include "kodlap.h"
 #include "paletta.h"
-#include "png_iras.h"
 
 namespace {
 
@@ -142,11 +139,6 @@ int64_t Lepeskoz(int64_t Max)
 
 void RajzlapZaras() { Svg += "</svg>\n"; }
 
-bool RajzlapMentes(const std::string& FajlNev)
-{
-    const bool SvgKep = FajlNev.size() >= 4 && NevEgyezik(std::string_view(FajlNev).substr(FajlNev.size() - 4), ".svg");
-    if (!SvgKep) return PngIras(FajlNev, Kepkocka(), GetMaxX() + 1, GetMaxY() + 1, RajzlapSzinek());
-    return CsereIras(FajlNev, [](std::FILE* Ki) { return std::fwrite(Svg.data(), 1, Svg.size(), Ki) == Svg.size(); });
-}
+const std::string& RajzlapSvg() { return Svg; }
 
 std::span<const uint32_t> RajzlapSzinek() { return {Paletta.data(), Szinek}; }

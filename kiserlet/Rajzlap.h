@@ -40,5 +40,7 @@ int64_t Lepeskoz(int64_t Max);
 // the sheet's colours; either under a temporary name, renamed when whole. False when it cannot be written.
 void RajzlapZaras();
 bool RajzlapMentes(const std::string& FajlNev);
+// The SVG of the sheet as it stands (whole after RajzlapZaras).
+const std::string& RajzlapSvg();
 // The colours of the surface's indices (0xRRGGBB): the 16 standard ones, then the sheet's.
 std::span<const uint32_t> RajzlapSzinek();

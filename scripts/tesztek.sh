@@ -2,7 +2,7 @@
 # Sets everything up and runs every test: the normal build with the end-to-end runs, the unit tests and a long soak
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the program with its window under ThreadSanitizer, and a
 # Clang build of everything with the sanitizers, whose tests include the fuzz targets, each run for a bounded time;
-# then the web page, built and driven in headless Chromium against the native program.
+# then the web page, built and driven in headless Chromium against the native programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 VADONLES_CMAKE="-DVADONLES_TESTS=ON -DVADONLES_BENCH=ON" bash scripts/telepites.sh libgtest-dev libbenchmark-dev tmux xvfb xauth \
@@ -32,3 +32,4 @@ bash scripts/web_epites.sh
 # Debian's python, which has Debian's selenium, whatever python3 comes first on the PATH.
 /usr/bin/python3 tests/web/bongeszo_teszt.py build/vadonles build-web build-web/kepernyokep.png
 /usr/bin/python3 tests/web/kezeles_teszt.py build/vadonles build-web build-web
+/usr/bin/python3 tests/web/kiserlet_teszt.py build/kiserlet/vadonles_kiserlet build-web build-web/kiserlet_kepernyokep.png

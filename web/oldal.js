@@ -4,10 +4,9 @@
   const ADATFAJLOK = ['vadonles.hlp', 'vadonles.sum'];
   const VEGALLAPOT = 'végállapotba jutott';
   const FAJLMINTA = /^Ragadozas_\d+x\d+\.(csv|png)$/;
-  // The module built with WebAssembly's vector instructions where the browser takes them (a small function of such
-  // instructions is valid), the one without elsewhere: the same program, its generator slower.
-  const VEKTOROS = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15, 253, 98, 11];
-  const Modul = WebAssembly.validate(new Uint8Array(VEKTOROS)) ? Vadonles : VadonlesAlap;
+  // The module built with WebAssembly's vector instructions where the browser takes them, the one without
+  // elsewhere: the same program, its generator slower.
+  const Modul = wasmVektoros ? Vadonles : VadonlesAlap;
 
   const elem = (id) => document.getElementById(id);
   const konzol = elem('konzol'), ablak = elem('ablak'), vaszon = elem('vaszon'), vegeElem = elem('vege');
@@ -354,9 +353,12 @@
     e.returnValue = '';
   });
 
-  // A link opened replays its run; the page's own link to a run, found again by a reload, is only offered.
+  // The experiment view, from its address; else a link opened replays its run, and the page's own link to a run,
+  // found again by a reload, is only offered.
   const kereses = location.search;
-  if (futasLink.cimbol(kereses) && sajatCim()) {
+  if (kiserletNezet.cimben(kereses)) {
+    kiserletNezet.megnyitas(kereses);
+  } else if (futasLink.cimbol(kereses) && sajatCim()) {
     inditas(null);
     const gomb = document.createElement('button');
     gomb.type = 'button';

@@ -10,6 +10,25 @@ const SZOVEG = {
   hivatkozas: 'Hivatkozás erre a futásra:',
   bevitelCimke: 'Érték',
   konzol: 'konzol',
+  kiserletek: 'Kísérletek',
+  futasNezet: 'Egy futás',
+  kiserletTabla: 'A kísérlet táblázata (mint a vadonles_kiserlet programé):',
+  kiserletFajl: 'Táblázat fájlból:',
+  kiserletIndit: 'Indítás',
+  kiserletLeallit: 'Leállítás',
+  kiserletMunkasok: 'Egyszerre futó munkások:',
+  kiserletFuggetlen: 'minden futás saját magot kap',
+  kiserletVilagos: 'a grafikonok fehér háttérrel (nyomtatáshoz)',
+  kiserletLogIdo: 'logaritmikus időtengely',
+  kiserletLink: 'Hivatkozás erre a kísérletre:',
+  kiserletHaladasCimke: 'A kísérlet elkészült futásai',
+  urlapCim: 'Táblázat írása: egy bejegyzés több értéken, a többi rögzítve',
+  urlapBejegyzes: 'Változó bejegyzés:',
+  urlapTartomany: 'tól-ig, lépésközzel:',
+  urlapLista: 'vagy értékek listája (szóközzel vagy |-vel):',
+  urlapRogzitett: 'A többi bejegyzés:',
+  urlapIsmetles: 'Futások értékenként:',
+  urlapIras: 'A táblázat beírása',
   // What the program waits for, on the line above the keys.
   teendo: {
     kezdes: 'Lapozzon a szóköz vagy bármely billentyű lenyomásával, vagy koppintson a Lapozás gombra.',
@@ -40,4 +59,18 @@ const SZOVEG = {
   linkHianyzik: (mezo) => `A link ${mezo} értéke hiányzik; gépelje be.`,
   linkUjratoltve: 'A cím egy futás linkje; a futás nem indult újra magától.',
   linkVisszajatszas: 'A futás visszajátszása',
+  kiserletHaladas: (kesz, ossz, sebesseg, mp) =>
+    `${kesz} / ${ossz} futás kész, ${Math.round(sebesseg).toLocaleString('hu')} időegység/mp, ${mp.toFixed(1)} mp`,
+  kiserletLeallitva: 'A kísérlet leállt; az elkészült futások sorai lent vannak, az Indítás az egész táblázatot újra ' +
+    'futtatja.',
+  kiserletTulNagy: (futasok, bajt, korlat) => `A táblázat ${futasok} futásának idősora ${Math.ceil(bajt / 1e6)} MB-ig ` +
+    `nőhet; az oldal legfeljebb ${Math.floor(korlat / 1e6)} MB-ot tart meg. Kevesebb futás vagy kisebb MaxT kell, ` +
+    'vagy a vadonles_kiserlet program.',
+  kiserletMunkasHiba: (ok) => `A kísérlet egy munkása hibával leállt: ${ok}`,
+  kiserletLinkHibas: 'A link táblázata nem olvasható (csonka vagy hibás link).',
+  kiserletLinkTabla: (hiba) => `A link táblázata nem fogadható el: ${hiba}`,
+  kiserletGrafikon: {
+    tuleles: 'A futások aránya, amelyekben mindkét faj még él, soronként',
+    ciklusok: 'Ragadozók és zsákmány az idő függvényében, soronként',
+  },
 };

@@ -47,8 +47,38 @@ set_target_properties(vadonles vadonles_alap PROPERTIES RUNTIME_OUTPUT_DIRECTORY
 web_modul(vadonles_egy vveletlen_vektoros Vadonles -sSINGLE_FILE=1)
 web_modul(vadonles_alap_egy vveletlen_alap VadonlesAlap -sSINGLE_FILE=1)
 
+# The experiment's module, for the page's workers: the dynamics and the experiment code of the native program. Its
+# runs never wait for the browser, so it has no Asyncify; the console and the presenter are linked but never used.
+# Built twice, as the program is. (A run compiled as one unit with the step, as the program's hot path is, measured no
+# faster.)
+vadonles_mag(vkiserlet_mag_web simulation/Dinamika.cpp OFF)
+target_sources(vkiserlet_mag_web PRIVATE AblakokBio/Billentyu.cpp platform/grafika.cpp platform/konzol.cpp
+  platform/web/megjelenito_web.cpp)
+add_library(vkiserlet_web STATIC kiserlet/Tabla.cpp kiserlet/Futas.cpp kiserlet/Eredmenyfajl.cpp kiserlet/Idosor.cpp
+  kiserlet/Osszegzes.cpp kiserlet/Bejegyzesek.cpp kiserlet/Tuleles.cpp kiserlet/Grafikon.cpp kiserlet/Ciklusok.cpp
+  kiserlet/Rajzlap.cpp kiserlet/Szinskala.cpp kiserlet/Sha256.cpp kiserlet/Eredet.cpp)
+target_include_directories(vkiserlet_web PUBLIC kiserlet)
+# The table's reading ends a failure by throwing; the web compiler catches exceptions only where asked, and only
+# there, so that the runs' code stays as fast.
+set_source_files_properties(kiserlet/Tabla.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
+target_link_libraries(vkiserlet_web PUBLIC vkiserlet_mag_web)
+set(KISERLET_LINKELES -O3 -fexceptions -sMODULARIZE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker --no-entry
+  "-sEXPORTED_FUNCTIONS=['_malloc','_free']" "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']")
+function(kiserlet_modul NEV VELETLEN GYAR)
+  add_executable(${NEV} kiserlet/web_kiserlet.cpp $<TARGET_OBJECTS:${VELETLEN}>)
+  target_link_libraries(${NEV} PRIVATE vkiserlet_web)
+  target_link_options(${NEV} PRIVATE ${KISERLET_LINKELES} -sEXPORT_NAME=${GYAR} ${ARGN})
+  set_target_properties(${NEV} PROPERTIES SUFFIX .js)
+endfunction()
+kiserlet_modul(vadonles_kiserlet vveletlen_vektoros VadonlesKiserlet)
+kiserlet_modul(vadonles_kiserlet_alap vveletlen_alap VadonlesKiserletAlap)
+set_target_properties(vadonles_kiserlet vadonles_kiserlet_alap PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WEB_OLDAL})
+kiserlet_modul(vadonles_kiserlet_egy vveletlen_vektoros VadonlesKiserlet -sSINGLE_FILE=1)
+kiserlet_modul(vadonles_kiserlet_alap_egy vveletlen_alap VadonlesKiserletAlap -sSINGLE_FILE=1)
+
 set(WEB_FORRAS ${CMAKE_SOURCE_DIR}/web)
-set(WEB_LAPFAJLOK index.html stilus.css szovegek.js konzol.js png.js link.js elrendezes.js gombok.js oldal.js)
+set(WEB_LAPFAJLOK index.html stilus.css szovegek.js vektoros.js konzol.js png.js link.js elrendezes.js gombok.js urlap.js
+  kiserlet.js kiserlet_munkas.js oldal.js)
 set(WEB_MASOLATOK)
 foreach(F ${WEB_LAPFAJLOK})
   add_custom_command(OUTPUT ${WEB_OLDAL}/${F} COMMAND ${CMAKE_COMMAND} -E copy ${WEB_FORRAS}/${F} ${WEB_OLDAL}/${F}
@@ -58,5 +88,8 @@ endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/vadonles.html
   COMMAND python3 ${WEB_FORRAS}/egyfajl.py ${WEB_FORRAS} ${CMAKE_BINARY_DIR}/vadonles.html
     vadonles.js=$<TARGET_FILE:vadonles_egy> vadonles_alap.js=$<TARGET_FILE:vadonles_alap_egy>
-  DEPENDS vadonles_egy vadonles_alap_egy ${WEB_FORRAS}/egyfajl.py ${WEB_MASOLATOK})
-add_custom_target(weboldal ALL DEPENDS ${WEB_MASOLATOK} ${CMAKE_BINARY_DIR}/vadonles.html vadonles vadonles_alap)
+    vadonles_kiserlet.js=$<TARGET_FILE:vadonles_kiserlet_egy> vadonles_kiserlet_alap.js=$<TARGET_FILE:vadonles_kiserlet_alap_egy>
+  DEPENDS vadonles_egy vadonles_alap_egy vadonles_kiserlet_egy vadonles_kiserlet_alap_egy ${WEB_FORRAS}/egyfajl.py
+    ${WEB_MASOLATOK})
+add_custom_target(weboldal ALL DEPENDS ${WEB_MASOLATOK} ${CMAKE_BINARY_DIR}/vadonles.html vadonles vadonles_alap
+  vadonles_kiserlet vadonles_kiserlet_alap)

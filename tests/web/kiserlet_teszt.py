@@ -1,0 +1,248 @@
+# The experiment view in a real headless browser: the README's example table run in workers gives the native
+# program's files byte for byte (results, time series, summary file, charts as SVG) and its summary text, stopped
+# half way and started again; at least two workers take runs where the browser has two cores; a bad table is
+# refused with the native program's line before any run, typed or from a link; the link to an experiment fills the
+# table and its run gives the same files; the one-file page does the same from disk.
+# Usage: kiserlet_teszt.py <native vadonles_kiserlet> <build-web folder> [screenshot file]
+import base64
+import hashlib
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from selenium.webdriver.common.by import By
+
+from bongeszo import Oldal, hiba, kiszolgalas, png_sorok
+
+NATIV = pathlib.Path(sys.argv[1]).resolve()
+WEB = pathlib.Path(sys.argv[2]).resolve()
+KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
+TABLA = pathlib.Path(__file__).resolve().parents[2] / "kiserlet" / "pelda" / "tabla.csv"
+MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_kiserlet_web_"))
+# The files the page offers that the native program writes the same, and the charts it writes as PNG.
+AZONOS = ("eredmeny.csv", "idosor.csv", "osszegzes.csv", "tuleles.svg", "ciklusok.svg")
+KEPEK = ("tuleles.png", "ciklusok.png")
+# A table the native program refuses: a probability out of its bounds on the third line.
+HIBAS = TABLA.read_text(encoding="utf-8").replace("0.3|0.5|0.8", "0.3|1.5")
+
+
+def adatsorok(tabla):
+    return [s for s in tabla.splitlines() if s and not s.startswith("#")]
+
+
+def elhagyas_kerdez(oldal):
+    """Whether the page would ask before it is left: the browser asks where the page cancels its beforeunload (a
+    browser driven by WebDriver leaves without asking, so the event is sent here)."""
+    return oldal.d.execute_script(
+        "const e = new Event('beforeunload', { cancelable: true }); dispatchEvent(e); return e.defaultPrevented")
+
+
+def nativ(tabla, mappa, *kapcsolok):
+    """The native program on the table in a folder of its own: its exit code, standard output and error, seconds."""
+    mappa.mkdir()
+    (mappa / "tabla.csv").write_bytes(tabla.encode())
+    kezdet = time.monotonic()
+    p = subprocess.run([NATIV, "tabla.csv", *kapcsolok], cwd=mappa, capture_output=True)
+    return p.returncode, p.stdout.decode(), p.stderr.decode().strip(), time.monotonic() - kezdet
+
+
+def nativ_fajlok(tabla, nev, *beallitasok):
+    """Every file the page offers, made by the native program in the folder Nev (the cycle chart's PNG by a second
+    run, since it takes one such chart); its summary and seconds, with -j 2."""
+    kimenetek = ["-o", "eredmeny.csv", "--idosor", "idosor.csv", "--osszegzes", "osszegzes.csv", "--kep", "tuleles.svg",
+                 "--kep", "tuleles.png", "--kep-idosor", "ciklusok.svg", *beallitasok]
+    kod, osszegzes, _, ido = nativ(tabla, MUNKA / nev, *kimenetek, "-j", "2")
+    kod2, _, _, _ = nativ(tabla, MUNKA / (nev + "_png"), "-o", "eredmeny.csv", "--kep-idosor", "ciklusok.png", *beallitasok)
+    if kod or kod2:
+        hiba(f"the native runs of {nev} ended with {kod} and {kod2}")
+    shutil.copy(MUNKA / (nev + "_png") / "ciklusok.png", MUNKA / nev / "ciklusok.png")
+    return osszegzes, ido
+
+
+class Kiserlet:
+    def __init__(self, oldal):
+        self.oldal, self.d = oldal, oldal.d
+
+    def megnyitas(self, cim):
+        self.d.get(cim)
+        self.oldal.var(lambda: self.d.find_element(By.ID, "kiserlet-tabla").is_displayed(), "the experiment view")
+
+    def tabla(self):
+        return self.d.execute_script("return document.getElementById('kiserlet-tabla').value")
+
+    def adat(self, nev):
+        return self.d.execute_script(f"return document.getElementById('kiserlet').dataset.{nev} ?? null")
+
+    def inditas(self):
+        self.d.find_element(By.ID, "kiserlet-indit").click()
+
+    def kesz(self, ido=600):
+        """Waits for the whole experiment; the seconds it took as the page tells them."""
+        self.oldal.var(lambda: self.adat("kesz"), "the end of the experiment", ido)
+        return float(self.oldal.szoveg("kiserlet-allapot").split(", ")[-1].split()[0])
+
+    def letoltes(self, nev):
+        """The bytes of the file offered for download under this name, read from the link's own address."""
+        return base64.b64decode(self.d.execute_async_script("""
+            const kesz = arguments[arguments.length - 1];
+            const a = document.querySelector(`#kiserlet-letoltesek a[download='${arguments[0]}']`);
+            if (!a) kesz(null);
+            else fetch(a.href).then((v) => v.blob()).then((b) => {
+              const olvaso = new FileReader();
+              olvaso.onload = () => kesz(olvaso.result.split(',')[1] ?? '');
+              olvaso.readAsDataURL(b);
+            });""", nev) or hiba(f"no {nev} is offered for download"))
+
+    def osszevetes(self, mappa, osszegzes, mit, tabla_bajtjai):
+        for nev in AZONOS:
+            if self.letoltes(nev) != (mappa / nev).read_bytes():
+                hiba(f"{nev} of {mit} differs from the native program's")
+        for nev in KEPEK:
+            if png_sorok(self.letoltes(nev)) != png_sorok((mappa / nev).read_bytes()):
+                hiba(f"{nev} of {mit} differs from the native program's picture")
+        # The record names the table run by its bytes' hash, and the same seeds and runs; its times and command line
+        # are the page's own.
+        lap, sajat = json.loads(self.letoltes("eredmeny.csv.json")), json.loads((mappa / "eredmeny.csv.json").read_text())
+        if (any(lap[m] != sajat[m] for m in ("program", "generator", "magok", "futasok"))
+                or lap["tabla"] != {"fajl": "tabla.csv", "sha256": hashlib.sha256(tabla_bajtjai).hexdigest()}):
+            hiba(f"the record of {mit}: {lap}")
+        if self.oldal.szoveg("kiserlet-osszegzes").rstrip("\n") != osszegzes.rstrip("\n"):
+            hiba(f"the summary of {mit}:\n{self.oldal.szoveg('kiserlet-osszegzes')}")
+
+    def elutasitas(self, sor, mit):
+        """The page shows the native program's line of refusal, and nothing ran."""
+        self.oldal.var(lambda: self.oldal.szoveg("kiserlet-hiba").strip(), f"the refusal of {mit}", 30)
+        kiirt = self.oldal.szoveg("kiserlet-hiba").strip()
+        if not kiirt.endswith(sor):
+            hiba(f"{mit} was refused with '{kiirt}', not with the native line '{sor}'")
+        if self.oldal.szoveg("kiserlet-allapot") or self.adat("kesz"):
+            hiba(f"{mit} ran")
+
+
+def main():
+    tabla = TABLA.read_text(encoding="utf-8")
+    osszegzes, nativ_ido = nativ_fajlok(tabla, "nativ")
+    nativ_fajlok(tabla, "nativ_vilagos", "--vilagos", "--log-ido")
+    osszegzes_fuggetlen, _ = nativ_fajlok(tabla, "nativ_fuggetlen", "--fuggetlen-magok")
+    kod, _, hibas_sor, _ = nativ(HIBAS, MUNKA / "nativ_hibas", "-o", "eredmeny.csv")
+    if kod != 65 or not hibas_sor:
+        hiba(f"the native program ended the bad table with {kod} ({hibas_sor})")
+
+    kiszolgalo, cim = kiszolgalas(WEB / "oldal")
+    oldal = Oldal()
+    k = Kiserlet(oldal)
+    try:
+        # The view, reached from the page's header, holds the README's example; a start stopped half way leaves the
+        # page usable, and the next start runs the whole table again, with at least two workers.
+        oldal.megnyitas(cim)
+        if oldal.d.find_element(By.ID, "kiserlet").is_displayed():
+            hiba("the page of a run shows the experiment view too")
+        oldal.d.find_element(By.ID, "kiserlet-nezet").click()
+        oldal.var(lambda: oldal.d.current_url == cim + "?kiserlet" and oldal.d.find_element(By.ID, "kiserlet-tabla")
+                  .is_displayed() and not oldal.d.find_element(By.ID, "konzol").is_displayed(), "the experiment view")
+        if k.tabla() != tabla:
+            hiba(f"the view's table is not the README's example:\n{k.tabla()}")
+        k.inditas()
+        oldal.var(lambda: int(oldal.szoveg("kiserlet-allapot").split(" / ")[0] or 0) >= 10, "ten runs done", 120)
+        if not elhagyas_kerdez(oldal):
+            hiba("leaving the page during an experiment does not ask first")
+        oldal.d.find_element(By.ID, "kiserlet-leallit").click()
+        oldal.var(lambda: oldal.d.find_element(By.ID, "kiserlet-indit").is_enabled(), "the start button again")
+        if elhagyas_kerdez(oldal):
+            hiba("leaving the page after a stopped experiment asks")
+        if k.adat("kesz"):
+            hiba("the experiment stopped half way was reported whole")
+        # What was done stays to take away, as the native program leaves it after Ctrl+C: whole lines, in order.
+        for nev in ("eredmeny.csv", "idosor.csv"):
+            eleje, egesz = k.letoltes(nev), (MUNKA / "nativ" / nev).read_bytes()
+            if not (eleje.endswith(b"\r\n") and egesz.startswith(eleje) and eleje.count(b"\r\n") > 1):
+                hiba(f"{nev} of the stopped experiment is not the runs done of the native file")
+        k.inditas()
+        lap_ido = k.kesz()
+        magok = oldal.d.execute_script("return navigator.hardwareConcurrency")
+        if magok >= 2 and int(k.adat("munkasok")) < 2:
+            hiba(f"{k.adat('munkasok')} worker(s) took runs where the browser has {magok} cores")
+        k.osszevetes(MUNKA / "nativ", osszegzes, "the page", tabla.encode())
+        print(f"web: the README's example took {lap_ido:.1f} s in the page with {k.adat('munkasok')} workers, "
+              f"{nativ_ido:.1f} s natively with -j 2 (the page {lap_ido / nativ_ido:.2f} times the native time)")
+        if KEPERNYOKEP:
+            oldal.d.save_screenshot(KEPERNYOKEP)
+
+        # The link of the experiment, opened where a class would: the table in place, waiting for the start; here in
+        # a browser without WebAssembly's vector instructions, whose workers take the module without them.
+        link = oldal.d.find_element(By.ID, "kiserlet-link").get_attribute("href")
+        oldal.d.switch_to.new_window("tab")
+        oldal.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "WebAssembly.validate = () => false;"})
+        k.megnyitas(link)
+        if oldal.d.execute_script("return wasmVektoros"):
+            hiba("the page took the module with vector instructions where the browser has none")
+        oldal.var(lambda: k.tabla() == tabla, "the link's table")
+        time.sleep(1)
+        if oldal.szoveg("kiserlet-allapot") or oldal.szoveg("kiserlet-hiba").strip():
+            hiba("the link's experiment did not wait for the start button")
+        k.inditas()
+        k.kesz()
+        k.osszevetes(MUNKA / "nativ", osszegzes, "the link's run", tabla.encode())
+
+        # Every run its own seed, as the native option gives them; the link carries the rule too.
+        oldal.d.find_element(By.ID, "kiserlet-fuggetlen").click()
+        k.inditas()
+        k.kesz()
+        k.osszevetes(MUNKA / "nativ_fuggetlen", osszegzes_fuggetlen, "the run with seeds of their own", tabla.encode())
+        oldal.var(lambda: "fuggetlen-magok" in oldal.d.find_element(By.ID, "kiserlet-link").get_attribute("href"),
+                  "the link with the seeds' rule")
+        k.megnyitas(oldal.d.find_element(By.ID, "kiserlet-link").get_attribute("href"))
+        oldal.var(lambda: k.tabla() == tabla, "the table of the link with the seeds' rule")
+        if not oldal.d.find_element(By.ID, "kiserlet-fuggetlen").is_selected():
+            hiba("the link with the seeds' rule left its box unticked")
+
+        # The form writes the README's example from its entries, as a list of values.
+        oldal.d.find_element(By.CSS_SELECTOR, "#kiserlet-urlap summary").click()
+        oldal.d.find_element(By.ID, "urlap-lista").send_keys("0.3 0.5 0.8")
+        oldal.d.find_element(By.ID, "urlap-iras").click()
+        if adatsorok(k.tabla()) != adatsorok(tabla):
+            hiba(f"the form wrote:\n{k.tabla()}")
+
+        # A bad table, typed and from a link, is refused with the native line before anything runs; so is a table
+        # whose time series the page could not keep, with a line of its own.
+        oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = arguments[0]", tabla.replace(";100;200000", ";100;1000000000000000"))
+        k.inditas()
+        oldal.var(lambda: "MB" in oldal.szoveg("kiserlet-hiba"), "the refusal of a table too large to keep")
+        oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = arguments[0]", HIBAS)
+        k.inditas()
+        k.elutasitas(hibas_sor, "a bad table typed")
+        hibas_link = link.split("?")[0] + "?kiserlet=" + oldal.d.execute_async_script("""
+            const kesz = arguments[arguments.length - 1];
+            const folyam = new Blob([arguments[0]]).stream().pipeThrough(new CompressionStream('deflate'));
+            new Response(folyam).arrayBuffer().then((b) => kesz(btoa(String.fromCharCode(...new Uint8Array(b)))
+              .replace(/\\+/g, '-').replace(/\\//g, '_').replace(/=+$/, '')));""", HIBAS)
+        k.megnyitas(hibas_link)
+        k.elutasitas(hibas_sor, "a bad table from a link")
+        k.megnyitas(link.split("?")[0] + "?kiserlet=csonka")
+        oldal.var(lambda: "link" in oldal.szoveg("kiserlet-hiba"), "the refusal of a broken link")
+
+        # The one-file page from disk, its workers made from the page's own text, the table loaded from a CP852 file,
+        # its charts on white with a logarithmic time axis.
+        k.megnyitas((WEB / "vadonles.html").as_uri() + "?kiserlet")
+        oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = ''")
+        (MUNKA / "cp852").mkdir()
+        (MUNKA / "cp852" / "tabla.csv").write_bytes(tabla.encode("cp852"))
+        oldal.d.find_element(By.ID, "kiserlet-fajl").send_keys(str(MUNKA / "cp852" / "tabla.csv"))
+        oldal.var(lambda: k.tabla() == tabla, "the table loaded from a CP852 file")
+        for azonosito in ("kiserlet-vilagos", "kiserlet-log-ido"):
+            oldal.d.find_element(By.ID, azonosito).click()
+        k.inditas()
+        k.kesz()
+        k.osszevetes(MUNKA / "nativ_vilagos", osszegzes, "the one-file page", tabla.encode("cp852"))
+    finally:
+        oldal.d.quit()
+        kiszolgalo.shutdown()
+        shutil.rmtree(MUNKA)
+    print("web: every check of the experiment view passed")
+
+
+main()
