@@ -4,7 +4,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <sstream>
 #include <string>
@@ -18,6 +17,7 @@
 #include "Idosor.h"
 #include "Osszegzes.h"
 #include "Rajzlap.h"
+#include "Sha256.h"
 #include "Tabla.h"
 #include "grafika.h"
 #include "kodlap.h"
@@ -26,7 +26,7 @@ EM_JS(void, web_haladas, (double Lepesek), { Module.haladas(Lepesek); });
 
 namespace {
 
-std::string TablaNev;
+std::string TablaNev, TablaSha256;
 bool FuggetlenMagok = false;  // every run its own seed, as --fuggetlen-magok gives them
 std::vector<TKiserletSor> Sorok;
 std::vector<TSorFutasai> SorFutasai;  // the runs gathered, by row of the expanded table
@@ -46,18 +46,15 @@ void Haladas(int64_t Lepesek) { web_haladas(double(Lepesek)); }
 
 extern "C" {
 
-// The table's bytes (UTF-8 or CP852) read and checked, and kept as the file Nev for the record's hash; with Fuggetlen
-// every run gets its own seed. The number of rows of the expanded table, or 0 with the native program's line in the
-// text handed over (UTF-8).
+// The table's bytes (UTF-8 or CP852) read and checked, named Nev and hashed for the record; with Fuggetlen every run
+// gets its own seed. The number of rows of the expanded table, or 0 with the native program's line in the text handed
+// over (UTF-8).
 EMSCRIPTEN_KEEPALIVE int kiserlet_tabla(const char* Adat, int Db, const char* Nev, int Fuggetlen)
 {
     TablaNev = Nev;
     FuggetlenMagok = Fuggetlen != 0;
     const std::string_view Tartalom(Adat, size_t(Db));
-    if (std::FILE* Ki = std::fopen(Nev, "wb")) {
-        std::fwrite(Tartalom.data(), 1, Tartalom.size(), Ki);
-        std::fclose(Ki);
-    }
+    TablaSha256 = Sha256(Tartalom);
     std::string Hiba;
     if (!TablaErtelmezes(Tartalom, TablaNev, Sorok, Hiba)) {
         Atadas(Cp852BolUtf8(Hiba));
@@ -68,6 +65,9 @@ EMSCRIPTEN_KEEPALIVE int kiserlet_tabla(const char* Adat, int Db, const char* Ne
     for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({int(S + 1), {}});
     return int(Sorok.size());
 }
+
+// Whether the table's rows are few enough for the chart of the cycles, as the native program asks before it runs.
+EMSCRIPTEN_KEEPALIVE int kiserlet_ciklusok() { return Sorok.size() <= CIKLUS_SOROK; }
 
 // The header of the results file (0) and of the time series (1).
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_fejlec(int Melyik) { return Atadas(std::string(Melyik ? IDOSOR_FEJLEC : EREDMENY_FEJLEC)); }
@@ -135,7 +135,7 @@ EMSCRIPTEN_KEEPALIVE double kiserlet_kep(int Mezo)
 // start and end times in seconds since 1970.
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_eredet(const char* Parancssor, double Kezdes, double Befejezes)
 {
-    TEredet E{{}, TablaNev, FuggetlenMagok, {}, {}, std::time_t(Kezdes), std::time_t(Befejezes), 0};
+    TEredet E{{}, TablaNev, TablaSha256, FuggetlenMagok, {}, {}, std::time_t(Kezdes), std::time_t(Befejezes), 0};
     std::istringstream Szavak(Parancssor);
     for (std::string Szo; std::getline(Szavak, Szo);) E.Parancssor.push_back(Szo);
     for (const TSorFutasai& S : SorFutasai) E.Futasok += int64_t(S.Eredmenyek.size());

@@ -140,11 +140,11 @@ const kiserletNezet = (() => {
     haladasKiiras(k);
     elem('kiserlet').dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
-      'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', '--kep-idosor', 'ciklusok.svg',
+      'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.svg'] : []),
       ...(k.vilagos ? ['--vilagos'] : []), ...(k.logIdo ? ['--log-ido'] : []),
       ...(k.fuggetlen ? ['--fuggetlen-magok'] : []), '-j', String(k.munkasok.length)];
     k.gyujto.onmessage = (e) => eredmenyek(k, e.data);
-    k.gyujto.postMessage({ tipus: 'vege', parancssor, vilagos: k.vilagos, logIdo: k.logIdo, kezdes: Math.floor(k.kezdesIdo / 1000),
+    k.gyujto.postMessage({ tipus: 'vege', parancssor, vilagos: k.vilagos, logIdo: k.logIdo, ciklusok: k.ciklusok, kezdes: Math.floor(k.kezdesIdo / 1000),
       befejezes: Math.floor(Date.now() / 1000) });
   }
 
@@ -164,7 +164,8 @@ const kiserletNezet = (() => {
     letoltes('idosor.csv', lezaras(k.idosor), 'text/csv');
     letoltes('osszegzes.csv', u.osszegzesFajl, 'text/csv');
     letoltes('eredmeny.csv.json', u.eredet, 'application/json');
-    for (const [nev, g] of [['tuleles', u.tuleles], ['ciklusok', u.ciklusok]]) {
+    // The chart of the cycles only where the native program would draw it.
+    for (const [nev, g] of [['tuleles', u.tuleles], ['ciklusok', u.ciklusok]].filter(([, g]) => g)) {
       const kep = document.createElement('img');
       kep.src = letoltes(nev + '.svg', g.svg, 'image/svg+xml');
       kep.alt = SZOVEG.kiserletGrafikon[nev];
@@ -237,6 +238,7 @@ const kiserletNezet = (() => {
       kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: tarolo(t.fejlecek[0]),
       idosor: tarolo(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
       vilagos: elem('kiserlet-vilagos').checked, logIdo: elem('kiserlet-log-ido').checked, fuggetlen,
+      ciklusok: t.ciklusok,
     };
     leallitGomb.disabled = false;
     for (const w of munkasok) {

@@ -31,7 +31,7 @@ function tabla(u) {
     maxT.push(modul._kiserlet_maxt(s));
   }
   const fejlecek = [0, 1].map((m) => szoveg(modul._kiserlet_fejlec(m)));
-  return { tipus: 'tabla', hiba: '', ismetlesek, maxT, fejlecek };
+  return { tipus: 'tabla', hiba: '', ismetlesek, maxT, fejlecek, ciklusok: modul._kiserlet_ciklusok() !== 0 };
 }
 
 // A picture of the sheet as the page makes a PNG of it: rows of colour indices, each after its filter byte 0, and
@@ -67,7 +67,7 @@ function feldolgozas(u) {
     const osszegzes = szoveg(modul._kiserlet_osszegzes());
     const osszegzesFajl = bajtok(modul._kiserlet_osszegzes_fajl());
     const tuleles = kep(modul._kiserlet_grafikon(0, u.vilagos, u.logIdo));
-    const ciklusok = kep(modul._kiserlet_grafikon(1, u.vilagos, 0));
+    const ciklusok = u.ciklusok ? kep(modul._kiserlet_grafikon(1, u.vilagos, 0)) : null;
     const [p] = beiras(u.parancssor.join('\n'));
     const eredet = bajtok(modul._kiserlet_eredet(p, u.kezdes, u.befejezes));
     modul._free(p);

@@ -28,6 +28,9 @@ AZONOS = ("eredmeny.csv", "idosor.csv", "osszegzes.csv", "tuleles.svg", "cikluso
 KEPEK = ("tuleles.png", "ciklusok.png")
 # A table the native program refuses: a probability out of its bounds on the third line.
 HIBAS = TABLA.read_text(encoding="utf-8").replace("0.3|0.5|0.8", "0.3|1.5")
+# More rows than the native program draws the cycles of: the page runs it without that chart.
+SOK_SOR = ("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;1;200\n"
+           "10;12;15;40;0.5;0.1;0.5;0.01..1:0.01;1;200\n")
 
 
 def adatsorok(tabla):
@@ -129,6 +132,8 @@ def main():
     nativ_fajlok(tabla, "nativ_vilagos", "--vilagos", "--log-ido")
     osszegzes_fuggetlen, _ = nativ_fajlok(tabla, "nativ_fuggetlen", "--fuggetlen-magok")
     kod, _, hibas_sor, _ = nativ(HIBAS, MUNKA / "nativ_hibas", "-o", "eredmeny.csv")
+    if nativ(SOK_SOR, MUNKA / "nativ_sok_sor", "-o", "eredmeny.csv")[0] != 0:
+        hiba("the native program ended the table of many rows with an error")
     if kod != 65 or not hibas_sor:
         hiba(f"the native program ended the bad table with {kod} ({hibas_sor})")
 
@@ -224,6 +229,18 @@ def main():
         k.elutasitas(hibas_sor, "a bad table from a link")
         k.megnyitas(link.split("?")[0] + "?kiserlet=csonka")
         oldal.var(lambda: "link" in oldal.szoveg("kiserlet-hiba"), "the refusal of a broken link")
+
+        # A table of more rows than a cycle chart takes runs with the survival chart only, as natively.
+        k.megnyitas(link.split("?")[0] + "?kiserlet")
+        oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = arguments[0]", SOK_SOR)
+        k.inditas()
+        k.kesz()
+        if k.letoltes("eredmeny.csv") != (MUNKA / "nativ_sok_sor" / "eredmeny.csv").read_bytes():
+            hiba("the results of a table of many rows differ from the native program's")
+        if oldal.d.find_elements(By.CSS_SELECTOR, "#kiserlet-ciklusok, #kiserlet-letoltesek a[download^='ciklusok']"):
+            hiba("a cycle chart of more rows than the native program draws")
+        if "--kep-idosor" in json.loads(k.letoltes("eredmeny.csv.json"))["parancssor"]:
+            hiba("the record of a table of many rows names a cycle chart")
 
         # The one-file page from disk, its workers made from the page's own text, the table loaded from a CP852 file,
         # its charts on white with a logarithmic time axis.
