@@ -1,6 +1,4 @@
-// The experiment's module of the web page, one instance in each of the page's workers.
-// Each checks the table and makes the runs it is given; one gathers the runs into the summary, the charts and the
-// record, as the native program does at its end.
+// The experiment's module of the web page: the table, the runs, and what the native program makes of them at its end.
 #include <emscripten.h>
 
 #include <algorithm>

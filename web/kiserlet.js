@@ -1,5 +1,4 @@
 // The experiment view of the page: a table run in workers on every core, its files, its charts and its link.
-// The files and the charts are those of the native experiment program, made by its code in the workers.
 'use strict';
 const kiserletNezet = (() => {
   const elem = (id) => document.getElementById(id);

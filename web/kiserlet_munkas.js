@@ -1,6 +1,4 @@
-// A worker of the experiment view, with its own instance of the experiment's module.
-// It checks the table and makes the runs it is given, one at a time; or, as the gatherer, takes in the runs in the
-// table's order and makes the summary, the charts and the record at the end.
+// A worker of the experiment view: with its own module, it makes the runs it is given, or gathers them in order.
 'use strict';
 let modul = null;
 const varakozok = [];  // what came before the module was ready

@@ -1,5 +1,4 @@
 // The experiment view's small form, which writes a table: one entry over a range or a list, the others fixed.
-// The table is then checked as any typed table is.
 'use strict';
 (() => {
   const BEJEGYZESEK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH'];

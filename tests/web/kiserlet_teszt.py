@@ -1,8 +1,4 @@
-# The experiment view in a real headless browser: the README's example table run in workers gives the native
-# program's files byte for byte (results, time series, summary file, charts as SVG) and its summary text, stopped
-# half way and started again; at least two workers take runs where the browser has two cores; a bad table is
-# refused with the native program's line before any run, typed or from a link; the link to an experiment fills the
-# table and its run gives the same files; the one-file page does the same from disk.
+# The experiment view in headless Chromium: files, summary, refusals, link and one-file page against the native program.
 # Usage: kiserlet_teszt.py <native vadonles_kiserlet> <build-web folder> [screenshot file]
 import base64
 import hashlib
