@@ -7,8 +7,8 @@
 #include "Vadonles.h"
 #include "kilepes.h"
 #include "kodlap.h"
-#include "szoveg.h"
 #include "konzol.h"
+#include "szoveg.h"
 #include "verzio.h"
 
 #ifdef VADONLES_KERET
