@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "szoveg.h"
+#include "nyelv.h"
 
 inline constexpr int MAXN = 250;
 inline constexpr int MAXM = 250;
 inline constexpr int MAXDB = 300;
 inline constexpr int MAXMDB = 15;
 inline constexpr int MAXCIMHOSSZ = 64;
-inline constexpr auto HELPSOR = " V/v: vége , L/l: lépésenként , N/n: normál , C/c: csendes "_cp;
+inline constexpr auto HELPSOR = " V/v: vége , L/l: lépésenként , N/n: normál , C/c: csendes "_t;
 inline constexpr auto PATH = "c:\\langs\\tp\\bgi\\"_cp;
 inline constexpr uint8_t RASZIN = 4;   // predator: red
 inline constexpr uint8_t ZSSZIN = 14;  // prey: yellow
@@ -24,7 +25,7 @@ using TReater = TCella[MAXN + 2][MAXM + 2];
 
 enum TKepModok : uint8_t { GRAFIKUS = 0, SZOVEGES = 1 };
 enum TUzemmodok : uint8_t { NORMAL = 0, LEPESENKENTI = 1, CSENDES = 2, VEGE = 3 };
-inline constexpr std::string_view SUzemmodok[4] = {"Normal", "Lepesenkenti", "Csendes", "Vege"};
+inline constexpr std::string_view SUzemmodok[4] = {"Normal"_tj, "Lepesenkenti"_tj, "Csendes"_tj, "Vege"_tj};
 
 using TCim = TSzoveg<MAXCIMHOSSZ>;
 

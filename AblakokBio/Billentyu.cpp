@@ -6,6 +6,7 @@
 #include "fajl.h"
 #include "kilepes.h"
 #include "konzol.h"
+#include "nyelv.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void BillentyureVar(char& C)
             C = Forgatas(C);
             Window(1, 1, 80, 25);
             GotoXY(35, 25);
-            Write("Lapozhatunk?");
+            Write("Lapozhatunk?"_t);
             Write(C);
             Delay(100);
         } while (!KeyPressed());
@@ -128,7 +129,7 @@ void Lapozas(std::string_view Fejlec, std::string_view Nev, std::string_view Hia
 
 void Tajekoztato(std::string_view Fejlec, std::string_view TajekoztatoFile)
 {
-    Lapozas(Fejlec, TajekoztatoFile, "  Nincs meg a tájékoztató fájl!!!  "_cp, [](TSzovegFajl& F) {
+    Lapozas(Fejlec, TajekoztatoFile, "  Nincs meg a tájékoztató fájl!!!  "_t, [](TSzovegFajl& F) {
         TSzoveg<255> Sor;
         ReadLn(F, Sor);
         Write(Sor);

@@ -6,6 +6,7 @@
 #include "Rajz.h"
 #include "kilepes.h"
 #include "konzol.h"
+#include "nyelv.h"
 #include "szamiras.h"
 
 void AblakLetrehozas(THisztAblak& Graf, uint16_t BX, uint16_t BY, uint16_t JX, uint16_t JY, std::string_view C, uint16_t Adb,
@@ -20,13 +21,13 @@ void AblakLetrehozas(THisztAblak& Graf, uint16_t BX, uint16_t BY, uint16_t JX, u
     const int32_t Meret = HisztogramMozgatoPufferMerete(Graf);
     if (Meret <= PUFMERET) return;
     CloseGraph();
-    SzovegesLap("Hibaüzenet!"_cp);
-    WriteLn("Sajnos kicsi a hisztogram-mentéshez rendelt temporális memória,"_cp);
-    WriteLn("ezért a program nem tud futni. Megáll."_cp);
+    SzovegesLap("Hibaüzenet!"_t);
+    WriteLn("Sajnos kicsi a hisztogram-mentéshez rendelt temporális memória,"_t);
+    WriteLn("ezért a program nem tud futni. Megáll."_t);
     WriteLn();
-    WriteLn("A \"puffMeret\" konstans értékét növelni kell ekkorára:"_cp);
+    WriteLn("A \"puffMeret\" konstans értékét növelni kell ekkorára:"_t);
     WriteLn(EgeszStr(Meret));
-    WriteLn("Szólj a programozónak! :)"_cp);
+    WriteLn("Szólj a programozónak! :)"_t);
     WriteLn();
     char Billentyu;
     BillentyureVar(Billentyu);

@@ -5,14 +5,13 @@
 #include "Rajz.h"
 #include "kilepes.h"
 #include "konzol.h"
+#include "nyelv.h"
 
 namespace {
 
-[[noreturn]] void MezoHiba(std::string_view Eleje, std::string_view Nev, std::string_view Vege, int Kod)
+[[noreturn]] void MezoHiba(std::string_view Minta, std::string_view Nev, int Kod)
 {
-    Write(Eleje);
-    Write(Nev);
-    WriteLn(Vege);
+    WriteLn(Kitolt(Minta, {Nev}));
     Halt(Kod);
 }
 
@@ -28,7 +27,7 @@ void KarAblakLetrehozas(TKarAblak& KarAblak, uint16_t BX, uint16_t BY, uint16_t 
 
 void KarAblakUjMezo(TKarAblak& KarAblak, std::string_view Nev, std::string_view Ert)
 {
-    if (KarAblak.AdatDb >= MAXMDB) MezoHiba("Túl sok mező ("_cp, Nev, " nevű) az egyik KarAblak-ban!"_cp, 1);
+    if (KarAblak.AdatDb >= MAXMDB) MezoHiba("Túl sok mező (%1 nevű) az egyik KarAblak-ban!"_t, Nev, 1);
     ++KarAblak.AdatDb;
     TMezo& Mezo = Elem(KarAblak.Adatok, KarAblak.AdatDb);
     Ertekadas(Mezo.Nev, Nev);
@@ -40,7 +39,7 @@ void KarAblakUjErtek(TKarAblak& KarAblak, std::string_view Nev, std::string_view
     // The search stops at the last field in use, so a full window is searched like any other.
     int I = 1;
     while (I <= KarAblak.AdatDb && std::string_view(Elem(KarAblak.Adatok, I).Nev) != Nev) ++I;
-    if (I > KarAblak.AdatDb) MezoHiba("Nem létező ("_cp, Nev, " nevű) mező az egyik KarAblak-ban!"_cp, 2);
+    if (I > KarAblak.AdatDb) MezoHiba("Nem létező (%1 nevű) mező az egyik KarAblak-ban!"_t, Nev, 2);
     Ertekadas(Elem(KarAblak.Adatok, I).Ert, Ert);
 }
 

@@ -24,12 +24,13 @@ void GrafikusKepernyoAllandoReszei(std::string_view Fejlec)
     Teglalap(4, 2, G + 9, 2 * CY + 5);
     Kiiras((G + 15) / 2, 4, Fejlec);
     FoIdoKiiras(0);
-    const int32_t L = static_cast<int32_t>(HELPSOR.Hossz) * W;
+    const std::string_view Sugo = HELPSOR;
+    const int32_t L = static_cast<int32_t>(Sugo.size()) * W;
     Nezet(CX - L / 2 - 8, MY - H - 6, CX + L / 2 + 7, MY);
     ClearViewPort();
     Teglalap(2, 2, L + 9, 2 * CY + 5);
     SetTextJustify(KOZEPRE_IGAZIT, FELULRE_IGAZIT);
-    Kiiras((L + 15) / 2, 4, HELPSOR);
+    Kiiras((L + 15) / 2, 4, Sugo);
     SetTextJustify(BALRA_IGAZIT, FELULRE_IGAZIT);
 }
 

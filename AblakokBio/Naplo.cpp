@@ -4,12 +4,13 @@
 #include "Billentyu.h"
 #include "kilepes.h"
 #include "konzol.h"
+#include "nyelv.h"
 
 namespace {
 
 [[noreturn]] void NaploHiba()
 {
-    WriteLn("Lehet, h. másik program használja?"_cp);
+    WriteLn("Lehet, h. másik program használja?"_t);
     char C;
     BillentyureVar(C);
     Halt(NAPLO_HIBAKOD);
@@ -24,9 +25,7 @@ void NaploLetrehozas(TSzovegFajl& F, std::string_view FN)
     Assign(F, Nev);
     Rewrite(F);
     if (IOResult() == 0) return;
-    Write("A ");
-    Write(Nev);
-    WriteLn(" naplófájl nem nyitható meg."_cp);
+    WriteLn(Kitolt("A %1 naplófájl nem nyitható meg."_t, {Nev}));
     NaploHiba();
 }
 
@@ -34,6 +33,6 @@ void NaploHozzafuzes(TSzovegFajl& F)
 {
     Append(F);
     if (IOResult() == 0) return;
-    WriteLn("A naplófájlba nem lehet írni."_cp);
+    WriteLn("A naplófájlba nem lehet írni."_t);
     NaploHiba();
 }

@@ -5,6 +5,7 @@
 
 #include "Kepernyo.h"
 #include "Rajz.h"
+#include "nyelv.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void ReaAblakLetrehozas(TAblak& TerAblak, uint16_t BX, uint16_t BY, uint16_t JX,
 {
     TerAblak.BFX = BX, TerAblak.BFY = BY, TerAblak.JAX = JX, TerAblak.JAY = JY;
     TerAblak.Szin = Sz;
-    Ertekadas(TerAblak.Cim, "Reakciótér"_cp);
+    Ertekadas(TerAblak.Cim, "Reakciótér"_t);
 }
 
 void ReaterAblakRajzolas(TAblak& TerAblak) { AblakKeretRajzolas(TerAblak.BFX, TerAblak.BFY, TerAblak.JAX, TerAblak.JAY, TerAblak.Cim); }

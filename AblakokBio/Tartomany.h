@@ -8,11 +8,12 @@
 
 #include "Beallitasok.h"
 #include "kilepes.h"
+#include "nyelv.h"
 
 [[noreturn]] inline void TartomanyHiba(long long Ertek, const std::source_location& Hol)
 {
-    FutasiHiba(TARTOMANY_HIBA, "tartományon kívüli érték (" + std::to_string(Ertek) + ") itt: " + Hol.file_name() + ":" +
-                                   std::to_string(Hol.line()));
+    FutasiHiba(TARTOMANY_HIBA, Kitolt("tartományon kívüli érték (%1) itt: %2:%3"_t,
+                                       {std::to_string(Ertek), Hol.file_name(), std::to_string(Hol.line())}));
 }
 
 // V converted to the narrower type Cel.

@@ -6,6 +6,7 @@
 #include "fajl_iras.h"
 #include "kilepes.h"
 #include "kodlap.h"
+#include "nyelv.h"
 #include "szamiras.h"
 
 namespace {
@@ -14,9 +15,9 @@ namespace {
 void Iras(TSzovegFajl& F, std::string_view Szoveg)
 {
     constexpr size_t ATADASI_MERET = 1 << 16;
-    if (F.Irott < 0) FutasiHiba(FUTASI_IO_HIBA, "írás egy írásra meg nem nyitott fájlba.");
+    if (F.Irott < 0) FutasiHiba(FUTASI_IO_HIBA, "írás egy írásra meg nem nyitott fájlba."_t);
     F.Kiirando += Szoveg;
-    if (F.Kiirando.size() >= ATADASI_MERET && !Atadas(F)) FutasiHiba(FUTASI_IO_HIBA, "a fájl nem írható: " + F.Nev);
+    if (F.Kiirando.size() >= ATADASI_MERET && !Atadas(F)) FutasiHiba(FUTASI_IO_HIBA, Kitolt("a fájl nem írható: %1"_t, {F.Nev}));
 }
 
 }  // namespace
@@ -69,18 +70,18 @@ void Close(TSzovegFajl& F)
 {
     F.Olvasott = false;
     F.Tartalom.clear();
-    if (F.Irott >= 0 && !IrasLezaras(F)) FutasiHiba(FUTASI_IO_HIBA, "a fájl írása nem sikerült: " + F.Nev);
+    if (F.Irott >= 0 && !IrasLezaras(F)) FutasiHiba(FUTASI_IO_HIBA, Kitolt("a fájl írása nem sikerült: %1"_t, {F.Nev}));
 }
 
 bool Eof(const TSzovegFajl& F)
 {
-    if (!F.Olvasott) FutasiHiba(FUTASI_IO_HIBA, "olvasásra meg nem nyitott fájl: " + F.Nev);
+    if (!F.Olvasott) FutasiHiba(FUTASI_IO_HIBA, Kitolt("olvasásra meg nem nyitott fájl: %1"_t, {F.Nev}));
     return F.Hely >= F.Tartalom.size();
 }
 
 std::string_view SorOlvasas(TSzovegFajl& F)
 {
-    if (!F.Olvasott) FutasiHiba(FUTASI_IO_HIBA, "olvasásra meg nem nyitott fájl: " + F.Nev);
+    if (!F.Olvasott) FutasiHiba(FUTASI_IO_HIBA, Kitolt("olvasásra meg nem nyitott fájl: %1"_t, {F.Nev}));
     const std::string_view Marad = std::string_view(F.Tartalom).substr(F.Hely);
     const size_t Vege = std::min(Marad.find('\n'), Marad.size());
     std::string_view Sor = Marad.substr(0, Vege);

@@ -5,9 +5,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "kodlap.h"
 #include "konzol.h"
 #include "megjelenito.h"
+#include "nyelv.h"
 
 namespace {
 // Set by the handler, read by the program's thread: a lock-free atomic is safe in both.
@@ -39,7 +42,8 @@ void FutasiHiba(int Kod, std::string_view Leiras)
     }
     MegjelenitoLeallit();
     KonzolLezaras();
-    std::fprintf(stderr, "Futási hiba %d: %.*s\n", Kod, static_cast<int>(Leiras.size()), Leiras.data());
+    const std::string Sor = Cp852BolUtf8(Kitolt("Futási hiba %1: %2"_t, {std::to_string(Kod), Leiras}));
+    std::fprintf(stderr, "%s\n", Sor.c_str());
     Halt(Kod);
 }
 

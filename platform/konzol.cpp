@@ -10,6 +10,7 @@
 #include "kodlap.h"
 #include "konzol_kimenet.h"
 #include "megjelenito.h"
+#include "nyelv.h"
 #include "ora.h"
 #include "szamiras.h"
 
@@ -65,7 +66,7 @@ int Billentyu(bool Var)
     return BEMENET_VEGE;
 }
 
-[[noreturn]] void BemenetVege() { FutasiHiba(FUTASI_IO_HIBA, "a bemenet véget ért, a paraméterek bekérése nem folytatható."); }
+[[noreturn]] void BemenetVege() { FutasiHiba(FUTASI_IO_HIBA, "a bemenet véget ért, a paraméterek bekérése nem folytatható."_t); }
 
 // One line typed on the terminal, echoed and editable with Backspace.
 std::string TerminalSor()

@@ -8,6 +8,7 @@
 #include "kilepes.h"
 #include "kodlap.h"
 #include "konzol_kimenet.h"
+#include "nyelv.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void FolyamUrites()
         if (Db < 0 && errno == EINTR) continue;
         if (Db <= 0) {
             Kimenet.clear();
-            FutasiHiba(FUTASI_IO_HIBA, "a konzol kimenete nem írható.");
+            FutasiHiba(FUTASI_IO_HIBA, "a konzol kimenete nem írható."_t);
         }
         Kiirva += size_t(Db);
     }

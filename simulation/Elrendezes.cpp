@@ -22,9 +22,9 @@ TCim Cim(std::string_view Eleje, std::string_view Vege)
 
 void AblakokLetrehozasa()
 {
-    ReaAblakLetrehozas(TerAblak, X(10), Y(20), X(210), Y(240), "Territórium"_cp, 15);
-    KarAblakLetrehozas(KarAblak, X(430), Y(20), X(630), Y(240), "Információk"_cp, 15);
-    KarAblakUjMezo(KarAblak, "Üzemmód"_cp, SUzemmodok[UzemMod]);
+    ReaAblakLetrehozas(TerAblak, X(10), Y(20), X(210), Y(240), "Territórium"_t, 15);
+    KarAblakLetrehozas(KarAblak, X(430), Y(20), X(630), Y(240), "Információk"_t, 15);
+    KarAblakUjMezo(KarAblak, "Üzemmód"_t, Forditas(SUzemmodok[UzemMod]));
     KarAblakUjMezo(KarAblak, "N", EgeszStr(N));
     KarAblakUjMezo(KarAblak, "M", EgeszStr(M));
     KarAblakUjMezo(KarAblak, "Ra0", EgeszStr(Ra0));
@@ -35,7 +35,7 @@ void AblakokLetrehozasa()
     KarAblakUjMezo(KarAblak, "ZsH", Valoszinuseg(ZsH));
     KarAblakUjMezo(KarAblak, "RaDb", EgeszStr(RaDb));
     KarAblakUjMezo(KarAblak, "ZsDb", EgeszStr(ZsDb));
-    XYAblakLetrehozas(XYDiag, X(215), Y(20), X(425), Y(240), Cim("XY-diagram (", ")"), 1, 20, 15, 2, 14);
-    AblakLetrehozas(Graf1, X(10), Y(250), X(315), Y(460), Cim("Ragadozók száma ("_cp, " idöegységenként)"_cp), 0, 1.0, 15);
-    AblakLetrehozas(Graf2, X(325), Y(250), X(630), Y(460), Cim("Zsákmányok száma ("_cp, " idöegységenként)"_cp), 0, 1.0, 15);
+    XYAblakLetrehozas(XYDiag, X(215), Y(20), X(425), Y(240), Cim("XY-diagram ("_t, ")"), 1, 20, 15, 2, 14);
+    AblakLetrehozas(Graf1, X(10), Y(250), X(315), Y(460), Cim("Ragadozók száma ("_t, " idöegységenként)"_t), 0, 1.0, 15);
+    AblakLetrehozas(Graf2, X(325), Y(250), X(630), Y(460), Cim("Zsákmányok száma ("_t, " idöegységenként)"_t), 0, 1.0, 15);
 }

@@ -53,7 +53,7 @@ void IdoTelik() { T = Szukit<TIdo>(int64_t{T} + 1); }
 void Futtatas()
 {
     UzemMod = LEPESENKENTI;
-    Tajekoztato(FEJLEC, TAJEKOZTATOFAJL);
+    Tajekoztato(FEJLEC, NyelviFajlnev(TAJEKOZTATOFAJL));
     Inicializalas();
     T = 0;
     KezdoKepernyo();

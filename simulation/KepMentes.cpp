@@ -11,7 +11,5 @@ void KepMentes()
     TSzoveg<255> Nev = FN;
     Hozzafuz(Nev, ".png");
     if (PngIras(Nev, Kepkocka(), GetMaxX() + 1, GetMaxY() + 1)) return;
-    Write("A ");
-    Write(Nev);
-    WriteLn(" kép nem menthető."_cp);
+    WriteLn(Kitolt("A %1 kép nem menthető."_t, {Nev}));
 }

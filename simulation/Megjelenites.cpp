@@ -27,7 +27,7 @@ void TerAblakFrissites() { ReaterUjraRajzol(TerAblak, Reater, Szukit<int16_t>(N)
 
 void UzemmodKiirasa()
 {
-    KarAblakUjErtek(KarAblak, "Üzemmód"_cp, SUzemmodok[UzemMod]);
+    KarAblakUjErtek(KarAblak, "Üzemmód"_t, Forditas(SUzemmodok[UzemMod]));
     KarAblakRajzolas(KarAblak);
     KarIdoKiiras(KarAblak, T);
 }
@@ -42,7 +42,7 @@ void AllapotRajzolas()
 {
     AllapotEsedekes = false;
     TerAblakFrissites();
-    KarAblakUjErtek(KarAblak, "Üzemmód"_cp, SUzemmodok[UzemMod]);
+    KarAblakUjErtek(KarAblak, "Üzemmód"_t, Forditas(SUzemmodok[UzemMod]));
     KarAblakUjErtek(KarAblak, "RaDb", EgeszStr(RaDb));
     KarAblakUjErtek(KarAblak, "ZsDb", EgeszStr(ZsDb));
     KarAblakRajzolas(KarAblak);
@@ -126,8 +126,8 @@ bool Vegee()
         UzemmodKiirasa();
         TerAblakFrissites();
         ReaIdoKiiras(TerAblak, T);
-        Write("Üzemmódváltás: "_cp);
-        Write(SUzemmodok[UzemMod]);
+        Write("Üzemmódváltás: "_t);
+        Write(Forditas(SUzemmodok[UzemMod]));
         Write(" (");
         Write(T, 0);
         Write(",");

@@ -14,7 +14,7 @@ void Ujranyitas()
 {
     if constexpr (KERETPROGRAM) {
         Append(F);
-        if (IOResult() != 0) FutasiHiba(FUTASI_IO_HIBA, "a naplófájl nem nyitható meg újra írásra.");
+        if (IOResult() != 0) FutasiHiba(FUTASI_IO_HIBA, "a naplófájl nem nyitható meg újra írásra."_t);
     } else {
         NaploHozzafuzes(F);
     }

@@ -44,17 +44,17 @@ void ValoszinusegBekeres(double& Valtozo, std::string_view Kerdes)
 void ParameterBekeres()
 {
     for (;;) {
-        EgeszBekeres(N, "A territórium függôleges mérete? [1-"_cp, MAXN);
-        EgeszBekeres(M, "A territórium vizszintes mérete? [1-"_cp, MAXM);
+        EgeszBekeres(N, "A territórium függôleges mérete? [1-"_t, MAXN);
+        EgeszBekeres(M, "A territórium vizszintes mérete? [1-"_t, MAXM);
         const int32_t Terulet = int32_t{N} * M;
-        EgeszBekeres(Ra0, "A ragadozók száma? [1-"_cp, Terulet);
+        EgeszBekeres(Ra0, "A ragadozók száma? [1-"_t, Terulet);
         if (Terulet - Ra0 >= 1) break;
         // No room is left for a single prey animal: no entry could be accepted, so start again.
-        WriteLn("A ragadozók kitöltik a territóriumot, nem marad hely zsákmánynak. Kezdjük újra!"_cp);
+        WriteLn("A ragadozók kitöltik a territóriumot, nem marad hely zsákmánynak. Kezdjük újra!"_t);
     }
-    EgeszBekeres(Zs0, "A zsákányok száma? [1-"_cp, int32_t{N} * M - Ra0);
-    ValoszinusegBekeres(RaSz, "Ragadozó szülési valószínűsége? [0..1]"_cp);
-    ValoszinusegBekeres(RaH, "Ragadozó halálozási valószínűsége? [0..1]"_cp);
-    ValoszinusegBekeres(ZsSz, "Zsákmány szülési valószínűsége? [0..1]"_cp);
-    ValoszinusegBekeres(ZsH, "Zsákmány halálozási valószínűsége? [0..1]"_cp);
+    EgeszBekeres(Zs0, "A zsákányok száma? [1-"_t, int32_t{N} * M - Ra0);
+    ValoszinusegBekeres(RaSz, "Ragadozó szülési valószínűsége? [0..1]"_t);
+    ValoszinusegBekeres(RaH, "Ragadozó halálozási valószínűsége? [0..1]"_t);
+    ValoszinusegBekeres(ZsSz, "Zsákmány szülési valószínűsége? [0..1]"_t);
+    ValoszinusegBekeres(ZsH, "Zsákmány halálozási valószínűsége? [0..1]"_t);
 }

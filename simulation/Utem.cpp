@@ -71,9 +71,9 @@ void SebessegValtas(char C)
     if (Uj == Fokozat) return;
     Fokozat = Uj;
     UtemUjrakezdes();
-    Write("Sebességváltás: "_cp);
+    Write("Sebességváltás: "_t);
     Write(Sebesseg(), 0);
-    Write(" időegység/mp ("_cp);
+    Write(" időegység/mp ("_t);
     Write(T, 0);
     Write(",");
     Write(C);

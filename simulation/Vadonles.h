@@ -5,6 +5,7 @@
 #include "AblakokBio.h"
 #include "Beallitasok.h"
 #include "fajl.h"
+#include "nyelv.h"
 #include "szoveg.h"
 
 inline constexpr auto FEJLEC = " Vadonles "_cp;

@@ -45,10 +45,10 @@ void Zaras()
     char C;
     if (VegAllapot()) {
         Write("\n\r");
-        Write("A szimuláció végállapotba jutott!"_cp);
-        WriteLn(" Nyomja le az entert, ha jól megnézte a grafikonokat!"_cp);
+        Write("A szimuláció végállapotba jutott!"_t);
+        WriteLn(" Nyomja le az entert, ha jól megnézte a grafikonokat!"_t);
         UzemMod = LEPESENKENTI;
-        KarAblakUjErtek(KarAblak, "Üzemmód"_cp, SUzemmodok[UzemMod]);
+        KarAblakUjErtek(KarAblak, "Üzemmód"_t, Forditas(SUzemmodok[UzemMod]));
         KarAblakRajzolas(KarAblak);
         BillentyureVar(C);
     }
@@ -69,7 +69,7 @@ void OsszefoglaloMegjelenites()
     KepMod = SZOVEGES;
     CloseGraph();
     SzovegesLap(FEJLEC);
-    Lapozas(FEJLEC, KONKLUZIOFAJL, "  Nincs meg az összefoglaló fájl!!!  "_cp, [](TSzovegFajl& TF) {
+    Lapozas(FEJLEC, NyelviFajlnev(KONKLUZIOFAJL), "  Nincs meg az összefoglaló fájl!!!  "_t, [](TSzovegFajl& TF) {
         TSablonSor Sor;
         ReadLn(TF, Sor);
         Helyettesites(Sor);
@@ -77,5 +77,5 @@ void OsszefoglaloMegjelenites()
     });
     ClrScr();
     GotoXY(25, 10);
-    WriteLn("Itt a vége fuss el véle!!!!"_cp);
+    WriteLn("Itt a vége fuss el véle!!!!"_t);
 }

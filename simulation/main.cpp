@@ -8,6 +8,7 @@
 #include "kilepes.h"
 #include "kodlap.h"
 #include "konzol.h"
+#include "nyelv.h"
 #include "szoveg.h"
 #include "verzio.h"
 
@@ -19,14 +20,15 @@ constexpr const char* PROGRAM = "vadonles";
 
 int main(int argc, char** argv)
 {
+    NyelvValasztas();
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         std::printf("%s %s\n", PROGRAM, VERZIO);
         return 0;
     }
     // Anything else on the command line is a mistake to tell, not a run to start unasked.
     if (argc > 1) {
-        std::fprintf(stderr, "%s\n", Cp852BolUtf8(std::string(PROGRAM) + std::string(
-            ": paraméterek nélkül indul; egyetlen kapcsolója a --version (a változat kiírása)"_cp)).c_str());
+        std::fprintf(stderr, "%s\n", Cp852BolUtf8(Kitolt(
+            "%1: paraméterek nélkül indul; egyetlen kapcsolója a --version (a változat kiírása)"_t, {PROGRAM})).c_str());
         return 64;
     }
     KonzolInditas();

@@ -5,9 +5,11 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "kodlap.h"
 #include "konzol_kimenet.h"
+#include "nyelv.h"
 
 namespace {
 bool Fut = false;
@@ -21,8 +23,9 @@ bool TerminalInditas()
     initscr();
     if (LINES < KONZOL_MAG || COLS < KONZOL_SZEL) {
         endwin();
-        std::fprintf(stderr, "A terminál túl kicsi (%d x %d): legalább %d x %d karakter kell.\n", COLS, LINES,
-                     KONZOL_SZEL, KONZOL_MAG);
+        const std::string Sor = Cp852BolUtf8(Kitolt("A terminál túl kicsi (%1 x %2): legalább %3 x %4 karakter kell."_t,
+            {std::to_string(COLS), std::to_string(LINES), std::to_string(KONZOL_SZEL), std::to_string(KONZOL_MAG)}));
+        std::fprintf(stderr, "%s\n", Sor.c_str());
         return false;
     }
     Fut = true;
