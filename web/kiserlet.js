@@ -15,6 +15,8 @@ const kiserletNezet = (() => {
   // they grow, and a larger table is refused before it starts.
   const IDOSOR_KORLAT = 2 ** 31;
   const GYUJTO = 1 << 20;
+  // The example table, under a line that says what it asks, in the page's language.
+  tablaElem.defaultValue = '# ' + SZOVEG.kiserletPelda + '\n' + tablaElem.defaultValue;
   let tablaNev = 'tabla.csv';
   let betoltott = null;  // a table loaded from a file: its text as shown, and its own bytes, run while the text stands
   let kiserlet = null;  // the experiment going or done
@@ -40,7 +42,7 @@ const kiserletNezet = (() => {
       uzenet(SZOVEG.kiserletMunkasHiba(e.message));
     };
     w.postMessage({ tipus: 'modul', fajl: modulForras ? '' : `vadonles_kiserlet${alap}.js`,
-      gyar: wasmVektoros ? 'VadonlesKiserlet' : 'VadonlesKiserletAlap' });
+      gyar: wasmVektoros ? 'VadonlesKiserlet' : 'VadonlesKiserletAlap', kornyezet: oldalNyelv.kornyezet });
     return w;
   }
 
@@ -177,15 +179,16 @@ const kiserletNezet = (() => {
     elem('kiserlet').dataset.kesz = '1';
   }
 
-  // The table in the address, compressed and in base64url, and the seeds' rule when every run has its own: a teacher
-  // gives a class one link.
+  // The table in the address, compressed and in base64url, the seeds' rule when every run has its own, and the
+  // language: a teacher gives a class one link.
   async function linkKeszites(bajtok, fuggetlen) {
     const folyam = new Blob([bajtok]).stream().pipeThrough(new CompressionStream('deflate'));
     const b = new Uint8Array(await new Response(folyam).arrayBuffer());
     let bin = '';
     for (const x of b) bin += String.fromCharCode(x);
     const kod = btoa(bin).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-    return location.href.split(/[?#]/)[0] + '?' + LINK_KULCS + '=' + kod + (fuggetlen ? '&' + FUGGETLEN_KULCS : '');
+    return location.href.split(/[?#]/)[0] + '?' + LINK_KULCS + '=' + kod + (fuggetlen ? '&' + FUGGETLEN_KULCS : '') +
+      `&${oldalNyelv.parameter}=${oldalNyelv.kod}`;
   }
   async function linkOlvasas(kod) {
     const bin = atob(kod.replace(/-/g, '+').replace(/_/g, '/'));
@@ -278,7 +281,7 @@ const kiserletNezet = (() => {
   async function megnyitas(kereses) {
     document.body.classList.add('kiserlet-mod');
     elem('kiserlet').hidden = false;
-    elem('futas-nezet').href = location.href.split(/[?#]/)[0];
+    elem('futas-nezet').href = oldalNyelv.oldalCime(location.href.split(/[?#]/)[0]);
     munkasokElem.max = munkasokElem.value = String(navigator.hardwareConcurrency || 2);
     const p = new URLSearchParams(kereses), kod = p.get(LINK_KULCS);
     fuggetlenElem.checked = p.has(FUGGETLEN_KULCS);

@@ -78,8 +78,11 @@ onmessage = (e) => {
   if (u.tipus === 'modul') {
     // In the folder the module comes as a file beside this one; in the one-file page it stands before this script.
     if (u.fajl) importScripts(u.fajl);
-    self[u.gyar]({ haladas: (db) => postMessage({ tipus: 'haladas', db }) }).then((m) => {
+    // The page's language reaches the module as the program's reaches it, through the environment.
+    const preRun = [(m) => Object.assign(m.ENV, u.kornyezet)];
+    self[u.gyar]({ haladas: (db) => postMessage({ tipus: 'haladas', db }), preRun }).then((m) => {
       modul = m;
+      modul._vadonles_nyelv();
       for (const v of varakozok.splice(0)) feldolgozas(v);
     });
   } else if (modul) {

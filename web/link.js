@@ -4,12 +4,14 @@
 const futasLink = (() => {
   const MAG = 25;
   const MEZOK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH'];
-  // The dialog's prompts, by a piece of their text, and the entry each asks for.
-  const KERDESEK = [['függôleges mérete', 'N'], ['vizszintes mérete', 'M'], ['ragadozók száma', 'Ra0'],
-    ['zsákányok száma', 'Zs0'], ['Ragadozó szülési', 'RaSz'], ['Ragadozó halálozási', 'RaH'],
-    ['Zsákmány szülési', 'ZsSz'], ['Zsákmány halálozási', 'ZsH']];
+  // The dialog's prompts in the page's language, by their text before the bounds, and the entry each asks for.
+  const KERDESEK = [[T('A territórium függôleges mérete? [1-'), 'N'], [T('A territórium vizszintes mérete? [1-'), 'M'],
+    [T('A ragadozók száma? [1-'), 'Ra0'], [T('A zsákányok száma? [1-'), 'Zs0'],
+    [T('Ragadozó szülési valószínűsége? [0..1]'), 'RaSz'], [T('Ragadozó halálozási valószínűsége? [0..1]'), 'RaH'],
+    [T('Zsákmány szülési valószínűsége? [0..1]'), 'ZsSz'], [T('Zsákmány halálozási valószínűsége? [0..1]'), 'ZsH']]
+    .map(([kerdes, mezo]) => [kerdes.split('[')[0].trim(), mezo]);
   const MODOK = 'nlcv';
-  const LAPOZAS = 'Lapozhatunk?';
+  const LAPOZAS = T('Lapozhatunk?');
   const ABLAK_BAL = 3, ABLAK_JOBB = 78;
   // What an entry of a link may hold: the characters of a number, so that nothing else is ever typed.
   const SZAMJEL = /^[0-9.eE+-]+$/;
@@ -75,14 +77,15 @@ const futasLink = (() => {
     return { billentyuk: [...Array.from(v.ertekek[k.mezo], (kar) => kar.codePointAt(0)), 13], hiba: '' };
   }
 
-  // The address of the page that replays a run of these entries, or null while one is missing.
+  // The address of the page that replays a run of these entries in its language, or null while one is missing.
   function cim(oldalCime, bejegyzesek, elsoMod) {
     if (!MEZOK.every((m) => m in bejegyzesek)) return null;
     const p = new URLSearchParams();
     for (const m of MEZOK) p.set(m, bejegyzesek[m]);
     if (elsoMod) p.set('mod', elsoMod);
+    p.set(oldalNyelv.parameter, oldalNyelv.kod);
     return oldalCime.split(/[?#]/)[0] + '?' + p.toString();
   }
 
-  return { kerdes, lapozas, mod, cimbol, gepeles, cim };
+  return { LAPOZAS, kerdes, lapozas, mod, cimbol, gepeles, cim };
 })();

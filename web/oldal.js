@@ -1,8 +1,9 @@
 // The page of Vadonles: starts the program, shows its console and canvas, passes keys on, offers the runs' files.
 'use strict';
 (() => {
-  const ADATFAJLOK = ['vadonles.hlp', 'vadonles.sum'];
-  const VEGALLAPOT = 'végállapotba jutott';
+  // What the program writes at its end state, and at the start of its line on an error, in the page's language.
+  const VEGALLAPOT = T('A szimuláció végállapotba jutott!');
+  const FUTASI_HIBA = T('Futási hiba %1: %2').split('%1')[0];
   const FAJLMINTA = /^Ragadozas_\d+x\d+\.(csv|png)$/;
   // The module built with WebAssembly's vector instructions where the browser takes them, the one without
   // elsewhere: the same program, its generator slower.
@@ -68,7 +69,7 @@
   // The console's last line, told politely; the turning mark after "Lapozhatunk?" is no change.
   const utolsoSorBejelentese = ritkitott(() => {
     const sor = ((futas && futas.kepernyo) || []).map((s) => s.trim()).filter(Boolean).pop() ?? '';
-    const szoveg = sor.replace(/(Lapozhatunk\?).$/, '$1');
+    const szoveg = sor.slice(0, -1).endsWith(futasLink.LAPOZAS) ? sor.slice(0, -1) : sor;
     if (bejelentes.textContent !== szoveg) bejelentes.textContent = szoveg;
   });
 
@@ -304,9 +305,10 @@
     ablak.hidden = true;
     vegeElem.hidden = hivatkozas.hidden = true;
     allapot.textContent = visszajatszas?.hiba ?? '';
-    cimMutatas(location.href.split(/[?#]/)[0]);
+    cimMutatas(oldalNyelv.oldalCime(location.href.split(/[?#]/)[0]));
     allapotFrissites(f);
     Modul({
+      preRun: [(m) => Object.assign(m.ENV, oldalNyelv.kornyezet)],  // the program chooses its language from these
       oldal: {
         kirajzol: (cellak, x, y) => kirajzolas(f, cellak, x, y),
         billentyu: () => billentyu(f),
@@ -317,14 +319,18 @@
         fajl: (nev, bajtok, uj) => fajlIras(f, nev, bajtok, uj),
       },
       print: () => {},
-      printErr: (sor) => { if (sor.startsWith('Futási hiba')) f.hiba = sor; },  // the program's last line on an error
+      printErr: (sor) => { if (sor.startsWith(FUTASI_HIBA)) f.hiba = sor; },  // the program's last line on an error
       onExit: (kod) => befejezes(f, kod),
       onAbort: (ok) => befejezes(f, SZOVEG.megszakadt(ok)),
     }).then((m) => {
       if (f !== futas) return;
       f.modul = m;
+      // The data files of every language; the teacher's own ones in place of the page's language's.
       m.FS.mkdir('/futas');
-      for (const nev of ADATFAJLOK) m.FS.writeFile('/futas/' + nev, sajat[nev] || m.FS.readFile('/adat/' + nev));
+      for (const nev of m.FS.readdir('/adat').filter((n) => !n.startsWith('.'))) {
+        m.FS.writeFile('/futas/' + nev, m.FS.readFile('/adat/' + nev));
+      }
+      for (const [nev, bajtok] of Object.entries(sajat)) m.FS.writeFile('/futas/' + oldalNyelv.fajlnev(nev), bajtok);
       m.FS.chdir('/futas');
       m.callMain([]);
     }).catch((ok) => {
@@ -352,6 +358,22 @@
     e.preventDefault();
     e.returnValue = '';
   });
+
+  // The switch to each other language: this address again in it; the run this page put in the address is then
+  // still only offered, as after a reload.
+  elem('kiserlet-nezet').href = oldalNyelv.oldalCime(location.href.split(/[?#]/)[0] + '?kiserlet');
+  for (const { kod, nev } of oldalNyelv.masok) {
+    const a = elem('nyelvvalto').appendChild(document.createElement('a'));
+    a.textContent = nev;
+    a.lang = a.hreflang = kod;
+    a.href = oldalNyelv.cim(location.href, kod);
+    a.addEventListener('click', (e) => {
+      e.preventDefault();
+      const cim = oldalNyelv.cim(location.href, kod);
+      if (sajatCim()) cimMutatas(cim);
+      location.assign(cim);
+    });
+  }
 
   // The experiment view, from its address; else a link opened replays its run, and the page's own link to a run,
   // found again by a reload, is only offered.

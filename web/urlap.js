@@ -8,7 +8,7 @@
     const lista = ertek('urlap-lista').split(/[\s|;]+/).filter(Boolean);
     const cella = lista.length ? lista.join('|') : `${ertek('urlap-tol')}..${ertek('urlap-ig')}:${ertek('urlap-lepes')}`;
     const sor = BEJEGYZESEK.map((b) => (b === valtozo ? cella : ertek('urlap-' + b)));
-    document.getElementById('kiserlet-tabla').value = `# ${valtozo} több értéken\n` +
+    document.getElementById('kiserlet-tabla').value = `# ${SZOVEG.urlapMegjegyzes(valtozo)}\n` +
       [...BEJEGYZESEK, 'Ismetles', 'MaxT'].join(';') + '\n' +
       [...sor, ertek('urlap-ismetles'), ertek('urlap-maxt')].join(';') + '\n';
   });

@@ -13,18 +13,21 @@ target_include_directories(vplatform SYSTEM BEFORE PUBLIC platform/web/web_std)
 vadonles_mag(vadonles_mag platform/web/egyseg_web.cpp OFF)
 
 # A module made anew for every run, so a new run needs no reload; its waits give the browser turns (Asyncify); the
-# help text and the template are inside it, since a page opened from disk cannot fetch files.
+# data files, the help text and the template of every language, are inside it, since a page opened from disk cannot
+# fetch files. The page sets its environment, from which the program chooses its language.
 # No call through a pointer waits in the page: the callbacks that run there (a page's lines, the exit handlers, the
 # generator's block maker) never wait, and the one that would, the log's closing on a signal, never runs, since no
 # signal reaches a page. So Asyncify leaves such calls alone; otherwise every function that may end the program, the
 # step's among them, and every allocation would carry its instrumentation (the page is about 1.2 times as fast
 # without it).
-set(WEB_ADATOK ${CMAKE_SOURCE_DIR}/data/vadonles.hlp ${CMAKE_SOURCE_DIR}/data/vadonles.sum)
+file(GLOB WEB_ADATOK CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set(WEB_LINKELES -O3 -sMODULARIZE=1 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNORE_INDIRECT=1
   -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sINVOKE_RUN=0
-  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain']"
-  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/vadonles.hlp@/adat/vadonles.hlp"
-  "SHELL:--embed-file ${CMAKE_SOURCE_DIR}/data/vadonles.sum@/adat/vadonles.sum")
+  "-sEXPORTED_RUNTIME_METHODS=['FS','callMain','ENV']")
+foreach(F ${WEB_ADATOK})
+  get_filename_component(NEV ${F} NAME)
+  list(APPEND WEB_LINKELES "SHELL:--embed-file ${F}@/adat/${NEV}")
+endforeach()
 
 # The generator twice: with WebAssembly's vector instructions, which make its blocks more than twice as fast, and
 # without, for the browsers that cannot open a module that has them; the page starts the module its browser takes.
@@ -49,6 +52,7 @@ web_modul(vadonles_alap_egy vveletlen_alap VadonlesAlap -sSINGLE_FILE=1)
 
 # The experiment's module, for the page's workers: the dynamics and the experiment code of the native program. Its
 # runs never wait for the browser, so it has no Asyncify; the console and the presenter are linked but never used.
+# It has no main: the page sets its environment and asks it to choose its language.
 # Built twice, as the program is. (A run compiled as one unit with the step, as the program's hot path is, measured no
 # faster.)
 vadonles_mag(vkiserlet_mag_web simulation/Dinamika.cpp OFF)
@@ -63,9 +67,9 @@ target_include_directories(vkiserlet_web PUBLIC kiserlet)
 set_source_files_properties(kiserlet/Tabla.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
 target_link_libraries(vkiserlet_web PUBLIC vkiserlet_mag_web)
 set(KISERLET_LINKELES -O3 -fexceptions -sMODULARIZE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker --no-entry
-  "-sEXPORTED_FUNCTIONS=['_malloc','_free']" "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString']")
+  "-sEXPORTED_FUNCTIONS=['_malloc','_free']" "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','ENV']")
 function(kiserlet_modul NEV VELETLEN GYAR)
-  add_executable(${NEV} kiserlet/web_kiserlet.cpp $<TARGET_OBJECTS:${VELETLEN}>)
+  add_executable(${NEV} kiserlet/web_kiserlet.cpp platform/web/nyelv_web.cpp $<TARGET_OBJECTS:${VELETLEN}>)
   target_link_libraries(${NEV} PRIVATE vkiserlet_web)
   target_link_options(${NEV} PRIVATE ${KISERLET_LINKELES} -sEXPORT_NAME=${GYAR} ${ARGN})
   set_target_properties(${NEV} PROPERTIES SUFFIX .js)
@@ -77,16 +81,23 @@ kiserlet_modul(vadonles_kiserlet_egy vveletlen_vektoros VadonlesKiserlet -sSINGL
 kiserlet_modul(vadonles_kiserlet_alap_egy vveletlen_alap VadonlesKiserletAlap -sSINGLE_FILE=1)
 
 set(WEB_FORRAS ${CMAKE_SOURCE_DIR}/web)
-set(WEB_LAPFAJLOK index.html stilus.css szovegek.js vektoros.js konzol.js png.js link.js elrendezes.js gombok.js urlap.js
-  kiserlet.js kiserlet_munkas.js oldal.js)
+set(WEB_LAPFAJLOK index.html stilus.css nyelv.js szovegek.js vektoros.js konzol.js png.js link.js elrendezes.js gombok.js
+  urlap.js kiserlet.js kiserlet_munkas.js oldal.js)
 set(WEB_MASOLATOK)
 foreach(F ${WEB_LAPFAJLOK})
   add_custom_command(OUTPUT ${WEB_OLDAL}/${F} COMMAND ${CMAKE_COMMAND} -E copy ${WEB_FORRAS}/${F} ${WEB_OLDAL}/${F}
     DEPENDS ${WEB_FORRAS}/${F})
   list(APPEND WEB_MASOLATOK ${WEB_OLDAL}/${F})
 endforeach()
+# The catalogues of po/ as the page's script of translations.
+file(GLOB WEB_KATALOGUSOK CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
+add_custom_command(OUTPUT ${WEB_OLDAL}/katalogus.js
+  COMMAND python3 ${WEB_FORRAS}/katalogus.py ${CMAKE_SOURCE_DIR}/po ${WEB_OLDAL}/katalogus.js
+  DEPENDS ${WEB_FORRAS}/katalogus.py ${CMAKE_SOURCE_DIR}/po/kivonat.py ${WEB_KATALOGUSOK})
+list(APPEND WEB_MASOLATOK ${WEB_OLDAL}/katalogus.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/vadonles.html
   COMMAND python3 ${WEB_FORRAS}/egyfajl.py ${WEB_FORRAS} ${CMAKE_BINARY_DIR}/vadonles.html
+    katalogus.js=${WEB_OLDAL}/katalogus.js
     vadonles.js=$<TARGET_FILE:vadonles_egy> vadonles_alap.js=$<TARGET_FILE:vadonles_alap_egy>
     vadonles_kiserlet.js=$<TARGET_FILE:vadonles_kiserlet_egy> vadonles_kiserlet_alap.js=$<TARGET_FILE:vadonles_kiserlet_alap_egy>
   DEPENDS vadonles_egy vadonles_alap_egy vadonles_kiserlet_egy vadonles_kiserlet_alap_egy ${WEB_FORRAS}/egyfajl.py

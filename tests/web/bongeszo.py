@@ -119,16 +119,28 @@ def kiszolgalas(mappa):
 
 
 class Oldal:
-    def __init__(self):
+    def __init__(self, nyelv="hu"):
+        """A browser whose preferred language is Nyelv (a page without nyelv= in its address takes it)."""
         beallitas = webdriver.ChromeOptions()
         beallitas.binary_location = "/usr/bin/chromium"
         for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1700,1000"):
             beallitas.add_argument(a)
+        beallitas.add_experimental_option("prefs", {"intl.accept_languages": nyelv})
         self.d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=beallitas)
 
     def megnyitas(self, cim):
         self.d.get(cim)
-        self.var(lambda: "Lapozhatunk?" in self.konzol(), "the help page")
+        lapozas = self.T("Lapozhatunk?")
+        self.var(lambda: lapozas in self.konzol(), "the help page")
+
+    def T(self, szoveg):
+        """A text of the program or the page in the page's language, as the page has it."""
+        return self.d.execute_script("return T(arguments[0])", szoveg)
+
+    def elso_sor(self, adatfajl):
+        """The first line of a data file in the page's language."""
+        nev = self.d.execute_script("return oldalNyelv.fajlnev(arguments[0])", adatfajl)
+        return (ADATOK / nev).read_bytes().decode("cp852").splitlines()[0]
 
     def konzol(self):
         return self.d.execute_script("return document.getElementById('konzol').innerText")
@@ -148,14 +160,22 @@ class Oldal:
         hiba(f"the page never showed {mire}; console:\n{self.konzol()}")
 
     def bejegyzesek(self, futas):
-        self.gepeles("xx")
-        self.var(lambda: "mérete? [1-250]" in self.konzol(), "the dialog")
+        """Turns the help text's pages, as many as the text of the page's language has, then types the entries."""
+        kerdes, lapozas = self.T("A territórium függôleges mérete? [1-") + "250]", self.T("Lapozhatunk?")
+        lap = None  # the page turned last, without its bottom row, where the turning mark turns
+        while True:
+            self.var(lambda: kerdes in self.konzol() or lapozas in self.konzol() and self.konzol().splitlines()[:-1] != lap,
+                     "a help page or the dialog")
+            if kerdes in self.konzol():
+                break
+            lap = self.konzol().splitlines()[:-1]
+            self.gepeles("x")
         self.gepeles("\n".join(futas[0].split()) + "\n")
 
     def vaszon(self):
         """Waits until the dialog is done and the canvas shows the run."""
-        self.var(lambda: "Zsákmány halálozási" in self.konzol() and self.d.find_element(By.ID, "vaszon").is_displayed(),
-                 "the canvas")
+        kerdes = self.T("Zsákmány halálozási valószínűsége? [0..1]")
+        self.var(lambda: kerdes in self.konzol() and self.d.find_element(By.ID, "vaszon").is_displayed(), "the canvas")
 
     def vegig(self, futas):
         """Keys after the dialog, then whatever the run still waits for, to the program's end."""
@@ -166,13 +186,16 @@ class Oldal:
     def befejezes(self, vegallapot):
         """What a run still waits for once it reached its end state (if so) or was ended, to the program's end."""
         if vegallapot:
-            self.var(lambda: "végállapotba jutott" in self.konzol(), "the end state", 120)
+            jel = self.T("A szimuláció végállapotba jutott!")
+            self.var(lambda: jel in self.konzol(), "the end state", 120)
             self.gepeles("\nx")  # the end-state message, then the last look at the graphs
-        self.var(lambda: "összefoglalása" in self.konzol(), "the summary")
+        osszegzes = self.elso_sor("vadonles.sum")
+        self.var(lambda: osszegzes in self.konzol(), "the summary")
         self.gepeles("x")
         self.var(lambda: self.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
         vege = self.szoveg("vege")
-        if "kilépési kód: 0" not in vege or "Itt a vége fuss el véle!!!!" not in vege:
+        if (self.T("A program véget ért, kilépési kód: %1").replace("%1", "0") not in vege
+                or self.T("Itt a vége fuss el véle!!!!") not in vege):
             hiba(f"the end shown: {vege}")
 
     def letoltes(self, fajlnev, mappa):

@@ -1,5 +1,5 @@
 # The web page in a real headless browser: runs typed into the page give the native program's logs and pictures, with
-# WebAssembly's vector instructions and without, a link replays a run, a long quiet run keeps the heap flat and its log
+# WebAssembly's vector instructions and without, a link replays a run (in English too, to the same log), a long quiet run keeps the heap flat and its log
 # whole, keys reach a quiet run in time, the speed keys set the pace, the one-file page opens from disk, markup from a
 # file or the address stays text, and a link with an entry that is missing or not a number's types nothing.
 # Usage: bongeszo_teszt.py <native vadonles> <build-web folder> [screenshot file]
@@ -108,7 +108,7 @@ def main():
             if modulok != ["vadonles.wasm" if vektoros else "vadonles_alap.wasm"]:
                 hiba(f"the page {'with' if vektoros else 'without'} vector instructions started {modulok}")
         link = oldal.szoveg("futas-link")
-        vart = cim + "?N=10&M=12&Ra0=15&Zs0=40&RaSz=0.5&RaH=0.1&ZsSz=0.5&ZsH=" + HOSSZU + "&mod=n"
+        vart = cim + "?N=10&M=12&Ra0=15&Zs0=40&RaSz=0.5&RaH=0.1&ZsSz=0.5&ZsH=" + HOSSZU + "&mod=n&nyelv=hu"
         if link != vart:
             hiba(f"the link to the run: {link}")
 
@@ -118,6 +118,10 @@ def main():
         oldal.d.get(link)
         oldal.befejezes(True)
         osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas")
+        # The same link in English: the page reads the English screens to replay it, and the data stay the same.
+        oldal.d.get(link.replace("nyelv=hu", "nyelv=en"))
+        oldal.befejezes(True)
+        osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas_en")
 
         # A long quiet run of 250 x 250 keeps the page's heap flat, and a key stops it within half a second; its log
         # then holds every line.

@@ -1,7 +1,8 @@
 # The web page as a classroom tool, in headless Chromium: screens, touch, the page's controls, runs kept, screen readers.
 # The canvas is in view and sharp on a laptop, a high-density screen and a projector; whole runs go by taps on a phone
 # and a tablet; the page's own controls keep their keys; the runs' files are kept and the address shows the current
-# run; the canvas and the console have their text alternatives.
+# run; the canvas and the console have their text alternatives; the page speaks the browser's language or the
+# address's, and switches between them.
 # Usage: kezeles_teszt.py <native vadonles> <build-web folder> <folder for the screenshots>
 import base64
 import pathlib
@@ -14,7 +15,7 @@ import time
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from bongeszo import ORA_SOROK, Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas, png_sorok
+from bongeszo import ADATOK, ORA_SOROK, Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas, png_sorok
 
 NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
@@ -222,9 +223,9 @@ def futasok(oldal, cim):
     oldal.bejegyzesek(NORMAL)
     oldal.vaszon()
     link = cim + "?N=10&M=12&Ra0=15&Zs0=40&RaSz=0.5&RaH=0.1&ZsSz=0.5&ZsH=0.05"
-    oldal.var(lambda: oldal.d.current_url == link, "the run's link in the address")
+    oldal.var(lambda: oldal.d.current_url == link + "&nyelv=hu", "the run's link in the address")
     oldal.gepeles("n")
-    oldal.var(lambda: oldal.d.current_url == link + "&mod=n", "the mode in the address")
+    oldal.var(lambda: oldal.d.current_url == link + "&mod=n&nyelv=hu", "the mode in the address")
     oldal.var(lambda: re.fullmatch(r"A szimuláció ablaka\. Idő: \d+, ragadozók: \d+, zsákmányok: \d+",
                                    oldal.d.find_element(By.ID, "vaszon").get_attribute("aria-label") or ""),
               "the canvas's label with the time and the counts")
@@ -252,12 +253,85 @@ def futasok(oldal, cim):
     oldal.letoltes(nev(NORMAL) + ".csv", MUNKA / "korabbi")
 
 
+def nyelvek(cim):
+    """A browser that prefers British English gets the page in English without asking: the English help text, the
+    program's prompts and the page's keys and lines; a run's link and an experiment's carry the language, and the
+    teacher's own help text stands for the English one. The switch reloads the page in Hungarian, and the page's
+    own addresses keep that choice. (Every other check here runs in a browser that prefers Hungarian.)"""
+    sys.path.insert(0, str(ADATOK.parent / "po"))
+    from kivonat import po_olvasas
+    angolul = {magyar: b[0] for magyar, b in po_olvasas((ADATOK.parent / "po" / "en.po").read_text(encoding="utf-8"))[0].items()}
+    oldal = Oldal("en-GB")
+    try:
+        meret(oldal, 1366, 768, 1)
+        oldal.megnyitas(cim)
+        sugo = (ADATOK / "vadonles.en.hlp").read_bytes().decode("cp852").splitlines()[0]
+        if (sugo not in oldal.konzol() or angolul["Lapozhatunk?"] not in oldal.konzol()
+                or oldal.d.execute_script("return document.documentElement.lang") != "en"):
+            hiba(f"the page for an English browser:\n{oldal.konzol()}")
+        if oldal.szoveg("uj") != "New run" or oldal.szoveg("gombok") != "Next page":
+            hiba(f"the page's controls for an English browser: {oldal.szoveg('uj')!r}, {oldal.szoveg('gombok')!r}")
+        oldal.bejegyzesek(LEPESEK)
+        oldal.vaszon()
+        kerdesek = [h for h in angolul if any(k in h for k in KERDESEK)]
+        hianyzik = [angolul[h].split("[")[0] for h in kerdesek if angolul[h].split("[")[0] not in oldal.konzol()]
+        if len(kerdesek) != 8 or hianyzik:
+            hiba(f"the English prompts {hianyzik} are not on the screen:\n{oldal.konzol()}")
+        cimkek = oldal.d.execute_script(
+            "return [...document.querySelectorAll('#gombok button:not([hidden])')].map((g) => g.textContent)")
+        if cimkek != ["Step", "N – normal", "L – step by step", "C – quiet", "V – end", "+ faster", "− slower"]:
+            hiba(f"the on-screen keys in English: {cimkek}")
+        if not oldal.szoveg("teendo").startswith("Step-by-step mode: each key is one step."):
+            hiba(f"the line above the keys in English: {oldal.szoveg('teendo')}")
+        oldal.gepeles("x" * 5)
+        time.sleep(1)
+        oldal.d.save_screenshot(str(KEPEK / "kepernyokep_en_1366x768.png"))
+        link = cim + "?N=20&M=20&Ra0=40&Zs0=150&RaSz=0.3&RaH=0.05&ZsSz=0.5&ZsH=0.0625&nyelv=en"
+        oldal.var(lambda: oldal.d.current_url == link, "the run's link with its language")
+
+        # The switch: the page in Hungarian, this run offered again as after a reload, the language kept in the
+        # address of the page.
+        oldal.d.find_element(By.LINK_TEXT, "Magyar").click()
+        oldal.var(lambda: "Lapozhatunk?" in oldal.konzol() and oldal.szoveg("uj") == "Új futás", "the Hungarian page")
+        oldal.var(lambda: oldal.d.current_url == cim + "?nyelv=hu", "the page's address with its language")
+        if not oldal.d.find_elements(By.ID, "visszajatszas") or "mérete?" in oldal.konzol():
+            hiba("the switch replayed the run, or did not offer it")
+        oldal.d.find_element(By.LINK_TEXT, "English").click()
+        oldal.var(lambda: oldal.d.current_url == cim + "?nyelv=en" and angolul["Lapozhatunk?"] in oldal.konzol(),
+                  "the page switched back to English")
+
+        # The teacher's own help text in place of the English one.
+        sajat = MUNKA / "own.hlp"
+        sajat.write_text("My own help for the class\n", encoding="utf-8")
+        oldal.d.find_element(By.ID, "sajat-hlp").send_keys(str(sajat))
+        oldal.var(lambda: "My own help for the class" in oldal.konzol(), "the teacher's own help text in English")
+
+        # The experiment view in English: its workers run, and its link carries the language.
+        oldal.d.find_element(By.ID, "kiserlet-nezet").click()
+        oldal.var(lambda: oldal.d.find_element(By.ID, "kiserlet-tabla").is_displayed(), "the experiment view")
+        if not oldal.d.execute_script("return document.getElementById('kiserlet-tabla').value").startswith(
+                "# The predators' birth probability") or oldal.szoveg("kiserlet-indit") != "Start":
+            hiba("the experiment view is not in English")
+        oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = arguments[0]",
+                               "N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;2;200\n")
+        oldal.d.find_element(By.ID, "kiserlet-indit").click()
+        oldal.var(lambda: oldal.d.execute_script("return document.getElementById('kiserlet').dataset.kesz"),
+                  "the English experiment's end")
+        if not re.fullmatch(r"2 / 2 runs done, [\d,]+ time units/s, [\d.]+ s", oldal.szoveg("kiserlet-allapot")):
+            hiba(f"the experiment's progress in English: {oldal.szoveg('kiserlet-allapot')}")
+        if not oldal.d.find_element(By.ID, "kiserlet-link").get_attribute("href").endswith("&nyelv=en"):
+            hiba("the experiment's link has not the language")
+    finally:
+        oldal.d.quit()
+
+
 def main():
     KEPEK.mkdir(parents=True, exist_ok=True)
     nativ = nativ_futas(NATIV, (NORMAL[0], "n"), MUNKA, nyitva=True)
     kiszolgalo, cim = kiszolgalas(WEB / "oldal")
     oldal = Oldal()
     try:
+        nyelvek(cim)
         vezerlok(oldal, cim)
         futasok(oldal, cim)
         atmeretek(oldal, cim)
