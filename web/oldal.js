@@ -359,9 +359,9 @@
     e.returnValue = '';
   });
 
+  elem('kiserlet-nezet').href = oldalNyelv.oldalCime(location.href.split(/[?#]/)[0] + '?kiserlet');
   // The switch to each other language: this address again in it; the run this page put in the address is then
   // still only offered, as after a reload.
-  elem('kiserlet-nezet').href = oldalNyelv.oldalCime(location.href.split(/[?#]/)[0] + '?kiserlet');
   for (const { kod, nev } of oldalNyelv.masok) {
     const a = elem('nyelvvalto').appendChild(document.createElement('a'));
     a.textContent = nev;

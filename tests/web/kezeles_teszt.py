@@ -245,7 +245,7 @@ def futasok(oldal, cim):
     oldal.d.find_element(By.ID, "uj").click()
     oldal.d.switch_to.alert.accept()
     oldal.var(lambda: "Lapozhatunk?" in oldal.konzol(), "the help page of a new run")
-    if oldal.d.current_url != cim:
+    if oldal.d.current_url != cim + "?nyelv=hu":  # the bare page, in the language the reloaded link had
         hiba(f"the address of a new run before its dialog: {oldal.d.current_url}")
     fajlok = oldal.szoveg("fajlok")
     if not re.search(r"\d\. futás \(10 × 12\):\s*" + nev(NORMAL) + r"\.csv", fajlok):
