@@ -188,7 +188,8 @@ void Korlat(int Sor, TOszlop O, double V, double Min, double Max, std::string_vi
 {
     if (V >= Min && V <= Max) return;
     TablaHiba(Sor, O,
-              Kitolt("%1: a megengedett tartomány %2..%3%4"_t, {Idezet(RovidSzam(V)), RovidSzam(Min), RovidSzam(Max), Megjegyzes}));
+              Kitolt("%1: a megengedett tartomány %2..%3%4"_t,
+                     {Idezet(RovidSzam(V)), RovidSzam(Min), RovidSzam(Max), Megjegyzes}));
 }
 
 TKiserletSor SorEllenorzes(int Sor, const double (&V)[OSZLOPOK], const std::string (&Sz)[OSZLOPOK])

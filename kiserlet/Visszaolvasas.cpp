@@ -276,7 +276,8 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
     for (size_t Szam = 0; Szam < Db; ++Szam) {
         if (!Helyek[Szam]) {
             const auto Hol = std::upper_bound(Elso.begin(), Elso.end(), int64_t(Szam)) - Elso.begin() - 1;
-            Hiba = Kitolt("hiányzik a futás idősora: %1"_t, {FutasNeve({int32_t(Hol), int64_t(Szam) - Elso[size_t(Hol)] + 1})});
+            Hiba = Kitolt("hiányzik a futás idősora: %1"_t,
+                          {FutasNeve({int32_t(Hol), int64_t(Szam) - Elso[size_t(Hol)] + 1})});
             return false;
         }
         Idosorok.push_back(*Helyek[Szam]);
@@ -340,7 +341,8 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
         }
         const auto Hol = std::lower_bound(Innen, Futasok.end(), Futas, Elobb);
         if (Hol == Futasok.end() || Hol->Sor != Futas.Sor || Hol->Ismetles != Futas.Ismetles) {
-            Hiba = Hely(F, F.Szam) + Kitolt("%1: nem e futások közül való, vagy nem a sorrendjükben áll"_t, {FutasNeve(Futas)});
+            Hiba = Hely(F, F.Szam) +
+                   Kitolt("%1: nem e futások közül való, vagy nem a sorrendjükben áll"_t, {FutasNeve(Futas)});
             return false;
         }
         Megvan.push_back({size_t(Hol - Futasok.begin()), E, {}});
