@@ -138,7 +138,8 @@ angolul() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$@"; }
 angolul "$KISERLET" --help >ki
 grep -q '^Usage: vadonles_kiserlet \[OPTIONS\] TABLE.csv$' ki && grep -q 'Prints this help and exits\.' ki ||
   hiba "the help is not in English: $(head -n 5 ki)"
-"$KISERLET" --help | grep -q '^Használat: vadonles_kiserlet \[KAPCSOLÓK\] TABLA.csv$' || hiba "the help under C.UTF-8 is not Hungarian"
+"$KISERLET" --help >ki
+grep -q '^Használat: vadonles_kiserlet \[KAPCSOLÓK\] TABLA.csv$' ki || hiba "the help under C.UTF-8 is not Hungarian"
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >angol_rossz.csv
 while IFS='|' read -r args vart; do
   set +e
