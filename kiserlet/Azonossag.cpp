@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "kodlap.h"
+#include "nyelv.h"
 #include "szoveg.h"
 #include "utvonal.h"
 
@@ -114,11 +115,10 @@ std::string AzonosKimenet(const std::vector<TFajlSzerep>& Bemenetek, const std::
     for (const TFajlSzerep& F : Fajlok) Celok.push_back(Feloldas(F.Nev));
     const auto Uzenet = [](const TFajlSzerep& Ki, const TFajlSzerep& Masik, TViszony V) {
         const std::string Masike = Masik.Nev == Ki.Nev ? "" : " (" + Utf8BolCp852(Masik.Nev) + ")";
-        return Utf8BolCp852(Ki.Nev) + ": " +
-               (V == AZONOS ? Ki.Szerep + std::string(" ugyanaz a fájl, mint "_cp) + Masik.Szerep + Masike
-                            : Ki.Szerep + std::string(" és "_cp) + Masik.Szerep + Masike +
-                                  std::string(" neve csak kis- és nagybetűkben tér el, és nem tudható, hogy a "
-                                              "mappájuk megkülönbözteti-e őket"_cp));
+        return Kitolt(V == AZONOS ? std::string_view("%1: %2 ugyanaz a fájl, mint %3%4"_t)
+                                  : "%1: %2 és %3%4 neve csak kis- és nagybetűkben tér el, és nem tudható, hogy a "
+                                    "mappájuk megkülönbözteti-e őket"_t,
+                      {Utf8BolCp852(Ki.Nev), Ki.Szerep, Masik.Szerep, Masike});
     };
     for (size_t K = Bemenetek.size(); K < Fajlok.size(); ++K)
         for (size_t E = 0; E < K; ++E)

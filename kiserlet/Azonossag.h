@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// A file named on the command line, and what it is for ("a táblázat", "az eredményfájl", ...), in CP852.
+// A file named on the command line, and what it is for ("a táblázat", "az eredményfájl", ...), in CP852, in the
+// language of the messages.
 struct TFajlSzerep {
     std::string Nev;
     std::string Szerep;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "nyelv.h"
 #include "szoveg.h"
 
 namespace {
@@ -55,7 +56,7 @@ std::string AzonosakSzovege(const std::vector<TKiserletSor>& Sorok, const std::v
 
 std::string SorCimke(const std::vector<TKiserletSor>& Sorok, int Sor, size_t Futasok, const std::vector<TBejegyzes>& Eltero)
 {
-    std::string Ki = std::to_string(Sor) + ".";
+    std::string Ki;
     for (const TBejegyzes& E : Eltero) Ki += " " + std::string(E.Nev) + "=" + E.Ertek(Sorok[size_t(Sor - 1)]);
-    return Ki + " (" + std::to_string(Futasok) + std::string(" futás)"_cp);
+    return Kitolt("%1.%2 (%3 futás)"_t, {std::to_string(Sor), Ki, std::to_string(Futasok)});
 }

@@ -18,5 +18,6 @@ std::vector<TBejegyzes> ElteroBejegyzesek(const std::vector<TKiserletSor>& Sorok
 std::vector<TBejegyzes> AzonosBejegyzesek(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);
 // The shared entries as a chart's title tells them: "N=10  M=12 ...".
 std::string AzonosakSzovege(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);
-// A row as a chart names it (CP852): its number, its entries of Eltero and its runs, "3. RaSz=0.5 (40 futás)".
+// A row as a chart names it (CP852, in the chosen language): its number, its entries of Eltero and its runs,
+// "3. RaSz=0.5 (40 futás)".
 std::string SorCimke(const std::vector<TKiserletSor>& Sorok, int Sor, size_t Futasok, const std::vector<TBejegyzes>& Eltero);

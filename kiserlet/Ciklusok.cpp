@@ -11,6 +11,7 @@
 #include "Osszegzes.h"
 #include "Rajzlap.h"
 #include "Szinskala.h"
+#include "nyelv.h"
 #include "szoveg.h"
 
 namespace {
@@ -114,7 +115,7 @@ void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim)
         }
     const int64_t Lepes = C.Lepes * IDOSOR_IDOSZAK, MaxT = std::max<int64_t>(1, (Db - 1) * Lepes);
     const auto MaxY = int64_t(std::ceil(Legtobb));
-    Tengelyek(BAL, Y1, IDO_JOBB, Y2, MaxT, MaxY, "T: idő (időegység)"_cp, "Egyedek száma"_cp);
+    Tengelyek(BAL, Y1, IDO_JOBB, Y2, MaxT, MaxY, "T: idő (időegység)"_t, "Egyedek száma"_t);
     const auto X = [&](int64_t K) { return BAL + 1 + int(std::lround(double(IDO_JOBB - BAL - 2) * double(K * Lepes) / double(MaxT))); };
     const auto Y = [&](double V) { return Y2 - 1 - int(std::lround(double(Y2 - Y1 - 2) * V / double(MaxY))); };
     for (int Faj = 0; Faj < 2; ++Faj) {
@@ -141,7 +142,7 @@ void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim)
     // The phase plot: prey across, predators up, every line of the first run; the SVG in 20 pieces of colour.
     int32_t MaxZs = 1, MaxRa = 1;
     for (const auto& [Zs, Ra] : C.Fazis) MaxZs = std::max(MaxZs, Zs), MaxRa = std::max(MaxRa, Ra);
-    Tengelyek(FAZIS_BAL, Y1, FAZIS_JOBB, Y2, MaxZs, MaxRa, "Zsákmány"_cp, "Ragadozók (az első futás)"_cp);
+    Tengelyek(FAZIS_BAL, Y1, FAZIS_JOBB, Y2, MaxZs, MaxRa, "Zsákmány"_t, "Ragadozók (az első futás)"_t);
     const auto FX = [&](int32_t V) { return FAZIS_BAL + 1 + int(std::lround(double(FAZIS_JOBB - FAZIS_BAL - 2) * V / MaxZs)); };
     const auto FY = [&](int32_t V) { return Y2 - 1 - int(std::lround(double(Y2 - Y1 - 2) * V / MaxRa)); };
     constexpr int DARABOK = 20;
@@ -192,14 +193,14 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
     std::vector<TSorFutasai> Sorszamok;
     for (const auto& [Sor, C] : Sorai) Sorszamok.push_back({Sor, {}});
     RajzlapNyitas(SZEL, FEJ + int(Sorai.size()) * PANEL, Vilagos);
-    Fejlec("Ragadozók és zsákmány az idő függvényében"_cp, AzonosakSzovege(Sorok, Sorszamok));
+    Fejlec("Ragadozók és zsákmány az idő függvényében"_t, AzonosakSzovege(Sorok, Sorszamok));
     // The key: the two species' colours, what the band is, how the phase plot runs.
     const int Yk = 4 + 3 * BETUMAG + 12;
     Teglalap(BAL, Yk + 6, BAL + 3 * BETU, Yk + 7, SzinIndex(RAGADOZO));
-    Felirat(BAL + 4 * BETU, Yk, "ragadozók,"_cp);
+    Felirat(BAL + 4 * BETU, Yk, "ragadozók,"_t);
     Teglalap(BAL + 15 * BETU, Yk + 6, BAL + 18 * BETU, Yk + 7, SzinIndex(ZSAKMANY));
     Felirat(BAL + 19 * BETU, Yk, "zsákmány: medián és kvartilisközi sáv, a még futó futásokon;"
-                                 " jobbra az első futás, sötéttől világosig az időben"_cp);
+                                 " jobbra az első futás, sötéttől világosig az időben"_t);
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorok, Sorszamok);
     int Y0 = FEJ;
     for (auto& [Sor, C] : Sorai) {

@@ -9,6 +9,7 @@
 #include "Idosor.h"
 #include "Vadonles.h"
 #include "kilepes.h"
+#include "nyelv.h"
 #include "ora.h"
 #include "szamiras.h"
 #include "szoveg.h"
@@ -32,7 +33,7 @@ bool NaploNyitas(const TKiserletSor& S, int Sor, int64_t Ismetles)
 
 std::string FutasNeve(const TFutas& Futas)
 {
-    return std::to_string(Futas.Sor + 1) + ". sor, " + std::to_string(Futas.Ismetles) + std::string(". ismétlés"_cp);
+    return Kitolt("%1. sor, %2. ismétlés"_t, {std::to_string(Futas.Sor + 1), std::to_string(Futas.Ismetles)});
 }
 
 std::string NaploNeve(const TKiserletSor& S, int Sor, int64_t Ismetles)

@@ -39,7 +39,7 @@ struct TMegvan {
 // Time units between two reports of progress.
 inline constexpr int64_t HALADAS_LEPES = 200 * 1024;
 
-// "<row>. sor, <replicate>. ismétlés" (CP852), as messages name a run.
+// "<row>. sor, <replicate>. ismétlés" (CP852, in the chosen language), as messages name a run.
 std::string FutasNeve(const TFutas& F);
 // The seed of replicate Ismetles (from 1): the row's seed plus Ismetles - 1, modulo 2^32.
 uint32_t FutasMagja(const TKiserletSor& S, int64_t Ismetles);

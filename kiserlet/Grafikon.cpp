@@ -12,6 +12,7 @@
 #include "Szinskala.h"
 #include "Tabla.h"
 #include "Tuleles.h"
+#include "nyelv.h"
 #include "paletta.h"
 #include "szamiras.h"
 #include "szoveg.h"
@@ -81,10 +82,10 @@ void Tengelyek(const std::string& Azonosak)
         for (int64_t T = 0, Lepes = Lepeskoz(MaxT); T <= MaxT; T += Lepes) Jel(T);
     }
     Felirat((BAL + JOBB) / 2, ALSO + 10 + 2 * BETUMAG,
-            B.LogIdo ? std::string_view("T: idő (időegység, logaritmikus skála)"_cp) : std::string_view("T: idő (időegység)"_cp),
+            B.LogIdo ? std::string_view("T: idő (időegység, logaritmikus skála)"_t) : std::string_view("T: idő (időegység)"_t),
             KOZEPRE);
-    Felirat(BAL, FELSO - BETUMAG - 6, "A futások aránya, amelyekben mindkét faj él"_cp);
-    Fejlec("Mindkét faj él: a futások aránya az idő függvényében"_cp, Azonosak);
+    Felirat(BAL, FELSO - BETUMAG - 6, "A futások aránya, amelyekben mindkét faj él"_t);
+    Fejlec("Mindkét faj él: a futások aránya az idő függvényében"_t, Azonosak);
 }
 
 // The SVG points of a step function over columns From, From+1, ...: flat, then straight down or up at a change.
@@ -311,9 +312,9 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
     int Yk = KULCS_FELSO;
     Felirat(BAL, Yk - SORKOZ - BETUMAG / 2,
             "Sávok: 95 %-os konfidenciasáv (Kaplan-Meier, Greenwood; 100 % és 0 % mellett pontos binomiális);"
-            " függőleges jel: MaxT-ig élő futások"_cp);
+            " függőleges jel: MaxT-ig élő futások"_t);
     if (Soronkent) {
-        Felirat(BAL, Yk, "Sor, az eltérő bejegyzések (futások):"_cp);
+        Felirat(BAL, Yk, "Sor, az eltérő bejegyzések (futások):"_t);
         Yk += SORKOZ;
         for (size_t K = 0; K < Futasok.size(); ++K) {
             Vonaldarab(BAL, BAL + 4 * BETU, Yk + BETUMAG / 2 - 1, Stilus[K]);
@@ -324,8 +325,8 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
             return Eltero.size() == 1 ? Eltero[0].Ertek(Sorok[size_t(Futasok[K].Sor - 1)]) : std::to_string(Futasok[K].Sor);
         };
         const auto [Min, Max] = std::minmax_element(Skala.begin(), Skala.end());
-        Felirat(BAL, Yk, std::to_string(Futasok.size()) + std::string(" sor, a színük szerint:"_cp));
-        SkalaKulcs(Yk + SORKOZ, Eltero.size() == 1 ? Eltero[0].Nev : std::string_view("Sor"),
+        Felirat(BAL, Yk, Kitolt("%1 sor, a színük szerint:"_t, {std::to_string(Futasok.size())}));
+        SkalaKulcs(Yk + SORKOZ, Eltero.size() == 1 ? Eltero[0].Nev : std::string_view("Sor"_t),
                    Ertek(size_t(Min - Skala.begin())), Ertek(size_t(Max - Skala.begin())), Skala);
     }
     RajzlapZaras();

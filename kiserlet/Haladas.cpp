@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kodlap.h"
+#include "nyelv.h"
 #include "szamiras.h"
 #include "szoveg.h"
 
@@ -35,13 +36,13 @@ std::string Idotartam(double Mp)
 void Kiiras()
 {
     const double Eltelt = std::chrono::duration<double>(TOra::now() - Kezdet).count();
-    std::string Sor = "\r" + std::to_string(Kesz) + "/" + std::to_string(Osszes) + std::string(" futás, "_cp);
-    Sor += std::string_view(ValosStr(Eltelt > 0 ? double(Lepesek) / Eltelt : 0, 0, 0));
-    Sor += std::string(" időegység/s, eltelt "_cp) + Idotartam(Eltelt) + std::string(", hátra "_cp);
     const double Marad = std::max(0.0, Hatra - double(Lepesek));
-    Sor += Lepesek > 0 ? std::string("legfeljebb ~"_cp) + Idotartam(Eltelt * Marad / double(Lepesek)) : "?";
-    Sor += "\x1b[K";
-    const std::string Ki = Cp852BolUtf8(Sor);
+    const std::string Hatralevo =
+        Lepesek > 0 ? Kitolt("legfeljebb ~%1"_t, {Idotartam(Eltelt * Marad / double(Lepesek))}) : "?";
+    const std::string Sebesseg(std::string_view(ValosStr(Eltelt > 0 ? double(Lepesek) / Eltelt : 0, 0, 0)));
+    const std::string Sor = Kitolt("%1/%2 futás, %3 időegység/s, eltelt %4, hátra %5"_t,
+                                   {std::to_string(Kesz), std::to_string(Osszes), Sebesseg, Idotartam(Eltelt), Hatralevo});
+    const std::string Ki = "\r" + Cp852BolUtf8(Sor) + "\x1b[K";
     std::fwrite(Ki.data(), 1, Ki.size(), stderr);
     std::fflush(stderr);
     UtolsoKiiras = TOra::now();

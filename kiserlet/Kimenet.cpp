@@ -5,6 +5,8 @@
 
 #include "Haladas.h"
 #include "kilepes.h"
+#include "kodlap.h"
+#include "nyelv.h"
 
 bool KimenetLetrehozas(TKimenet& K, const std::string& Nev, std::string_view Fejlec)
 {
@@ -29,13 +31,13 @@ void KimenetIras(TKimenet& K, std::string_view Szoveg)
 {
     if (std::fwrite(Szoveg.data(), 1, Szoveg.size(), K.Fajl) != Szoveg.size() || std::fflush(K.Fajl) != 0) {
         HaladasVege();
-        FutasiHiba(FUTASI_IO_HIBA, "a fájlba nem lehet írni: " + K.Nev);
+        FutasiHiba(FUTASI_IO_HIBA, Kitolt("a fájlba nem lehet írni: %1"_t, {Utf8BolCp852(K.Nev)}));
     }
 }
 
 void KimenetZaras(TKimenet& K)
 {
     if (K.Fajl && std::fclose(K.Fajl) != 0)
-        FutasiHiba(FUTASI_IO_HIBA, "a fájl nem zárható le: " + K.Nev);
+        FutasiHiba(FUTASI_IO_HIBA, Kitolt("a fájl nem zárható le: %1"_t, {Utf8BolCp852(K.Nev)}));
     K.Fajl = nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "Bejegyzesek.h"
 #include "Tuleles.h"
+#include "nyelv.h"
 #include "szamiras.h"
 #include "szoveg.h"
 
@@ -85,12 +86,12 @@ std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorai, const std::vect
 std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorai, const std::vector<TSorFutasai>& Sorok)
 {
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorai, Sorok);
-    std::vector<std::vector<std::string>> Tabla = {{"Sor"}};
+    std::vector<std::vector<std::string>> Tabla = {{std::string("Sor"_t)}};
     for (const TBejegyzes& B : Eltero) Tabla[0].emplace_back(B.Nev);
     Tabla[0].insert(Tabla[0].end(),
-                    {std::string("Futás"_cp), std::string("Ragadozók kihaltak"_cp), std::string("Zsákmány kihalt"_cp),
-                     "MaxT-ig", std::string("T medián"_cp), std::string("T alsó kvartilis"_cp),
-                     std::string("T felső kvartilis"_cp)});
+                    {std::string("Futás"_t), std::string("Ragadozók kihaltak"_t), std::string("Zsákmány kihalt"_t),
+                     std::string("MaxT-ig"_t), std::string("T medián"_t), std::string("T alsó kvartilis"_t),
+                     std::string("T felső kvartilis"_t)});
     for (const TSorFutasai& S : Sorok) {
         if (S.Eredmenyek.empty()) continue;
         const TSorAdatai A = Adatok(S);  // named whole: the web compiler's lambdas cannot capture a binding

@@ -9,6 +9,7 @@
 #include "Vadonles.h"
 #include "fajl.h"
 #include "kodlap.h"
+#include "nyelv.h"
 #include "szamiras.h"
 #include "szoveg.h"
 
@@ -31,8 +32,8 @@ constexpr TOszlopLeiras OSZLOPLEIRAS[OSZLOPOK] = {
     {"Mag", false, true, ALAP_MAG}, {"MaxT", false, true, ALAP_MAXT},
 };
 
-constexpr auto NEM_EGESZ = "nem egész szám"_cp;
-constexpr auto NEM_SZAM = "nem szám"_cp;
+constexpr auto NEM_EGESZ = "nem egész szám: \"%1\""_t;
+constexpr auto NEM_SZAM = "nem szám: \"%1\""_t;
 
 // One value of a cell, with the text written into the results.
 struct TErtek {
@@ -85,7 +86,7 @@ std::string Idezet(std::string_view S)
 
 [[noreturn]] void TulSok(int Sor)
 {
-    TablaHiba(Sor, std::string("a táblázat több mint "_cp) + std::to_string(MAX_FUTAS) + std::string(" futást adna"_cp));
+    TablaHiba(Sor, Kitolt("a táblázat több mint %1 futást adna"_t, {std::to_string(MAX_FUTAS)}));
 }
 
 // A single number of the column: an integer, or a decimal with point or comma (no exponent).
@@ -107,7 +108,7 @@ double Szam(int Sor, TOszlop O, std::string_view Szoveg)
     }
     if (!Jo) {
         const std::string_view Mi = OSZLOPLEIRAS[O].Egesz ? std::string_view(NEM_EGESZ) : NEM_SZAM;
-        TablaHiba(Sor, O, std::string(Mi) + ": \"" + Idezet(S) + "\"");
+        TablaHiba(Sor, O, Kitolt(Mi, {Idezet(S)}));
     }
     return V;
 }
@@ -134,8 +135,8 @@ TResz Resz(int Sor, TOszlop O, std::string_view Szoveg)
     const std::string_view BS = Vagas(Maradek.substr(0, Kettospont));
     const std::string_view LS = Kettospont == std::string_view::npos ? "1" : Vagas(Maradek.substr(Kettospont + 1));
     const double A = Szam(Sor, O, AS), B = Szam(Sor, O, BS), L = Szam(Sor, O, LS);
-    if (!(L > 0)) TablaHiba(Sor, O, std::string("a tartomány lépésköze nem pozitív: "_cp) + Idezet(Szoveg));
-    if (B < A) TablaHiba(Sor, O, std::string("üres tartomány: "_cp) + Idezet(Szoveg));
+    if (!(L > 0)) TablaHiba(Sor, O, Kitolt("a tartomány lépésköze nem pozitív: %1"_t, {Idezet(Szoveg)}));
+    if (B < A) TablaHiba(Sor, O, Kitolt("üres tartomány: %1"_t, {Idezet(Szoveg)}));
     const double Lepesek = std::floor((B - A) / L * (1 + 1e-12) + 1e-9);
     if (Lepesek + 1 > double(MAX_FUTAS)) TulSok(Sor);
     return {A, L, static_cast<int64_t>(Lepesek) + 1, std::max({Tizedesek(AS), Tizedesek(BS), Tizedesek(LS)})};
@@ -148,7 +149,7 @@ std::vector<TResz> CellaReszei(int Sor, TOszlop O, std::string_view Szoveg, int6
     std::vector<TResz> Reszek;
     Db = 0;
     if (Szoveg.empty()) {
-        if (OSZLOPLEIRAS[O].Kotelezo) TablaHiba(Sor, O, std::string("üres cella"_cp));
+        if (OSZLOPLEIRAS[O].Kotelezo) TablaHiba(Sor, O, "üres cella"_t);
         Reszek.push_back({OSZLOPLEIRAS[O].Alap, 1, 1, -1});
     } else {
         for (const std::string_view R : Darabolas(Szoveg, '|')) Reszek.push_back(Resz(Sor, O, R));
@@ -187,8 +188,8 @@ void Korlat(int Sor, TOszlop O, double V, double Min, double Max, std::string_vi
 {
     if (V >= Min && V <= Max) return;
     TablaHiba(Sor, O,
-              Idezet(RovidSzam(V)) + std::string(": a megengedett tartomány "_cp) + RovidSzam(Min) + ".." + RovidSzam(Max) +
-                  std::string(Megjegyzes));
+              Kitolt("%1: a megengedett tartomány %2..%3%4"_t,
+                     {Idezet(RovidSzam(V)), RovidSzam(Min), RovidSzam(Max), Megjegyzes}));
 }
 
 TKiserletSor SorEllenorzes(int Sor, const double (&V)[OSZLOPOK], const std::string (&Sz)[OSZLOPOK])
@@ -220,15 +221,16 @@ std::vector<TOszlop> Fejlec(int Sor, const std::vector<std::string_view>& Nevek)
         int O = 0;
         while (O < OSZLOPOK && !NevEgyezik(Nev, OSZLOPLEIRAS[O].Nev)) ++O;
         if (O == OSZLOPOK)
-            TablaHiba(Sor, std::string("ismeretlen oszlop: \""_cp) + Idezet(Nev) +
-                               "\" (lehet: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)");
-        if (Van[O]) TablaHiba(Sor, std::string("kétszer szerepel az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
+            TablaHiba(Sor, Kitolt("ismeretlen oszlop: \"%1\" (lehet: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, "
+                                  "MaxT)"_t,
+                                  {Idezet(Nev)}));
+        if (Van[O]) TablaHiba(Sor, Kitolt("kétszer szerepel az oszlop: %1"_t, {OSZLOPLEIRAS[O].Nev}));
         Van[O] = true;
         Oszlopok.push_back(static_cast<TOszlop>(O));
     }
     for (int O = 0; O < OSZLOPOK; ++O)
         if (OSZLOPLEIRAS[O].Kotelezo && !Van[O])
-            TablaHiba(Sor, std::string("hiányzik az oszlop: "_cp) + std::string(OSZLOPLEIRAS[O].Nev));
+            TablaHiba(Sor, Kitolt("hiányzik az oszlop: %1"_t, {OSZLOPLEIRAS[O].Nev}));
     return Oszlopok;
 }
 
@@ -295,8 +297,8 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
             }
             UresVegekLe(Cellak, Oszlopok.size());
             if (Cellak.size() != Oszlopok.size())
-                TablaHiba(SorSzam, std::to_string(Cellak.size()) + std::string(" cella van a fejléc "_cp) +
-                                       std::to_string(Oszlopok.size()) + " oszlopa helyett");
+                TablaHiba(SorSzam, Kitolt("%1 cella van a fejléc %2 oszlopa helyett"_t,
+                                          {std::to_string(Cellak.size()), std::to_string(Oszlopok.size())}));
             // Every cell counted first: a line of huge ranges is refused before any of them is expanded.
             std::vector<std::vector<TResz>> Reszek;
             double Kombinaciok = 1;
@@ -310,7 +312,7 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
             for (const std::vector<TResz>& R : Reszek) Ertekek.push_back(Ertekei(R));
             Kifejtes(SorSzam, Oszlopok, Ertekek, Sorok, Futasok);
         }
-        if (Sorok.empty()) throw THiba{Fajl + std::string(": nincs egy futás sem a táblázatban"_cp)};
+        if (Sorok.empty()) throw THiba{Kitolt("%1: nincs egy futás sem a táblázatban"_t, {Fajl})};
     } catch (const THiba& H) {
         Sorok.clear();
         Hiba = H.Uzenet;
@@ -329,7 +331,7 @@ bool TablaOlvasas(const std::string& Fajlnev, std::string& Tartalom, std::vector
                   std::string& Hiba)
 {
     if (!FajlTartalom(Fajlnev, Tartalom)) {
-        Hiba = Utf8BolCp852(Fajlnev) + std::string(": a táblázat nem olvasható"_cp);
+        Hiba = Kitolt("%1: a táblázat nem olvasható"_t, {Utf8BolCp852(Fajlnev)});
         return false;
     }
     return TablaErtelmezes(Tartalom, Fajlnev, Sorok, Hiba);

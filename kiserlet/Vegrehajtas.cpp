@@ -19,6 +19,7 @@
 
 #include "Uzenet.h"
 #include "kilepes.h"
+#include "nyelv.h"
 #include "szoveg.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct TUzenet {
 static_assert(sizeof(TUzenet) <= PIPE_BUF);
 
 constexpr int KIMERET_EX_SOFTWARE = 70;
-constexpr auto LEALLT = "egy munkafolyamat váratlanul leállt"_cp;
+constexpr auto LEALLT = "egy munkafolyamat váratlanul leállt"_t;
 constexpr int KIMERET_EX_CANTCREAT = 73;
 
 struct TMunkas {
@@ -147,9 +148,9 @@ void Inditas(size_t Db, const std::vector<TKiserletSor>& Sorok, bool Naplok, boo
     Szulo = getpid();
     for (size_t K = 0; K < Db; ++K) {
         int Fel[2], Val[2];
-        if (pipe(Fel) != 0 || pipe(Val) != 0) Hiba(KIMERET_EX_SOFTWARE, "nem hozható létre cső"_cp);
+        if (pipe(Fel) != 0 || pipe(Val) != 0) Hiba(KIMERET_EX_SOFTWARE, "nem hozható létre cső"_t);
         const pid_t Pid = fork();
-        if (Pid < 0) Hiba(KIMERET_EX_SOFTWARE, "nem indítható munkafolyamat"_cp);
+        if (Pid < 0) Hiba(KIMERET_EX_SOFTWARE, "nem indítható munkafolyamat"_t);
         if (Pid == 0) {
             for (const TMunkas& Masik : Munkasok) close(Masik.Feladat), close(Masik.Valasz);
             close(Fel[1]), close(Val[0]);
@@ -235,8 +236,8 @@ void Vegrehajtas(const std::vector<TKiserletSor>& Sorok, const std::vector<TFuta
                 Haladas(U.Lepesek);
                 continue;
             }
-            if (U.Tipus == NAPLO_NYITAS_HIBA) NaploHiba(U.Futas, "a naplófájl nem hozható létre"_cp);
-            if (U.Tipus == NAPLO_IRAS_HIBA) NaploHiba(U.Futas, "a naplófájlba nem lehet írni"_cp);
+            if (U.Tipus == NAPLO_NYITAS_HIBA) NaploHiba(U.Futas, "a naplófájl nem hozható létre"_t);
+            if (U.Tipus == NAPLO_IRAS_HIBA) NaploHiba(U.Futas, "a naplófájlba nem lehet írni"_t);
             Idosorok[size_t(U.Futas)].resize(size_t(U.IdosorHossz));
             if (!Teljes(Olvas, W.Valasz, Idosorok[size_t(U.Futas)].data(), size_t(U.IdosorHossz)))
                 Hiba(KIMERET_EX_SOFTWARE, std::string(LEALLT));

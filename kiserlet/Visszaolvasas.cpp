@@ -13,6 +13,7 @@
 #include "Eredmenyfajl.h"
 #include "Idosor.h"
 #include "kodlap.h"
+#include "nyelv.h"
 #include "szoveg.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::string Hely(const TOlvaso& F, size_t Szam) { return F.Nev + ":" + std::to_s
 // Why the current line is not a run's line: it was cut short, or it is not of the table.
 std::string RosszSor(const TOlvaso& F)
 {
-    return Hely(F, F.Szam) + (F.Csonka ? std::string("csonka sor"_cp) : std::string("nem a táblázat egy futásának sora"_cp));
+    return Hely(F, F.Szam) + (F.Csonka ? std::string("csonka sor"_t) : std::string("nem a táblázat egy futásának sora"_t));
 }
 
 // Up to Db more bytes of the file into Puffer; false when it cannot be read.
@@ -78,13 +79,13 @@ bool Nyitas(const std::string& Nev, TOlvaso& F, std::string& Hiba)
     F.Hianyzik = F.Fd < 0 && errno == ENOENT;
     struct stat A;
     if (F.Fd >= 0 && fstat(F.Fd, &A) == 0 && !S_ISREG(A.st_mode)) {
-        Hiba = F.Nev + std::string(": nem közönséges fájl (mappa, FIFO vagy eszköz), nem olvasható vissza"_cp);
+        Hiba = Kitolt("%1: nem közönséges fájl (mappa, FIFO vagy eszköz), nem olvasható vissza"_t, {F.Nev});
         return false;
     }
     const size_t Fejlec = std::max(IDOSOR_FEJLEC.size(), EREDMENY_FEJLEC.size());
     bool Jo = F.Fd >= 0;
     while (Jo && !F.Vege && F.Puffer.size() < Fejlec) Jo = Olvasas(F, Fejlec - F.Puffer.size());
-    if (!Jo) Hiba = F.Nev + std::string(": nem olvasható"_cp);
+    if (!Jo) Hiba = Kitolt("%1: nem olvasható"_t, {F.Nev});
     return Jo;
 }
 
@@ -109,7 +110,7 @@ bool Kovetkezo(TOlvaso& F, std::string& Hiba)
         F.Puffer.erase(0, F.Kezdet);
         F.Kezdet = 0;
         if (!Olvasas(F, OLVASASI_DARAB)) {
-            Hiba = F.Nev + std::string(": nem olvasható"_cp);
+            Hiba = Kitolt("%1: nem olvasható"_t, {F.Nev});
             return false;
         }
         Lf = F.Puffer.find('\n');
@@ -121,7 +122,7 @@ bool Kovetkezo(TOlvaso& F, std::string& Hiba)
     F.Sor = std::string_view(F.Puffer).substr(F.Kezdet, Vege - F.Kezdet - (F.Csonka ? 0 : 2));
     F.Utan = F.Eleje + (Vege - F.Kezdet);
     if (F.Van && F.Csonka && Vege < F.Puffer.size()) {  // only the last line may be cut short
-        Hiba = Hely(F, F.Szam) + std::string("a sor nem CR LF-fel végződik"_cp);
+        Hiba = Hely(F, F.Szam) + std::string("a sor nem CR LF-fel végződik"_t);
         return false;
     }
     return true;
@@ -134,7 +135,7 @@ bool Kezdes(TOlvaso& F, std::string& Hiba)
     const std::string_view Sz = F.Puffer;
     F.Idosor = Sz.starts_with(IDOSOR_FEJLEC);
     if (!F.Idosor && !Sz.starts_with(EREDMENY_FEJLEC)) {
-        Hiba = F.Nev + std::string(":1: nem eredményfájl és nem idősor: a fejléce más"_cp);
+        Hiba = Hely(F, 1) + std::string("nem eredményfájl és nem idősor: a fejléce más"_t);
         return false;
     }
     F.Kezdet = 0, F.Eleje = 0, F.Szam = 1;
@@ -163,14 +164,14 @@ bool FutasIdosora(TOlvaso& F, const TKiserletSor& S, const TFutas& Futas, const 
     TIdosorSor L{}, Utolso{};
     while (F.Van && !F.Csonka) {
         if (!IdosorSorOlvasas(F.Sor, L)) {
-            Hiba = Hely(F, F.Szam) + std::string("nem idősor sora"_cp);
+            Hiba = Hely(F, F.Szam) + std::string("nem idősor sora"_t);
             return false;
         }
         if (L.Sor != Futas.Sor + 1 || L.Ismetles != Futas.Ismetles) break;
         // A line a period, the last one at the end of the run, cut short if the run ended within a period.
         const int64_t Vart = Elozo < 0 ? 0 : std::min(Elozo + IDOSOR_IDOSZAK, E.T);
         if (L.Mag != FutasMagja(S, Futas.Ismetles) || Elozo >= E.T || L.T != Vart) {
-            Hiba = Hely(F, F.Szam) + FutasNeve(Futas) + std::string(": nem a futás idősorának következő sora"_cp);
+            Hiba = Hely(F, F.Szam) + Kitolt("%1: nem a futás idősorának következő sora"_t, {FutasNeve(Futas)});
             return false;
         }
         Elozo = L.T, Utolso = L;
@@ -180,8 +181,7 @@ bool FutasIdosora(TOlvaso& F, const TKiserletSor& S, const TFutas& Futas, const 
     }
     const bool Teljes = F.Szam > Kezdet && Utolso.T == E.T && Utolso.RaDb == E.RaDb && Utolso.ZsDb == E.ZsDb;
     if (!Teljes)
-        Hiba = Hely(F, F.Szam == Kezdet ? F.Szam : F.Szam - 1) + FutasNeve(Futas) +
-               std::string(": az idősora nem teljes"_cp);
+        Hiba = Hely(F, F.Szam == Kezdet ? F.Szam : F.Szam - 1) + Kitolt("%1: az idősora nem teljes"_t, {FutasNeve(Futas)});
     return Teljes;
 }
 
@@ -220,7 +220,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             }
             std::optional<TEredmeny>& Hol = Talalt[size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1)];
             if (Hol) {
-                Hiba = Hely(F, F.Szam) + FutasNeve(Futas) + std::string(": kétszer szerepel"_cp);
+                Hiba = Hely(F, F.Szam) + Kitolt("%1: kétszer szerepel"_t, {FutasNeve(Futas)});
                 return false;
             }
             Hol = E;
@@ -234,8 +234,8 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             if (!E) {
                 size_t Hiany = 0;
                 for (const auto& T : Talalt) Hiany += !T;
-                Hiba = std::string("hiányzik a futás: "_cp) + FutasNeve({int32_t(S), I}) +
-                       (Hiany > 1 ? std::string(" (és még "_cp) + std::to_string(Hiany - 1) + ")" : "");
+                Hiba = Kitolt("hiányzik a futás: %1"_t, {FutasNeve({int32_t(S), I})}) +
+                       (Hiany > 1 ? Kitolt(" (és még %1)"_t, {std::to_string(Hiany - 1)}) : "");
                 return false;
             }
             Eredmenyek.push_back(*E);
@@ -248,7 +248,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
         struct stat A;
         if (!Nyitas(Reszek[R], F, Hiba) || !Kezdes(F, Hiba) || !Kovetkezo(F, Hiba)) return false;
         if (fstat(F.Fd, &A) != 0) {
-            Hiba = F.Nev + std::string(": nem olvasható"_cp);
+            Hiba = Kitolt("%1: nem olvasható"_t, {F.Nev});
             return false;
         }
         const auto Resz = uint32_t(IdosorReszek.size());
@@ -262,7 +262,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             const TFutas Futas{int32_t(L.Sor - 1), L.Ismetles};
             const size_t Szam = size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1);
             if (Helyek[Szam]) {
-                Hiba = Hely(F, F.Szam) + FutasNeve(Futas) + std::string(": az idősora kétszer szerepel"_cp);
+                Hiba = Hely(F, F.Szam) + Kitolt("%1: az idősora kétszer szerepel"_t, {FutasNeve(Futas)});
                 return false;
             }
             TIdosorHely H{Resz, F.Eleje, 0};
@@ -276,8 +276,8 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
     for (size_t Szam = 0; Szam < Db; ++Szam) {
         if (!Helyek[Szam]) {
             const auto Hol = std::upper_bound(Elso.begin(), Elso.end(), int64_t(Szam)) - Elso.begin() - 1;
-            Hiba = std::string("hiányzik a futás idősora: "_cp) +
-                   FutasNeve({int32_t(Hol), int64_t(Szam) - Elso[size_t(Hol)] + 1});
+            Hiba = Kitolt("hiányzik a futás idősora: %1"_t,
+                          {FutasNeve({int32_t(Hol), int64_t(Szam) - Elso[size_t(Hol)] + 1})});
             return false;
         }
         Idosorok.push_back(*Helyek[Szam]);
@@ -288,7 +288,7 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
 bool IdosorMasolas(const TIdosorHely& H, const std::function<void(std::string_view)>& Iro, std::string& Hiba)
 {
     const TIdosorResz& R = IdosorReszek[H.Resz];
-    const std::string Ujra = R.Nev + std::string(": nem olvasható újra (megváltozott az összesítés közben?)"_cp);
+    const std::string Ujra = Kitolt("%1: nem olvasható újra (megváltozott az összesítés közben?)"_t, {R.Nev});
     if (MasoltResz != H.Resz) {
         if (MasoltFd >= 0) close(MasoltFd);
         MasoltFd = open(R.Ut.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -325,7 +325,7 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
     if (ElkezdettFejlec(F, EREDMENY_FEJLEC)) return true;
     if (!Kezdes(F, Hiba)) return false;
     if (F.Idosor) {
-        Hiba = F.Nev + std::string(":1: idősor, nem eredményfájl"_cp);
+        Hiba = Hely(F, 1) + std::string("idősor, nem eredményfájl"_t);
         return false;
     }
     if (!Kovetkezo(F, Hiba)) return false;
@@ -341,7 +341,8 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
         }
         const auto Hol = std::lower_bound(Innen, Futasok.end(), Futas, Elobb);
         if (Hol == Futasok.end() || Hol->Sor != Futas.Sor || Hol->Ismetles != Futas.Ismetles) {
-            Hiba = Hely(F, F.Szam) + FutasNeve(Futas) + std::string(": nem e futások közül való, vagy nem a sorrendjükben áll"_cp);
+            Hiba = Hely(F, F.Szam) +
+                   Kitolt("%1: nem e futások közül való, vagy nem a sorrendjükben áll"_t, {FutasNeve(Futas)});
             return false;
         }
         Megvan.push_back({size_t(Hol - Futasok.begin()), E, {}});
@@ -361,7 +362,7 @@ bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& So
     if (Megvan.empty() && ElkezdettFejlec(F, IDOSOR_FEJLEC)) return true;
     if (!Kezdes(F, Hiba)) return false;
     if (!F.Idosor) {
-        Hiba = F.Nev + std::string(":1: eredményfájl, nem idősor"_cp);
+        Hiba = Hely(F, 1) + std::string("eredményfájl, nem idősor"_t);
         return false;
     }
     if (!Kovetkezo(F, Hiba)) return false;
@@ -377,7 +378,7 @@ bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& So
             if (M < Elotag) Hossz = Vege;
         }
     } catch (const std::bad_alloc&) {
-        Hiba = F.Nev + std::string(": a futások idősorai nem férnek el a memóriában"_cp);
+        Hiba = Kitolt("%1: a futások idősorai nem férnek el a memóriában"_t, {F.Nev});
         return false;
     }
     return true;

@@ -25,6 +25,7 @@
 #include "csere_iras.h"
 #include "kilepes.h"
 #include "kodlap.h"
+#include "nyelv.h"
 #include "szoveg.h"
 #include "verzio.h"
 
@@ -75,27 +76,28 @@ void Megszakitaskor()
     KimenetZaras(Idosor);
     KimenetZaras(Eredmeny);
     HaladasVege();
-    HibaUzenet("Megszakítva; az elkészült futások sorai az eredményfájlban vannak."_cp);
+    HibaUzenet("Megszakítva; az elkészült futások sorai az eredményfájlban vannak."_t);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    NyelvValasztas();  // before the help is built
     CLI::App App{Ki("Vadonles kísérletek: a táblázat minden sorát sokszor lefuttatja, más-más véletlen magokkal,\n"
                     "a gép minden magján; az eredményeket futásonként egy fájlba írja, soronként összegzi,\n"
-                    "és kérésre grafikonon mutatja, a futások mekkora részében él még mindkét faj."_cp),
+                    "és kérésre grafikonon mutatja, a futások mekkora részében él még mindkét faj."_t),
                  "vadonles_kiserlet"};
-    App.get_formatter()->label("Usage", Ki("Használat"_cp));
-    App.get_formatter()->label("OPTIONS", Ki("KAPCSOLÓK"_cp));
-    App.get_formatter()->label("Positionals", Ki("Paraméterek"_cp));
-    App.get_formatter()->label("Options", Ki("Kapcsolók"_cp));
-    App.get_formatter()->label("REQUIRED", Ki("(kötelező)"_cp));
+    App.get_formatter()->label("Usage", Ki("Használat"_t));
+    App.get_formatter()->label("OPTIONS", Ki("KAPCSOLÓK"_t));
+    App.get_formatter()->label("Positionals", Ki("Paraméterek"_t));
+    App.get_formatter()->label("Options", Ki("Kapcsolók"_t));
+    App.get_formatter()->label("REQUIRED", Ki("(kötelező)"_t));
     App.get_formatter()->column_width(24);
-    App.option_defaults()->group(Ki("Kapcsolók"_cp));
-    App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_cp));
+    App.option_defaults()->group(Ki("Kapcsolók"_t));
+    App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_t));
     App.set_version_flag("--version", std::string("vadonles_kiserlet ") + VERZIO,
-                         Ki("Kiírja a program verzióját, és kilép."_cp));
+                         Ki("Kiírja a program verzióját, és kilép."_t));
 
     const std::time_t Kezdes = std::time(nullptr);
     std::string TablaNev, EredmenyNev = "eredmeny.csv", Resz, IdosorNev, OsszegzesNev, CiklusNev;
@@ -104,75 +106,75 @@ int main(int argc, char** argv)
     int Jobs = ElerhetoProcesszorok();
     bool Naplok = false, Folytat = false, FuggetlenMagok = false;
     TGrafikonBeallitas Kep;
-    App.add_option("TABLA.csv", TablaNev,
+    App.add_option(Ki("TABLA.csv"_t), TablaNev,
                    Ki("A kísérlet táblázata: pontosvesszővel tagolt szöveg (UTF-8 vagy CP852).\n"
                       "Fejléce az oszlopokat nevezi meg: N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH kötelező,\n"
                       "Ismetles (1), Mag (5489) és MaxT (10000000) elhagyható. Egy cella lehet\n"
                       "érték, lista (0.1|0.2) vagy tartomány (0.1..0.5:0.1, a két vég is benne);\n"
-                      "a sor ezek minden kombinációját jelenti. A # kezdetű sor megjegyzés."_cp))
+                      "a sor ezek minden kombinációját jelenti. A # kezdetű sor megjegyzés."_t))
         ->required()
-        ->type_name("FAJL");
+        ->type_name(Ki("FAJL"_t));
     App.add_option("-o,--eredmeny", EredmenyNev,
                    Ki("Az eredményfájl neve (alapból eredmeny.csv): futásonként egy sor,\n"
                       "a sorok, azokon belül az ismétlések sorrendjében. Mellé kerül <FAJL>.json:\n"
                       "a program és verziója, a parancssor, a táblázat SHA-256-ja, a magok\n"
-                      "szabálya, a kezdés és a befejezés ideje, a futások száma."_cp))
-        ->type_name("FAJL");
+                      "szabálya, a kezdés és a befejezés ideje, a futások száma."_t))
+        ->type_name(Ki("FAJL"_t));
     App.add_option("-j,--jobs", Jobs,
                    Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
-                      "(alapból a folyamatnak engedett processzorok száma). Az eredmény\nnem függ tőle."_cp))
+                      "(alapból a folyamatnak engedett processzorok száma). Az eredmény\nnem függ tőle."_t))
         ->check(CLI::Range(1, 1024).description(""))
-        ->type_name("SZAM");
+        ->type_name(Ki("SZAM"_t));
     App.add_option("--resz", Resz,
                    Ki("Csak a K. részt futtatja az N közül: azokat a futásokat, amelyek 0-tól\n"
                       "számolt sorszáma N-nel osztva K-1 maradékot ad. A részek eredményfájljai\n"
-                      "együtt adják az egészet (több gépen: lásd a README-t)."_cp))
+                      "együtt adják az egészet (több gépen: lásd a README-t)."_t))
         ->type_name("K/N");
     App.add_flag("--naplok", Naplok,
                  Ki("Minden futás megírja a vadonles futási naplóját is, a munkakönyvtárba:\n"
-                    "Ragadozas_NxM_<Sor>_<Ismetles>.csv."_cp));
+                    "Ragadozas_NxM_<Sor>_<Ismetles>.csv."_t));
     App.add_option("--kep", KepNevek,
                    Ki("Grafikon: soronként a futások aránya, amelyekben mindkét faj még él,\n"
                       "az idő függvényében, 95 %-os sávval; PNG, vagy .svg végű névvel SVG\n"
-                      "(nyomtatáshoz). Többször is megadható (például PNG és SVG)."_cp))
-        ->type_name("KEP.png")
+                      "(nyomtatáshoz). Többször is megadható (például PNG és SVG)."_t))
+        ->type_name(Ki("KEP.png"_t))
         ->allow_extra_args(false);
     App.add_option("--osszegzes", OsszegzesNev,
                    Ki("Az összegzés fájlba is, hosszú táblázatként R-hez és pandashoz: soronként\n"
                       "és mutatónként egy sor (Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;\n"
-                      "Ertek;AlsoKorlat), pontosvesszővel, tizedesponttal."_cp))
-        ->type_name("FAJL");
-    App.add_flag("--vilagos", Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_cp));
+                      "Ertek;AlsoKorlat), pontosvesszővel, tizedesponttal."_t))
+        ->type_name(Ki("FAJL"_t));
+    App.add_flag("--vilagos", Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_t));
     App.add_flag("--log-ido", Kep.LogIdo,
-                 Ki("A grafikon időtengelye logaritmikus, az első futás végétől."_cp));
+                 Ki("A grafikon időtengelye logaritmikus, az első futás végétől."_t));
     App.add_option("--idosor", IdosorNev,
                    Ki("Idősor: minden futás 200 időegységenként egy sort kap, a futási napló\n"
                       "átlagaival (Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl), a futások\n"
-                      "sorrendjében."_cp))
-        ->type_name("FAJL");
+                      "sorrendjében."_t))
+        ->type_name(Ki("FAJL"_t));
     App.add_option("--kep-idosor", CiklusNev,
                    Ki("Grafikon a ciklusokról: soronként a ragadozók és a zsákmány számának\n"
                       "mediánja és kvartilisközi sávja az idő függvényében, és az első futás\n"
-                      "fázisrajza; PNG vagy SVG. Az idősorból készül (--idosor nélkül is)."_cp))
-        ->type_name("KEP.png");
+                      "fázisrajza; PNG vagy SVG. Az idősorból készül (--idosor nélkül is)."_t))
+        ->type_name(Ki("KEP.png"_t));
     App.add_option("--osszesit", Reszek,
                    Ki("Nem futtat: a --resz részeinek eredményfájljait (és idősorait) egyesíti,\n"
                       "ha a táblázat minden futása pontosan egyszer, épen szerepel bennük;\n"
-                      "utána összegez és rajzol, mint egy gépen."_cp))
-        ->type_name("RESZ.csv");
+                      "utána összegez és rajzol, mint egy gépen."_t))
+        ->type_name(Ki("RESZ.csv"_t));
     App.add_flag("--fuggetlen-magok", FuggetlenMagok,
                  Ki("A táblázat minden futása saját magot kap (a sor Mag-ja plusz a futás 0-tól\n"
                     "számolt sorszáma); alapból a sorok ugyanazokat a magokat kapják (Mag,\n"
-                    "Mag+1, ...), így ugyanazokon a véletlen számokon hasonlíthatók össze."_cp));
+                    "Mag+1, ...), így ugyanazokon a véletlen számokon hasonlíthatók össze."_t));
     App.add_flag("--folytat", Folytat,
                  Ki("A meglévő eredményfájlt (és idősort) folytatja: ellenőrzi, hogy a táblázat\n"
-                    "futásai vannak benne, és csak a hiányzókat futtatja."_cp));
+                    "futásai vannak benne, és csak a hiányzókat futtatja."_t));
     App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, rész vagy folytatandó\n"
                   "fájl, 70 egy munkafolyamat váratlanul leállt, 73 az eredmény, az idősor, egy grafikon,\n"
                   "az összegzés, a leírás (.json) vagy egy napló nem hozható létre, egy napló nem írható\n"
                   "tovább, vagy egy kimenet ugyanaz a fájl, mint a táblázat vagy egy másik fájl, 74 egy\n"
                   "kimenet írása nem sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai\n"
-                  "megmaradnak)."_cp));
+                  "megmaradnak)."_t));
     try {
         App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -182,21 +184,21 @@ int main(int argc, char** argv)
         std::printf("%s\n", App.version().c_str());
         return 0;
     } catch (const CLI::ParseError& Hiba) {
-        HibaUzenet(std::string("Hibás parancssor: "_cp) + Hiba.what() + std::string(" (--help: súgó)"_cp));
+        HibaUzenet(Kitolt("Hibás parancssor: %1 (--help: súgó)"_t, {Hiba.what()}));
         return EX_USAGE;
     }
     int64_t ReszK = 1, ReszN = 1;
     if (!Resz.empty() && !ReszErtelmezes(Resz, ReszK, ReszN)) {
-        HibaUzenet("Hibás parancssor: a --resz értéke K/N alakú, 1 <= K <= N (például 2/8)"_cp);
+        HibaUzenet("Hibás parancssor: a --resz értéke K/N alakú, 1 <= K <= N (például 2/8)"_t);
         return EX_USAGE;
     }
     if (!CiklusNev.empty() && Folytat) {
         HibaUzenet("Hibás parancssor: a --kep-idosor nem adható meg a --folytat mellett (a kész fájlokból az "
-                   "--osszesit rajzolja meg)"_cp);
+                   "--osszesit rajzolja meg)"_t);
         return EX_USAGE;
     }
     if (!Reszek.empty() && (!Resz.empty() || Folytat)) {
-        HibaUzenet("Hibás parancssor: az --osszesit mellett nem adható meg --resz és --folytat"_cp);
+        HibaUzenet("Hibás parancssor: az --osszesit mellett nem adható meg --resz és --folytat"_t);
         return EX_USAGE;
     }
 
@@ -206,9 +208,9 @@ int main(int argc, char** argv)
         return EX_DATAERR;
     }
     if (!CiklusNev.empty() && Sorok.size() > CIKLUS_SOROK) {
-        HibaUzenet(std::string("Hibás parancssor: a --kep-idosor legfeljebb "_cp) + std::to_string(CIKLUS_SOROK) +
-                   std::string(" sor ciklusait rajzolja meg, a táblázat "_cp) + std::to_string(Sorok.size()) +
-                   " sorra bomlik");
+        HibaUzenet(Kitolt("Hibás parancssor: a --kep-idosor legfeljebb %1 sor ciklusait rajzolja meg, a táblázat %2 "
+                          "sorra bomlik"_t,
+                          {std::to_string(CIKLUS_SOROK), std::to_string(Sorok.size())}));
         return EX_USAGE;
     }
     if (FuggetlenMagok) TablaFuggetlenMagok(Sorok);
@@ -219,21 +221,21 @@ int main(int argc, char** argv)
             if (Sorszam % ReszN == ReszK - 1) Futasok.push_back({static_cast<int32_t>(S), K});
     for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({static_cast<int>(S + 1), {}});
 
-    std::vector<TFajlSzerep> Bemenetek = {{TablaNev, std::string("a táblázat"_cp)}}, Kimenetek;
-    for (const std::string& R : Reszek) Bemenetek.push_back({R, std::string("egy rész"_cp)});
-    Kimenetek.push_back({EredmenyNev, std::string("az eredményfájl"_cp)});
-    if (!IdosorNev.empty()) Kimenetek.push_back({IdosorNev, std::string("az idősor"_cp)});
+    std::vector<TFajlSzerep> Bemenetek = {{TablaNev, std::string("a táblázat"_t)}}, Kimenetek;
+    for (const std::string& R : Reszek) Bemenetek.push_back({R, std::string("egy rész"_t)});
+    Kimenetek.push_back({EredmenyNev, std::string("az eredményfájl"_t)});
+    if (!IdosorNev.empty()) Kimenetek.push_back({IdosorNev, std::string("az idősor"_t)});
     std::vector<TFajlSzerep> Vegen;  // the outputs written whole at the end
-    for (const std::string& K : KepNevek) Vegen.push_back({K, std::string("a grafikon"_cp)});
-    if (!CiklusNev.empty()) Vegen.push_back({CiklusNev, std::string("a ciklusok grafikonja"_cp)});
-    if (!OsszegzesNev.empty()) Vegen.push_back({OsszegzesNev, std::string("az összegzés"_cp)});
+    for (const std::string& K : KepNevek) Vegen.push_back({K, std::string("a grafikon"_t)});
+    if (!CiklusNev.empty()) Vegen.push_back({CiklusNev, std::string("a ciklusok grafikonja"_t)});
+    if (!OsszegzesNev.empty()) Vegen.push_back({OsszegzesNev, std::string("az összegzés"_t)});
     const std::string EredetNev = EredmenyNev + ".json";
-    Vegen.push_back({EredetNev, std::string("az eredmény leírása"_cp)});
+    Vegen.push_back({EredetNev, std::string("az eredmény leírása"_t)});
     Kimenetek.insert(Kimenetek.end(), Vegen.begin(), Vegen.end());
     const auto Naplo = [&](size_t K) {  // the run logs of the runs to be made
         const TFutas& F = Futasok[K];
         return TFajlSzerep{NaploNeve(Sorok[size_t(F.Sor)], F.Sor + 1, F.Ismetles),
-                           std::string("a futási napló ("_cp) + FutasNeve(F) + ")"};
+                           Kitolt("a futási napló (%1)"_t, {FutasNeve(F)})};
     };
     if (const std::string Azonos =
             AzonosKimenet(Bemenetek, Kimenetek, Naplok && Reszek.empty() ? Futasok.size() : 0, Naplo);
@@ -260,7 +262,7 @@ int main(int argc, char** argv)
     }
 
     const auto NemIrhato = [](const TFajlSzerep& F) {
-        HibaUzenet(Utf8BolCp852(F.Nev) + ": " + F.Szerep + std::string(" nem írható"_cp));
+        HibaUzenet(Kitolt("%1: %2 nem írható"_t, {Utf8BolCp852(F.Nev), F.Szerep}));
         return EX_CANTCREAT;
     };
     for (const TFajlSzerep& F : Vegen)
@@ -269,11 +271,11 @@ int main(int argc, char** argv)
         return Hossz > 0 ? KimenetFolytatas(K, Nev, Hossz) : KimenetLetrehozas(K, Nev, Fejlec);
     };
     if (!Megnyitas(Eredmeny, EredmenyNev, EREDMENY_FEJLEC, EredmenyHossz)) {
-        HibaUzenet(Utf8BolCp852(EredmenyNev) + std::string(": az eredményfájl nem hozható létre"_cp));
+        HibaUzenet(Kitolt("%1: az eredményfájl nem hozható létre"_t, {Utf8BolCp852(EredmenyNev)}));
         return EX_CANTCREAT;
     }
     if (!IdosorNev.empty() && !Megnyitas(Idosor, IdosorNev, IDOSOR_FEJLEC, IdosorHossz)) {
-        HibaUzenet(Utf8BolCp852(IdosorNev) + std::string(": az idősor nem hozható létre"_cp));
+        HibaUzenet(Kitolt("%1: az idősor nem hozható létre"_t, {Utf8BolCp852(IdosorNev)}));
         return EX_CANTCREAT;
     }
     // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary,

@@ -19,6 +19,7 @@
 #include "Tabla.h"
 #include "grafika.h"
 #include "kodlap.h"
+#include "nyelv.h"
 
 EM_JS(void, web_haladas, (double Lepesek), { Module.haladas(Lepesek); });
 
@@ -30,12 +31,12 @@ std::vector<TKiserletSor> Sorok;
 std::vector<TSorFutasai> SorFutasai;  // the runs gathered, by row of the expanded table
 TEredmeny Eredmeny;                   // of the last run made
 std::string Idosor;                   // its time series
-std::string Szoveg;                   // the last text handed to the page; its bytes are read by kiserlet_hossz
+std::string Atadott;                  // the last text handed to the page; its bytes are read by kiserlet_hossz
 
 const char* Atadas(std::string S)
 {
-    Szoveg = std::move(S);
-    return Szoveg.c_str();
+    Atadott = std::move(S);
+    return Atadott.c_str();
 }
 
 void Haladas(int64_t Lepesek) { web_haladas(double(Lepesek)); }
@@ -49,6 +50,7 @@ extern "C" {
 // over (UTF-8).
 EMSCRIPTEN_KEEPALIVE int kiserlet_tabla(const char* Adat, int Db, const char* Nev, int Fuggetlen)
 {
+    NyelvValasztas();  // an experiment starts here, in the language the page set in the module's environment
     TablaNev = Nev;
     FuggetlenMagok = Fuggetlen != 0;
     const std::string_view Tartalom(Adat, size_t(Db));
@@ -141,6 +143,6 @@ EMSCRIPTEN_KEEPALIVE const char* kiserlet_eredet(const char* Parancssor, double 
 }
 
 // The last text handed over, and its length in bytes (not all of the texts are UTF-8).
-EMSCRIPTEN_KEEPALIVE const char* kiserlet_szoveg() { return Szoveg.c_str(); }
-EMSCRIPTEN_KEEPALIVE double kiserlet_hossz() { return double(Szoveg.size()); }
+EMSCRIPTEN_KEEPALIVE const char* kiserlet_szoveg() { return Atadott.c_str(); }
+EMSCRIPTEN_KEEPALIVE double kiserlet_hossz() { return double(Atadott.size()); }
 }

@@ -10,13 +10,8 @@ uint16_t Y(int16_t Tervezett) { return Szukit<uint16_t>(TP2FP_Y(Tervezett)); }
 
 TSzoveg<255> Valoszinuseg(double P) { return ValosStr(P, VALOSZINUSEG_SZELESSEG, VALOSZINUSEG_TIZEDES); }
 
-TCim Cim(std::string_view Eleje, std::string_view Vege)
-{
-    TCim C = Szoveg<MAXCIMHOSSZ>(Eleje);
-    Hozzafuz(C, EgeszStr(IDODIAGVALT));
-    Hozzafuz(C, Vege);
-    return C;
-}
+// A title that names the period, cut to the title's room.
+TCim Cim(std::string_view Minta) { return Szoveg<MAXCIMHOSSZ>(Kitolt(Minta, {EgeszStr(IDODIAGVALT)})); }
 
 }  // namespace
 
@@ -35,7 +30,7 @@ void AblakokLetrehozasa()
     KarAblakUjMezo(KarAblak, "ZsH", Valoszinuseg(ZsH));
     KarAblakUjMezo(KarAblak, "RaDb", EgeszStr(RaDb));
     KarAblakUjMezo(KarAblak, "ZsDb", EgeszStr(ZsDb));
-    XYAblakLetrehozas(XYDiag, X(215), Y(20), X(425), Y(240), Cim("XY-diagram ("_t, ")"), 1, 20, 15, 2, 14);
-    AblakLetrehozas(Graf1, X(10), Y(250), X(315), Y(460), Cim("Ragadozók száma ("_t, " idöegységenként)"_t), 0, 1.0, 15);
-    AblakLetrehozas(Graf2, X(325), Y(250), X(630), Y(460), Cim("Zsákmányok száma ("_t, " idöegységenként)"_t), 0, 1.0, 15);
+    XYAblakLetrehozas(XYDiag, X(215), Y(20), X(425), Y(240), Cim("XY-diagram (%1)"_t), 1, 20, 15, 2, 14);
+    AblakLetrehozas(Graf1, X(10), Y(250), X(315), Y(460), Cim("Ragadozók száma (%1 idöegységenként)"_t), 0, 1.0, 15);
+    AblakLetrehozas(Graf2, X(325), Y(250), X(630), Y(460), Cim("Zsákmányok száma (%1 idöegységenként)"_t), 0, 1.0, 15);
 }

@@ -78,11 +78,11 @@ onmessage = (e) => {
   if (u.tipus === 'modul') {
     // In the folder the module comes as a file beside this one; in the one-file page it stands before this script.
     if (u.fajl) importScripts(u.fajl);
-    // The page's language reaches the module as the program's reaches it, through the environment.
+    // The page's language reaches the module as the program's reaches it, through the environment; the module
+    // chooses it when it reads a table.
     const preRun = [(m) => Object.assign(m.ENV, u.kornyezet)];
     self[u.gyar]({ haladas: (db) => postMessage({ tipus: 'haladas', db }), preRun }).then((m) => {
       modul = m;
-      modul._vadonles_nyelv();
       for (const v of varakozok.splice(0)) feldolgozas(v);
     });
   } else if (modul) {

@@ -52,7 +52,7 @@ web_modul(vadonles_alap_egy vveletlen_alap VadonlesAlap -sSINGLE_FILE=1)
 
 # The experiment's module, for the page's workers: the dynamics and the experiment code of the native program. Its
 # runs never wait for the browser, so it has no Asyncify; the console and the presenter are linked but never used.
-# It has no main: the page sets its environment and asks it to choose its language.
+# It has no main: the page sets its environment, from which it chooses its language as it reads a table.
 # Built twice, as the program is. (A run compiled as one unit with the step, as the program's hot path is, measured no
 # faster.)
 vadonles_mag(vkiserlet_mag_web simulation/Dinamika.cpp OFF)
@@ -69,7 +69,7 @@ target_link_libraries(vkiserlet_web PUBLIC vkiserlet_mag_web)
 set(KISERLET_LINKELES -O3 -fexceptions -sMODULARIZE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker --no-entry
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']" "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','ENV']")
 function(kiserlet_modul NEV VELETLEN GYAR)
-  add_executable(${NEV} kiserlet/web_kiserlet.cpp platform/web/nyelv_web.cpp $<TARGET_OBJECTS:${VELETLEN}>)
+  add_executable(${NEV} kiserlet/web_kiserlet.cpp $<TARGET_OBJECTS:${VELETLEN}>)
   target_link_libraries(${NEV} PRIVATE vkiserlet_web)
   target_link_options(${NEV} PRIVATE ${KISERLET_LINKELES} -sEXPORT_NAME=${GYAR} ${ARGN})
   set_target_properties(${NEV} PROPERTIES SUFFIX .js)

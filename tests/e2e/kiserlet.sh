@@ -132,6 +132,36 @@ for futas in 1_2 3_3; do  # a run that ends within a period, and one cut at MaxT
 done
 rm -f Ragadozas_*
 
+# In English (the language of the locale, whether or not the system has it): the help, the messages, the summary
+# and the charts' texts; the data are the bytes the Hungarian run wrote, and the charts draw the same shapes.
+angolul() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$@"; }
+angolul "$KISERLET" --help >ki
+grep -q '^Usage: vadonles_kiserlet \[OPTIONS\] TABLE.csv$' ki && grep -q 'Prints this help and exits\.' ki ||
+  hiba "the help is not in English: $(head -n 5 ki)"
+"$KISERLET" --help >ki
+grep -q '^Használat: vadonles_kiserlet \[KAPCSOLÓK\] TABLA.csv$' ki || hiba "the help under C.UTF-8 is not Hungarian"
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >angol_rossz.csv
+while IFS='|' read -r args vart; do
+  set +e
+  # shellcheck disable=SC2086  # the arguments are words
+  angolul "$KISERLET" $args >ki 2>hibak
+  set -e
+  [ "$(cat hibak)" = "$vart" ] || hiba "$args in English: $(cat hibak)"
+done <<'ESETEK'
+angol_rossz.csv|angol_rossz.csv:1: unknown column: "Szin" (known: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)
+egy.csv --resz 4/3|Bad command line: --resz takes K/N with 1 <= K <= N (for example 2/8)
+egy.csv -o egy.csv|egy.csv: the results file is the same file as the table
+ESETEK
+angolul "$KISERLET" tobb.csv -o angol.csv --idosor angol_idosor.csv --osszegzes angol_osszegzes.csv --kep angol.svg >ki 2>hibak ||
+  hiba "the English run: $(cat hibak)"
+cmp -s angol.csv j1.csv && cmp -s angol_idosor.csv idosor1.csv && cmp -s angol_osszegzes.csv osszegzes.csv ||
+  hiba "the results, time series or summary file depend on the language"
+grep -q '^Row .*  Runs  Predators died out  Prey died out  Reached MaxT  T median' ki || hiba "the summary is not in English: $(head -n 1 ki)"
+grep -q '>Both species alive: share of runs over time<' angol.svg && grep -q '>T: time (time units)<' angol.svg &&
+  ! grep -q 'Mindkét' angol.svg && grep -q '>Mindkét faj él: a futások aránya az idő függvényében<' tuleles.svg ||
+  hiba "the chart's texts are not those of its language"
+cmp -s <(grep -v '<text ' angol.svg) <(grep -v '<text ' tuleles.svg) || hiba "the chart draws other shapes in English"
+
 # Parts joined by --osszesit, the time series with them, at -j 1 and 2, in 1 and 3 parts: the one-machine files,
 # summary and all.
 for j in 1 2; do

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The same run in English and in Hungarian: the texts follow the language, the log and the territory do not.
+source "$(dirname "$0")/kozos.sh"
+
+BEMENET='x\nx\n10\n12\n15\n40\n0.5\n0.1\n0.5\n0.05\nn'
+for nyelv in en_GB.UTF-8 C.UTF-8 hu_HU.UTF-8; do
+  mkdir "$nyelv"
+  cp "$ADATOK"/* "$nyelv"/
+  (cd "$nyelv" && printf '%b' "$BEMENET" | env -u LC_ALL LANG="$nyelv" "$VADONLES" >ki 2>hibak) ||
+    hiba "$nyelv: exit code $?"
+done
+
+for szoveg in 'Height of the territory in cells? [1-250]10' 'Prey death probability? [0..1]0.05' \
+  'Mode change: Normal (0,n)' 'The simulation has reached its end state!' 'Summary of the run' \
+  'The simulation ran for 3489 time units.' 'Next page?' 'VADONLES - an individual-based model of predation'; do
+  grep -qF "$szoveg" en_GB.UTF-8/ki || hiba "English: no '$szoveg'"
+done
+! grep -q 'Lapozhatunk\|territórium\|Üzemmód' en_GB.UTF-8/ki || hiba "Hungarian text in the English run"
+# Under C.UTF-8 and Hungarian the texts are the program's own, byte for byte.
+cmp -s C.UTF-8/ki hu_HU.UTF-8/ki || hiba "the C and the Hungarian run read differently"
+for szoveg in 'A territórium függôleges mérete? [1-250]10' 'Üzemmódváltás: Normal (0,n)' \
+  'A szimuláció végállapotba jutott! Nyomja le az entert, ha jól megnézte a grafikonokat!' \
+  'A szimuláció 3489 időegységig tartott.' 'Itt a vége fuss el véle!!!!'; do
+  grep -qF "$szoveg" C.UTF-8/ki || hiba "Hungarian: no '$szoveg'"
+done
+
+# The log is data: the same bytes in every language but the clock lines.
+for nyelv in en_GB.UTF-8 hu_HU.UTF-8; do
+  cmp -s <(grep -v 'ido:' C.UTF-8/Ragadozas_10x12.csv) <(grep -v 'ido:' "$nyelv/Ragadozas_10x12.csv") ||
+    hiba "$nyelv: the log differs from the C run's"
+done
+
+# The picture's territory window, below its title line, is the same pixels; the titles differ.
+python3 - en_GB.UTF-8/Ragadozas_10x12.png C.UTF-8/Ragadozas_10x12.png <<'PY' || hiba "the English picture's territory differs"
+import struct, sys, zlib
+
+def kepsorok(nev):
+    adat, hely, idat = open(nev, 'rb').read(), 8, b''
+    while hely < len(adat):
+        hossz, tipus = struct.unpack('>I4s', adat[hely:hely + 8])
+        if tipus == b'IHDR':
+            szel, mag, mely, szin = struct.unpack('>IIBB', adat[hely + 8:hely + 18])
+            assert mely == 8 and szin == 3, 'an 8-bit palette picture'
+        if tipus == b'IDAT':
+            idat += adat[hely + 8:hely + 8 + hossz]
+        hely += 12 + hossz
+    nyers, sorok, elozo = zlib.decompress(idat), [], bytes(szel)
+    for y in range(mag):
+        szuro, sor = nyers[y * (szel + 1)], bytearray(nyers[y * (szel + 1) + 1:(y + 1) * (szel + 1)])
+        for x in range(szel):
+            bal, fent, balfent = sor[x - 1] if x else 0, elozo[x], elozo[x - 1] if x else 0
+            p = bal + fent - balfent
+            elo = [0, bal, fent, (bal + fent) // 2,
+                   min((bal, fent, balfent), key=lambda e: (abs(p - e), (bal, fent, balfent).index(e)))][szuro]
+            sor[x] = (sor[x] + elo) & 0xFF
+        sorok.append(bytes(sor))
+        elozo = sor
+    return sorok
+
+angol, magyar = kepsorok(sys.argv[1]), kepsorok(sys.argv[2])
+# The territory window at 800 x 600: columns 11..261, rows 24..299; its title and time take the rows down to 48.
+terulet = [s[11:262] for s in angol[48:300]], [s[11:262] for s in magyar[48:300]]
+assert terulet[0] == terulet[1], 'territory pixels differ'
+assert any(s[1] != 0 for s in terulet[0]), 'no territory drawn'
+assert angol[:48] != magyar[:48], 'the titles did not change with the language'
+PY
