@@ -30,10 +30,14 @@ CSENDES = ("20 25 40 200 0.5 0.15 0.4 0.05", "c")
 NAGY = ("250 250 3000 30000 0.5 0.1 0.5 0.05", "")  # a large run, its keys typed as the checks go
 
 
-def osszevetes(oldal, futas, nativ, hova):
+def osszevetes(oldal, futas, nativ, hova, kepet=True):
+    """The page's log, and its picture where Kepet (whose window titles are in the page's language), against the
+    native ones."""
     naplo = oldal.letoltes(nev(futas) + ".csv", hova)
     if ORA_SOROK.sub(b"", naplo.read_bytes()) != ORA_SOROK.sub(b"", (nativ / naplo.name).read_bytes()):
         hiba(f"{naplo.name} of the page differs from the native log")
+    if not kepet:
+        return
     kep = oldal.letoltes(nev(futas) + ".png", hova)
     if png_olvasas(kep) != png_olvasas(nativ / kep.name):
         hiba(f"{kep.name} of the page differs from the native picture")
@@ -118,10 +122,10 @@ def main():
         oldal.d.get(link)
         oldal.befejezes(True)
         osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas")
-        # The same link in English: the page reads the English screens to replay it, and the data stay the same.
+        # The same link in English: the page reads the English screens to replay it, and the log stays the same.
         oldal.d.get(link.replace("nyelv=hu", "nyelv=en"))
         oldal.befejezes(True)
-        osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas_en")
+        osszevetes(oldal, NORMAL, nativok[NORMAL], MUNKA / "visszajatszas_en", kepet=False)
 
         # A long quiet run of 250 x 250 keeps the page's heap flat, and a key stops it within half a second; its log
         # then holds every line.

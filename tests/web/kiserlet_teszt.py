@@ -1,8 +1,10 @@
-# The experiment view in headless Chromium: files, summary, refusals, link and one-file page against the native program.
+# The experiment view in headless Chromium: files, summary, refusals, link (in English too) and one-file page against
+# the native program.
 # Usage: kiserlet_teszt.py <native vadonles_kiserlet> <build-web folder> [screenshot file]
 import base64
 import hashlib
 import json
+import os
 import pathlib
 import shutil
 import subprocess
@@ -40,22 +42,29 @@ def elhagyas_kerdez(oldal):
         "const e = new Event('beforeunload', { cancelable: true }); dispatchEvent(e); return e.defaultPrevented")
 
 
-def nativ(tabla, mappa, *kapcsolok):
-    """The native program on the table in a folder of its own: its exit code, standard output and error, seconds."""
+# The environment of a native run in English, as a person's English locale gives it.
+ANGOL = {"LANGUAGE": "en", "LANG": "en_GB.UTF-8"}
+
+
+def nativ(tabla, mappa, *kapcsolok, kornyezet=None):
+    """The native program on the table in a folder of its own: its exit code, standard output and error, seconds.
+    Kornyezet: variables set for it beside this process's own."""
     mappa.mkdir()
     (mappa / "tabla.csv").write_bytes(tabla.encode())
     kezdet = time.monotonic()
-    p = subprocess.run([NATIV, "tabla.csv", *kapcsolok], cwd=mappa, capture_output=True)
+    p = subprocess.run([NATIV, "tabla.csv", *kapcsolok], cwd=mappa, capture_output=True,
+                       env={**os.environ, **(kornyezet or {})})
     return p.returncode, p.stdout.decode(), p.stderr.decode().strip(), time.monotonic() - kezdet
 
 
-def nativ_fajlok(tabla, nev, *beallitasok):
+def nativ_fajlok(tabla, nev, *beallitasok, kornyezet=None):
     """Every file the page offers, made by the native program in the folder Nev (the cycle chart's PNG by a second
     run, since it takes one such chart); its summary and seconds, with -j 2."""
     kimenetek = ["-o", "eredmeny.csv", "--idosor", "idosor.csv", "--osszegzes", "osszegzes.csv", "--kep", "tuleles.svg",
                  "--kep", "tuleles.png", "--kep-idosor", "ciklusok.svg", *beallitasok]
-    kod, osszegzes, _, ido = nativ(tabla, MUNKA / nev, *kimenetek, "-j", "2")
-    kod2, _, _, _ = nativ(tabla, MUNKA / (nev + "_png"), "-o", "eredmeny.csv", "--kep-idosor", "ciklusok.png", *beallitasok)
+    kod, osszegzes, _, ido = nativ(tabla, MUNKA / nev, *kimenetek, "-j", "2", kornyezet=kornyezet)
+    kod2, _, _, _ = nativ(tabla, MUNKA / (nev + "_png"), "-o", "eredmeny.csv", "--kep-idosor", "ciklusok.png", *beallitasok,
+                          kornyezet=kornyezet)
     if kod or kod2:
         hiba(f"the native runs of {nev} ended with {kod} and {kod2}")
     shutil.copy(MUNKA / (nev + "_png") / "ciklusok.png", MUNKA / nev / "ciklusok.png")
@@ -127,6 +136,7 @@ def main():
     osszegzes, nativ_ido = nativ_fajlok(tabla, "nativ")
     nativ_fajlok(tabla, "nativ_vilagos", "--vilagos", "--log-ido")
     osszegzes_fuggetlen, _ = nativ_fajlok(tabla, "nativ_fuggetlen", "--fuggetlen-magok")
+    osszegzes_angol, _ = nativ_fajlok(tabla, "nativ_angol", kornyezet=ANGOL)
     kod, _, hibas_sor, _ = nativ(HIBAS, MUNKA / "nativ_hibas", "-o", "eredmeny.csv")
     if nativ(SOK_SOR, MUNKA / "nativ_sok_sor", "-o", "eredmeny.csv")[0] != 0:
         hiba("the native program ended the table of many rows with an error")
@@ -251,6 +261,16 @@ def main():
         k.inditas()
         k.kesz()
         k.osszevetes(MUNKA / "nativ_vilagos", osszegzes, "the one-file page", tabla.encode("cp852"))
+
+        # The link carries the page's language; in English the workers write what the native program writes under an
+        # English locale.
+        if not link.endswith("&nyelv=hu"):
+            hiba(f"the experiment's link has not the page's language: {link}")
+        k.megnyitas(link.replace("&nyelv=hu", "&nyelv=en"))
+        oldal.var(lambda: k.tabla() == tabla, "the link's table in English")
+        k.inditas()
+        k.kesz()
+        k.osszevetes(MUNKA / "nativ_angol", osszegzes_angol, "the link's run in English", tabla.encode())
     finally:
         oldal.d.quit()
         kiszolgalo.shutdown()
