@@ -160,16 +160,13 @@ class Oldal:
         hiba(f"the page never showed {mire}; console:\n{self.konzol()}")
 
     def bejegyzesek(self, futas):
-        """Turns the help text's pages, as many as the text of the page's language has, then types the entries."""
-        kerdes, lapozas = self.T("A territórium függôleges mérete? [1-") + "250]", self.T("Lapozhatunk?")
-        lap = None  # the page turned last, without its bottom row, where the turning mark turns
-        while True:
-            self.var(lambda: kerdes in self.konzol() or lapozas in self.konzol() and self.konzol().splitlines()[:-1] != lap,
-                     "a help page or the dialog")
-            if kerdes in self.konzol():
-                break
-            lap = self.konzol().splitlines()[:-1]
-            self.gepeles("x")
+        """Turns the pages of the help text of the page's language (19 lines a page) at once, as a person typing ahead
+        would, then types the entries. (Waiting for each page to change would take a page still being drawn for the
+        next one, and type a key too many into the dialog.)"""
+        nev = self.d.execute_script("return oldalNyelv.fajlnev(arguments[0])", "vadonles.hlp")
+        self.gepeles("x" * -(-len((ADATOK / nev).read_bytes().splitlines()) // 19))
+        kerdes = self.T("A territórium függôleges mérete? [1-") + "250]"
+        self.var(lambda: kerdes in self.konzol(), "the dialog")
         self.gepeles("\n".join(futas[0].split()) + "\n")
 
     def vaszon(self):
