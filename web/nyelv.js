@@ -3,7 +3,6 @@
 const oldalNyelv = (() => {
   const SAJAT = 'hu';  // the language the texts are written in
   const PARAMETER = 'nyelv';
-  const NEVEK = { hu: 'Magyar', en: 'English' };  // each language by its own name, for the switch
   const nyelvek = [SAJAT, ...Object.keys(KATALOGUSOK)];
   const cimbeli = new URLSearchParams(location.search).get(PARAMETER);
 
@@ -19,6 +18,14 @@ const oldalNyelv = (() => {
   const kod = valasztas();
   document.documentElement.lang = kod;
 
+  // A language by its own name, as the browser knows it ("Magyar", "English", "Polski"), for the switch; so a new
+  // catalogue needs no name written here.
+  function sajatNeve(kat) {
+    const k = kat.replace('_', '-');  // a catalogue's pt_BR is the browser's pt-BR
+    const nev = typeof Intl.DisplayNames === 'function' ? new Intl.DisplayNames([k], { type: 'language' }).of(k) : k;
+    return nev.charAt(0).toLocaleUpperCase(k) + nev.slice(1);
+  }
+
   return {
     kod,
     parameter: PARAMETER,
@@ -26,7 +33,7 @@ const oldalNyelv = (() => {
     // The programs' environment, from which they choose their language as from a system's message language.
     kornyezet: kod === SAJAT ? { LANGUAGE: SAJAT, LANG: 'C.UTF-8' } : { LANGUAGE: kod, LANG: kod + '.UTF-8' },
     // The other languages, each with its own name.
-    masok: nyelvek.filter((k) => k !== kod).map((k) => ({ kod: k, nev: NEVEK[k] ?? k })),
+    masok: nyelvek.filter((k) => k !== kod).map((k) => ({ kod: k, nev: sajatNeve(k) })),
     // An address with the language Mas (the page's own by default) in it.
     cim(cim, mas = kod) {
       const u = new URL(cim);
