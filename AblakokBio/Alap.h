@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "szoveg.h"
 #include "nyelv.h"
+#include "szoveg.h"
 
 inline constexpr int MAXN = 250;
 inline constexpr int MAXM = 250;

@@ -126,13 +126,7 @@ bool Vegee()
         UzemmodKiirasa();
         TerAblakFrissites();
         ReaIdoKiiras(TerAblak, T);
-        Write("Üzemmódváltás: "_t);
-        Write(Forditas(SUzemmodok[UzemMod]));
-        Write(" (");
-        Write(T, 0);
-        Write(",");
-        Write(C);
-        WriteLn(")");
+        WriteLn(Kitolt("Üzemmódváltás: %1 (%2,%3)"_t, {Forditas(SUzemmodok[UzemMod]), EgeszStr(T), {&C, 1}}));
     }
     return UzemMod == VEGE || VegAllapot();
 }

@@ -6,6 +6,7 @@
 #include "grafika.h"
 #include "konzol.h"
 #include "ora.h"
+#include "szamiras.h"
 
 namespace {
 
@@ -71,11 +72,5 @@ void SebessegValtas(char C)
     if (Uj == Fokozat) return;
     Fokozat = Uj;
     UtemUjrakezdes();
-    Write("Sebességváltás: "_t);
-    Write(Sebesseg(), 0);
-    Write(" időegység/mp ("_t);
-    Write(T, 0);
-    Write(",");
-    Write(C);
-    WriteLn(")");
+    WriteLn(Kitolt("Sebességváltás: %1 időegység/mp (%2,%3)"_t, {EgeszStr(Sebesseg()), EgeszStr(T), {&C, 1}}));
 }
