@@ -1,27 +1,11 @@
 // The provenance record as a small JSON object, one field a line, for a reviewer or a script to read.
 #include "Eredet.h"
 
-#include <cstdio>
-
+#include "Json.h"
 #include "Sha256.h"
 #include "verzio.h"
 
 namespace {
-
-// A JSON string: quotes and backslashes escaped, control characters as \u00XX.
-std::string Szoveg(std::string_view S)
-{
-    std::string Ki = "\"";
-    for (const char C : S) {
-        if (C == '"' || C == '\\') Ki += '\\', Ki += C;
-        else if (static_cast<unsigned char>(C) < 0x20) {
-            char Kod[8];
-            std::snprintf(Kod, sizeof Kod, "\\u%04x", unsigned(C));
-            Ki += Kod;
-        } else Ki += C;
-    }
-    return Ki + "\"";
-}
 
 std::string Ido(std::time_t T)
 {
@@ -29,27 +13,27 @@ std::string Ido(std::time_t T)
     char Puffer[32];
     gmtime_r(&T, &Utc);
     std::strftime(Puffer, sizeof Puffer, "%Y-%m-%dT%H:%M:%SZ", &Utc);
-    return Szoveg(Puffer);
+    return JsonSzoveg(Puffer);
 }
 
 // A file named with its hash, as {"fajl": ..., "sha256": ...}.
 std::string Fajl(const std::string& Nev, const std::string& Hash)
 {
-    return "{\"fajl\": " + Szoveg(Nev) + ", \"sha256\": " + Szoveg(Hash) + "}";
+    return "{\"fajl\": " + JsonSzoveg(Nev) + ", \"sha256\": " + JsonSzoveg(Hash) + "}";
 }
 
 }  // namespace
 
 std::string EredetJson(const TEredet& E)
 {
-    std::string Ki = "{\n  \"program\": \"vadonles_kiserlet\",\n  \"verzio\": " + Szoveg(VERZIO) + ",\n  \"parancssor\": [";
-    for (size_t K = 0; K < E.Parancssor.size(); ++K) Ki += (K ? ", " : "") + Szoveg(E.Parancssor[K]);
+    std::string Ki = "{\n  \"program\": \"vadonles_kiserlet\",\n  \"verzio\": " + JsonSzoveg(VERZIO) + ",\n  \"parancssor\": [";
+    for (size_t K = 0; K < E.Parancssor.size(); ++K) Ki += (K ? ", " : "") + JsonSzoveg(E.Parancssor[K]);
     Ki += "],\n  \"tabla\": " + Fajl(E.Tabla, E.TablaSha256) + ",\n";
     Ki += "  \"generator\": \"mt19937\",\n";
     Ki += E.FuggetlenMagok
               ? "  \"magok\": \"fuggetlen\",\n  \"mag_szabaly\": \"a sor Mag-ja + a futás 0-tól számolt sorszáma a táblázatban\",\n"
               : "  \"magok\": \"kozos\",\n  \"mag_szabaly\": \"a sor Mag-ja + az ismétlés - 1\",\n";
-    if (!E.Resz.empty()) Ki += "  \"resz\": " + Szoveg(E.Resz) + ",\n";
+    if (!E.Resz.empty()) Ki += "  \"resz\": " + JsonSzoveg(E.Resz) + ",\n";
     if (!E.Reszek.empty()) {
         Ki += "  \"reszek\": [";
         for (size_t K = 0; K < E.Reszek.size(); ++K) Ki += std::string(K ? ",\n    " : "\n    ") + Fajl(E.Reszek[K], FajlSha256(E.Reszek[K]));

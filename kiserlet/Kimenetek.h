@@ -1,0 +1,56 @@
+// An experiment's outputs as one list of name, role and writer, and the ending both front ends walk it with.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Eredet.h"
+#include "Grafikon.h"
+#include "Osszegzes.h"
+#include "Tabla.h"
+
+// What an experiment ends with, from which the outputs written at the end are made.
+struct TKiserletVege {
+    const std::vector<TKiserletSor>& Sorok;
+    std::vector<TSorFutasai>& SorFutasai;  // the runs by row of the expanded table
+    TGrafikonBeallitas Kep;
+    TEredet Eredet;  // Futasok is counted at the end; Befejezes 0: the time the record is made
+};
+
+// The writer of an output made whole at the end: it gives the file's bytes, or (Rajz) draws on the sheet and gives
+// the sheet's SVG, the pixels staying on the sheet. Nev names what it makes, as the page's module hands it over.
+struct TIro {
+    std::string_view Nev;
+    bool Rajz;
+    std::string (*Keszites)(const TKiserletVege&);
+};
+
+// An output: its file's name, its role (CP852, in the language of the messages, as messages name it: "az
+// eredményfájl", ...) and its writer; no writer: written line by line as the runs end.
+struct TKimenetLeiras {
+    std::string Nev;
+    std::string Szerep;
+    const TIro* Iro;
+};
+
+// The outputs' names as the command line gives them; empty (none) where not asked for.
+struct TKimenetNevek {
+    std::string Eredmeny, Idosor;
+    std::vector<std::string> Kepek;  // the survival chart, PNG or SVG by each name
+    std::string Ciklusok, Osszegzes;
+};
+
+// The outputs in the order of the command line: the results, the time series, the charts, the chart of the cycles,
+// the summary, and last the record beside the results (its name with ".json").
+std::vector<TKimenetLeiras> KimenetLista(const TKimenetNevek& Nevek);
+
+// Hears an output made at the end with its bytes; false when it cannot be written.
+using TMentes = std::function<bool(const TKimenetLeiras&, const std::string& Bajtok)>;
+
+// The ending of an experiment: the rows without runs left out and the runs counted into the record; Osszegzes hears
+// the summary table (CP852), then Mentes every output of Lista with a writer, in the list's order (a chart named
+// twice in a row drawn once). The first output Mentes cannot write is returned, and nothing after it is made;
+// nullptr when all are written.
+const TKimenetLeiras* KiserletVege(TKiserletVege& V, const std::vector<TKimenetLeiras>& Lista,
+                                   const std::function<void(std::string_view)>& Osszegzes, const TMentes& Mentes);

@@ -1,0 +1,174 @@
+// The experiment program's command line: the options with their help, read, then checked together.
+#include "Parancssor.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cstdio>
+
+#include "Uzenet.h"
+#include "Vegrehajtas.h"
+#include "kodlap.h"
+#include "nyelv.h"
+#include "szoveg.h"
+#include "verzio.h"
+
+namespace {
+
+std::string Ki(std::string_view Cp852) { return Cp852BolUtf8(Cp852); }
+
+// "K/N" with 1 <= K <= N, read without the C locale.
+bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
+{
+    const char* const Vege = Szoveg.data() + Szoveg.size();
+    const auto [Per, Kod1] = std::from_chars(Szoveg.data(), Vege, K);
+    if (Kod1 != std::errc() || Per == Vege || *Per != '/') return false;
+    const auto [Utan, Kod2] = std::from_chars(Per + 1, Vege, N);
+    return Kod2 == std::errc() && Utan == Vege && K >= 1 && K <= N;
+}
+
+// The help's labels in the language of the messages, the help and the version.
+void Sugo(CLI::App& App)
+{
+    App.get_formatter()->label("Usage", Ki("Használat"_t));
+    App.get_formatter()->label("OPTIONS", Ki("KAPCSOLÓK"_t));
+    App.get_formatter()->label("Positionals", Ki("Paraméterek"_t));
+    App.get_formatter()->label("Options", Ki("Kapcsolók"_t));
+    App.get_formatter()->label("REQUIRED", Ki("(kötelező)"_t));
+    App.get_formatter()->column_width(24);
+    App.option_defaults()->group(Ki("Kapcsolók"_t));
+    App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_t));
+    App.set_version_flag("--version", std::string("vadonles_kiserlet ") + VERZIO,
+                         Ki("Kiírja a program verzióját, és kilép."_t));
+}
+
+// The table, where the results go, and how the runs are made.
+void Futtatas(CLI::App& App, TBeallitasok& B)
+{
+    App.add_option(Ki("TABLA.csv"_t), B.Tabla,
+                   Ki("A kísérlet táblázata: pontosvesszővel tagolt szöveg (UTF-8 vagy CP852).\n"
+                      "Fejléce az oszlopokat nevezi meg: N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH kötelező,\n"
+                      "Ismetles (1), Mag (5489) és MaxT (10000000) elhagyható. Egy cella lehet\n"
+                      "érték, lista (0.1|0.2) vagy tartomány (0.1..0.5:0.1, a két vég is benne);\n"
+                      "a sor ezek minden kombinációját jelenti. A # kezdetű sor megjegyzés."_t))
+        ->required()
+        ->type_name(Ki("FAJL"_t));
+    App.add_option("-o,--eredmeny", B.Kimenetek.Eredmeny,
+                   Ki("Az eredményfájl neve (alapból eredmeny.csv): futásonként egy sor,\n"
+                      "a sorok, azokon belül az ismétlések sorrendjében. Mellé kerül <FAJL>.json:\n"
+                      "a program és verziója, a parancssor, a táblázat SHA-256-ja, a magok\n"
+                      "szabálya, a kezdés és a befejezés ideje, a futások száma."_t))
+        ->type_name(Ki("FAJL"_t));
+    App.add_option("-j,--jobs", B.Jobs,
+                   Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
+                      "(alapból a folyamatnak engedett processzorok száma). Az eredmény\nnem függ tőle."_t))
+        ->check(CLI::Range(1, 1024).description(""))
+        ->type_name(Ki("SZAM"_t));
+    App.add_option("--resz", B.Resz,
+                   Ki("Csak a K. részt futtatja az N közül: azokat a futásokat, amelyek 0-tól\n"
+                      "számolt sorszáma N-nel osztva K-1 maradékot ad. A részek eredményfájljai\n"
+                      "együtt adják az egészet (több gépen: lásd a README-t)."_t))
+        ->type_name("K/N");
+    App.add_flag("--naplok", B.Naplok,
+                 Ki("Minden futás megírja a vadonles futási naplóját is, a munkakönyvtárba:\n"
+                    "Ragadozas_NxM_<Sor>_<Ismetles>.csv."_t));
+}
+
+// What is made of the runs: the charts, the summary and the time series.
+void Kimenetek(CLI::App& App, TBeallitasok& B)
+{
+    App.add_option("--kep", B.Kimenetek.Kepek,
+                   Ki("Grafikon: soronként a futások aránya, amelyekben mindkét faj még él,\n"
+                      "az idő függvényében, 95 %-os sávval; PNG, vagy .svg végű névvel SVG\n"
+                      "(nyomtatáshoz). Többször is megadható (például PNG és SVG)."_t))
+        ->type_name(Ki("KEP.png"_t))
+        ->allow_extra_args(false);
+    App.add_option("--osszegzes", B.Kimenetek.Osszegzes,
+                   Ki("Az összegzés fájlba is, hosszú táblázatként R-hez és pandashoz: soronként\n"
+                      "és mutatónként egy sor (Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;\n"
+                      "Ertek;AlsoKorlat), pontosvesszővel, tizedesponttal."_t))
+        ->type_name(Ki("FAJL"_t));
+    App.add_flag("--vilagos", B.Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_t));
+    App.add_flag("--log-ido", B.Kep.LogIdo,
+                 Ki("A grafikon időtengelye logaritmikus, az első futás végétől."_t));
+    App.add_option("--idosor", B.Kimenetek.Idosor,
+                   Ki("Idősor: minden futás 200 időegységenként egy sort kap, a futási napló\n"
+                      "átlagaival (Sor;Ismetles;Mag;T;RaDb;ZsDb;RaAtl;ZsAtl), a futások\n"
+                      "sorrendjében."_t))
+        ->type_name(Ki("FAJL"_t));
+    App.add_option("--kep-idosor", B.Kimenetek.Ciklusok,
+                   Ki("Grafikon a ciklusokról: soronként a ragadozók és a zsákmány számának\n"
+                      "mediánja és kvartilisközi sávja az idő függvényében, és az első futás\n"
+                      "fázisrajza; PNG vagy SVG. Az idősorból készül (--idosor nélkül is)."_t))
+        ->type_name(Ki("KEP.png"_t));
+}
+
+// The runs there already: joining the parts, going on after a stop; the seeds; and the exit codes below.
+void Folytatas(CLI::App& App, TBeallitasok& B)
+{
+    App.add_option("--osszesit", B.Reszek,
+                   Ki("Nem futtat: a --resz részeinek eredményfájljait (és idősorait) egyesíti,\n"
+                      "ha a táblázat minden futása pontosan egyszer, épen szerepel bennük;\n"
+                      "utána összegez és rajzol, mint egy gépen."_t))
+        ->type_name(Ki("RESZ.csv"_t));
+    App.add_flag("--fuggetlen-magok", B.FuggetlenMagok,
+                 Ki("A táblázat minden futása saját magot kap (a sor Mag-ja plusz a futás 0-tól\n"
+                    "számolt sorszáma); alapból a sorok ugyanazokat a magokat kapják (Mag,\n"
+                    "Mag+1, ...), így ugyanazokon a véletlen számokon hasonlíthatók össze."_t));
+    App.add_flag("--folytat", B.Folytat,
+                 Ki("A meglévő eredményfájlt (és idősort) folytatja: ellenőrzi, hogy a táblázat\n"
+                    "futásai vannak benne, és csak a hiányzókat futtatja."_t));
+    App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, rész vagy folytatandó\n"
+                  "fájl, 70 egy munkafolyamat váratlanul leállt, 73 az eredmény, az idősor, egy grafikon,\n"
+                  "az összegzés, a leírás (.json) vagy egy napló nem hozható létre, egy napló nem írható\n"
+                  "tovább, vagy egy kimenet ugyanaz a fájl, mint a táblázat vagy egy másik fájl, 74 egy\n"
+                  "kimenet írása nem sikerült, 130/143 Ctrl+C/SIGTERM (az elkészült futások sorai\n"
+                  "megmaradnak)."_t));
+}
+
+// The options that cannot go together, and the part's K/N; EX_USAGE with its line, else -1.
+int Osszefugges(TBeallitasok& B)
+{
+    if (!B.Resz.empty() && !ReszErtelmezes(B.Resz, B.ReszK, B.ReszN)) {
+        HibaUzenet("Hibás parancssor: a --resz értéke K/N alakú, 1 <= K <= N (például 2/8)"_t);
+        return EX_USAGE;
+    }
+    if (!B.Kimenetek.Ciklusok.empty() && B.Folytat) {
+        HibaUzenet("Hibás parancssor: a --kep-idosor nem adható meg a --folytat mellett (a kész fájlokból az "
+                   "--osszesit rajzolja meg)"_t);
+        return EX_USAGE;
+    }
+    if (!B.Reszek.empty() && (!B.Resz.empty() || B.Folytat)) {
+        HibaUzenet("Hibás parancssor: az --osszesit mellett nem adható meg --resz és --folytat"_t);
+        return EX_USAGE;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int ParancssorOlvasas(int argc, char** argv, TBeallitasok& B)
+{
+    CLI::App App{Ki("Vadonles kísérletek: a táblázat minden sorát sokszor lefuttatja, más-más véletlen magokkal,\n"
+                    "a gép minden magján; az eredményeket futásonként egy fájlba írja, soronként összegzi,\n"
+                    "és kérésre grafikonon mutatja, a futások mekkora részében él még mindkét faj."_t),
+                 "vadonles_kiserlet"};
+    Sugo(App);
+    B.Kimenetek.Eredmeny = "eredmeny.csv";
+    B.Jobs = ElerhetoProcesszorok();
+    Futtatas(App, B);
+    Kimenetek(App, B);
+    Folytatas(App, B);
+    try {
+        App.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(App.help().c_str(), stdout);
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::printf("%s\n", App.version().c_str());
+        return 0;
+    } catch (const CLI::ParseError& Hiba) {
+        HibaUzenet(Kitolt("Hibás parancssor: %1 (--help: súgó)"_t, {Hiba.what()}));
+        return EX_USAGE;
+    }
+    return Osszefugges(B);
+}
