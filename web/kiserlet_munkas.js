@@ -4,9 +4,10 @@ let modul = null;
 const varakozok = [];  // what came before the module was ready
 const kodolo = new TextEncoder();
 
-// The bytes of the text the module handed over last (not all of its texts are UTF-8).
-const bajtok = (p) => modul.HEAPU8.slice(p, p + modul._kiserlet_hossz());
-const szoveg = (p) => new TextDecoder().decode(bajtok(p));
+// The module's answer to a call, as its entry (kiserlet/web_kiserlet.cpp) states the contract; the bytes it names
+// are copied out before the next call.
+const valasz = (p) => JSON.parse(modul.UTF8ToString(p));
+const bajtok = (b) => modul.HEAPU8.slice(b.hol, b.hol + b.hossz);
 
 // Bytes into the module's memory, ended with a 0 for a C string; the caller frees them.
 function beiras(adat) {
@@ -19,30 +20,24 @@ function beiras(adat) {
 
 function tabla(u) {
   const [p, db] = beiras(u.bajtok), [n] = beiras(u.nev);
-  const sorok = modul._kiserlet_tabla(p, db, n, u.fuggetlen ? 1 : 0);
+  const t = valasz(modul._kiserlet_tabla(p, db, n, u.fuggetlen ? 1 : 0));
   modul._free(p);
   modul._free(n);
-  if (!sorok) return { tipus: 'tabla', hiba: szoveg(modul._kiserlet_szoveg()) };
-  const ismetlesek = [], maxT = [];
-  for (let s = 0; s < sorok; ++s) {
-    ismetlesek.push(modul._kiserlet_ismetles(s));
-    maxT.push(modul._kiserlet_maxt(s));
-  }
-  const fejlecek = [0, 1].map((m) => szoveg(modul._kiserlet_fejlec(m)));
-  return { tipus: 'tabla', hiba: '', ismetlesek, maxT, fejlecek, ciklusok: modul._kiserlet_ciklusok() !== 0 };
+  if (t.hiba) return { tipus: 'tabla', hiba: t.hiba };
+  return { tipus: 'tabla', hiba: '', ismetlesek: t.ismetlesek, maxT: t.maxT,
+    fejlecek: [t.fejlecek.eredmeny, t.fejlecek.idosor], ciklusok: t.ciklusok };
 }
 
-// A picture of the sheet as the page makes a PNG of it: rows of colour indices, each after its filter byte 0, and
-// the colours as R, G, B.
-function kep(svgMutato) {
-  const svg = szoveg(svgMutato);
-  const szel = modul._kiserlet_kep(0), mag = modul._kiserlet_kep(1), hol = modul._kiserlet_kep(2);
+// A chart as the page makes a PNG of it: its SVG, rows of colour indices, each after its filter byte 0, and the
+// colours as R, G, B.
+function kep(g) {
+  const { szel, mag } = g.kep, kepkockak = bajtok(g.kep.kepkockak);
   const sorok = new Uint8Array((szel + 1) * mag);
-  for (let y = 0; y < mag; ++y) sorok.set(modul.HEAPU8.subarray(hol + y * szel, hol + (y + 1) * szel), y * (szel + 1) + 1);
-  const db = modul._kiserlet_kep(3), szinek = new Uint32Array(modul.HEAPU8.buffer, modul._kiserlet_kep(4), db);
-  const paletta = new Uint8Array(3 * db);
+  for (let y = 0; y < mag; ++y) sorok.set(kepkockak.subarray(y * szel, (y + 1) * szel), y * (szel + 1) + 1);
+  const szinek = new Uint32Array(bajtok(g.kep.szinek).buffer, 0, g.kep.szinDb);
+  const paletta = new Uint8Array(3 * szinek.length);
   szinek.forEach((sz, i) => paletta.set([sz >> 16 & 255, sz >> 8 & 255, sz & 255], 3 * i));
-  return { svg, sorok, szel, mag, paletta };
+  return { svg: new TextDecoder().decode(bajtok(g)), sorok, szel, mag, paletta };
 }
 
 function feldolgozas(u) {
@@ -50,26 +45,24 @@ function feldolgozas(u) {
     postMessage(tabla(u));
   } else if (u.tipus === 'utf8') {
     const [p, db] = beiras(u.bajtok);
-    postMessage({ tipus: 'utf8', szoveg: szoveg(modul._kiserlet_utf8(p, db)) });
+    postMessage({ tipus: 'utf8', szoveg: valasz(modul._kiserlet_utf8(p, db)).szoveg });
     modul._free(p);
   } else if (u.tipus === 'futas') {
-    const sor = szoveg(modul._kiserlet_futas(u.sor, u.ismetles, 1));
-    const idosor = bajtok(modul._kiserlet_idosor());
-    const eredmeny = [0, 1, 2, 3, 4, 5].map((m) => modul._kiserlet_eredmeny(m));
-    postMessage({ tipus: 'kesz', index: u.index, sor, idosor, eredmeny }, [idosor.buffer]);
+    const f = valasz(modul._kiserlet_futas(u.sor, u.ismetles));
+    const idosor = bajtok(f.idosor);
+    postMessage({ tipus: 'kesz', index: u.index, sor: f.sor, idosor, eredmeny: f.eredmeny }, [idosor.buffer]);
   } else if (u.tipus === 'gyujtes') {
     const [p] = beiras(u.idosor), e = u.eredmeny;
-    modul._kiserlet_kesz(u.sor, e[0], e[1], e[2], e[3], e[4], e[5], p);
+    modul._kiserlet_kesz(u.sor, e.T, e.Vege, e.RaDb, e.ZsDb, e.RaAtl, e.ZsAtl, p);
     modul._free(p);
   } else if (u.tipus === 'vege') {
-    const osszegzes = szoveg(modul._kiserlet_osszegzes());
-    const osszegzesFajl = bajtok(modul._kiserlet_osszegzes_fajl());
-    const tuleles = kep(modul._kiserlet_grafikon(0, u.vilagos, u.logIdo));
-    const ciklusok = u.ciklusok ? kep(modul._kiserlet_grafikon(1, u.vilagos, 0)) : null;
     const [p] = beiras(u.parancssor.join('\n'));
-    const eredet = bajtok(modul._kiserlet_eredet(p, u.kezdes, u.befejezes));
+    const v = valasz(modul._kiserlet_vege(p, u.kezdes, u.befejezes, u.vilagos ? 1 : 0, u.logIdo ? 1 : 0,
+      u.ciklusok ? 1 : 0));
     modul._free(p);
-    postMessage({ tipus: 'eredmenyek', osszegzes, osszegzesFajl, tuleles, ciklusok, eredet });
+    const k = v.kimenetek;
+    postMessage({ tipus: 'eredmenyek', osszegzes: v.osszegzes, osszegzesFajl: bajtok(k.osszegzes),
+      tuleles: kep(k.grafikon), ciklusok: k.ciklusok ? kep(k.ciklusok) : null, eredet: bajtok(k.eredet) });
   }
 }
 

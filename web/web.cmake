@@ -50,27 +50,24 @@ set_target_properties(vadonles vadonles_alap PROPERTIES RUNTIME_OUTPUT_DIRECTORY
 web_modul(vadonles_egy vveletlen_vektoros Vadonles -sSINGLE_FILE=1)
 web_modul(vadonles_alap_egy vveletlen_alap VadonlesAlap -sSINGLE_FILE=1)
 
-# The experiment's module, for the page's workers: the dynamics and the experiment code of the native program. Its
-# runs never wait for the browser, so it has no Asyncify; the console and the presenter are linked but never used.
+# The experiment's module, for the page's workers: the experiment library (kiserlet/) over the dynamics. Its runs
+# never wait for the browser, so it has no Asyncify; the console and the presenter are linked but never used.
 # It has no main: the page sets its environment, from which it chooses its language as it reads a table.
 # Built twice, as the program is. (A run compiled as one unit with the step, as the program's hot path is, measured no
 # faster.)
 vadonles_mag(vkiserlet_mag_web simulation/Dinamika.cpp OFF)
 target_sources(vkiserlet_mag_web PRIVATE AblakokBio/Billentyu.cpp platform/grafika.cpp platform/konzol.cpp
   platform/web/megjelenito_web.cpp)
-add_library(vkiserlet_web STATIC kiserlet/Tabla.cpp kiserlet/Futas.cpp kiserlet/Eredmenyfajl.cpp kiserlet/Idosor.cpp
-  kiserlet/Osszegzes.cpp kiserlet/Bejegyzesek.cpp kiserlet/Tuleles.cpp kiserlet/Grafikon.cpp kiserlet/Ciklusok.cpp
-  kiserlet/Rajzlap.cpp kiserlet/Szinskala.cpp kiserlet/Sha256.cpp kiserlet/Eredet.cpp)
-target_include_directories(vkiserlet_web PUBLIC kiserlet)
+set(KISERLET_MAG vkiserlet_mag_web)
+add_subdirectory(kiserlet)
 # The table's reading ends a failure by throwing; the web compiler catches exceptions only where asked, and only
 # there, so that the runs' code stays as fast.
-set_source_files_properties(kiserlet/Tabla.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
-target_link_libraries(vkiserlet_web PUBLIC vkiserlet_mag_web)
+set_source_files_properties(kiserlet/Tabla.cpp TARGET_DIRECTORY vkiserlet PROPERTIES COMPILE_OPTIONS -fexceptions)
 set(KISERLET_LINKELES -O3 -fexceptions -sMODULARIZE=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web,worker --no-entry
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']" "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','ENV']")
 function(kiserlet_modul NEV VELETLEN GYAR)
   add_executable(${NEV} kiserlet/web_kiserlet.cpp $<TARGET_OBJECTS:${VELETLEN}>)
-  target_link_libraries(${NEV} PRIVATE vkiserlet_web)
+  target_link_libraries(${NEV} PRIVATE vkiserlet)
   target_link_options(${NEV} PRIVATE ${KISERLET_LINKELES} -sEXPORT_NAME=${GYAR} ${ARGN})
   set_target_properties(${NEV} PROPERTIES SUFFIX .js)
 endfunction()

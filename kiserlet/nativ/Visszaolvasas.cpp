@@ -198,13 +198,14 @@ int MasoltFd = -1;
 
 }  // namespace
 
-bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiserletSor>& Sorok, bool Idosor,
-                std::vector<TEredmeny>& Eredmenyek, std::vector<TIdosorHely>& Idosorok, std::string& Hiba)
+namespace {
+
+// The results of the parts' results files, each run found once, by its number over the whole table (Elso: the
+// number of each row's first run); which parts are time series files, to be read after.
+bool ReszekEredmenyei(const std::vector<std::string>& Reszek, const std::vector<TKiserletSor>& Sorok,
+                      const std::vector<int64_t>& Elso, std::vector<std::optional<TEredmeny>>& Talalt,
+                      std::vector<bool>& IdosorE, std::string& Hiba)
 {
-    const std::vector<int64_t> Elso = ElsoFutasok(Sorok);
-    const size_t Db = size_t(Elso.back());
-    std::vector<std::optional<TEredmeny>> Talalt(Db);
-    std::vector<bool> IdosorE(Reszek.size());  // the time series are read once every result is known
     for (size_t R = 0; R < Reszek.size(); ++R) {
         TOlvaso F;
         if (!Nyitas(Reszek[R], F, Hiba) || !Kezdes(F, Hiba)) return false;
@@ -227,6 +228,14 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             if (!Kovetkezo(F, Hiba)) return false;
         }
     }
+    return true;
+}
+
+// The results found, in the order of the runs; false naming the first run missing.
+bool EredmenyekSorrendben(const std::vector<TKiserletSor>& Sorok, const std::vector<int64_t>& Elso,
+                          const std::vector<std::optional<TEredmeny>>& Talalt, std::vector<TEredmeny>& Eredmenyek,
+                          std::string& Hiba)
+{
     Eredmenyek.clear();
     for (size_t S = 0; S < Sorok.size(); ++S)
         for (int64_t I = 1; I <= Sorok[S].Ismetles; ++I) {
@@ -240,38 +249,59 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
             }
             Eredmenyek.push_back(*E);
         }
-    if (!Idosor) return true;
-    std::vector<std::optional<TIdosorHely>> Helyek(Db);
-    for (size_t R = 0; R < Reszek.size(); ++R) {
-        if (!IdosorE[R]) continue;
-        TOlvaso F;
-        struct stat A;
-        if (!Nyitas(Reszek[R], F, Hiba) || !Kezdes(F, Hiba) || !Kovetkezo(F, Hiba)) return false;
-        if (fstat(F.Fd, &A) != 0) {
-            Hiba = Kitolt("%1: nem olvasható"_t, {F.Nev});
+    return true;
+}
+
+// The places of the runs' series in the time series file Resz, each series checked against its run's result.
+bool ReszIdosorai(const std::string& Resz, const std::vector<TKiserletSor>& Sorok, const std::vector<int64_t>& Elso,
+                  const std::vector<TEredmeny>& Eredmenyek, std::vector<std::optional<TIdosorHely>>& Helyek,
+                  std::string& Hiba)
+{
+    TOlvaso F;
+    struct stat A;
+    if (!Nyitas(Resz, F, Hiba) || !Kezdes(F, Hiba) || !Kovetkezo(F, Hiba)) return false;
+    if (fstat(F.Fd, &A) != 0) {
+        Hiba = Kitolt("%1: nem olvasható"_t, {F.Nev});
+        return false;
+    }
+    const auto Sorszam = uint32_t(IdosorReszek.size());
+    while (F.Van) {
+        TIdosorSor L;
+        if (F.Csonka || !IdosorSorOlvasas(F.Sor, L) || L.Sor < 1 || L.Sor > int64_t(Sorok.size()) ||
+            L.Ismetles < 1 || L.Ismetles > Sorok[size_t(L.Sor - 1)].Ismetles) {
+            Hiba = RosszSor(F);
             return false;
         }
-        const auto Resz = uint32_t(IdosorReszek.size());
-        while (F.Van) {
-            TIdosorSor L;
-            if (F.Csonka || !IdosorSorOlvasas(F.Sor, L) || L.Sor < 1 || L.Sor > int64_t(Sorok.size()) ||
-                L.Ismetles < 1 || L.Ismetles > Sorok[size_t(L.Sor - 1)].Ismetles) {
-                Hiba = RosszSor(F);
-                return false;
-            }
-            const TFutas Futas{int32_t(L.Sor - 1), L.Ismetles};
-            const size_t Szam = size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1);
-            if (Helyek[Szam]) {
-                Hiba = Hely(F, F.Szam) + Kitolt("%1: az idősora kétszer szerepel"_t, {FutasNeve(Futas)});
-                return false;
-            }
-            TIdosorHely H{Resz, F.Eleje, 0};
-            if (!FutasIdosora(F, Sorok[size_t(Futas.Sor)], Futas, Eredmenyek[Szam], H.Vege, nullptr, Hiba))
-                return false;
-            Helyek[Szam] = H;
+        const TFutas Futas{int32_t(L.Sor - 1), L.Ismetles};
+        const size_t Szam = size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1);
+        if (Helyek[Szam]) {
+            Hiba = Hely(F, F.Szam) + Kitolt("%1: az idősora kétszer szerepel"_t, {FutasNeve(Futas)});
+            return false;
         }
-        IdosorReszek.push_back({Reszek[R], F.Nev, A.st_dev, A.st_ino});
+        TIdosorHely H{Sorszam, F.Eleje, 0};
+        if (!FutasIdosora(F, Sorok[size_t(Futas.Sor)], Futas, Eredmenyek[Szam], H.Vege, nullptr, Hiba)) return false;
+        Helyek[Szam] = H;
     }
+    IdosorReszek.push_back({Resz, F.Nev, A.st_dev, A.st_ino});
+    return true;
+}
+
+}  // namespace
+
+bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiserletSor>& Sorok, bool Idosor,
+                std::vector<TEredmeny>& Eredmenyek, std::vector<TIdosorHely>& Idosorok, std::string& Hiba)
+{
+    const std::vector<int64_t> Elso = ElsoFutasok(Sorok);
+    const size_t Db = size_t(Elso.back());
+    std::vector<std::optional<TEredmeny>> Talalt(Db);
+    std::vector<bool> IdosorE(Reszek.size());  // the time series are read once every result is known
+    if (!ReszekEredmenyei(Reszek, Sorok, Elso, Talalt, IdosorE, Hiba) ||
+        !EredmenyekSorrendben(Sorok, Elso, Talalt, Eredmenyek, Hiba))
+        return false;
+    if (!Idosor) return true;
+    std::vector<std::optional<TIdosorHely>> Helyek(Db);
+    for (size_t R = 0; R < Reszek.size(); ++R)
+        if (IdosorE[R] && !ReszIdosorai(Reszek[R], Sorok, Elso, Eredmenyek, Helyek, Hiba)) return false;
     Idosorok.clear();
     for (size_t Szam = 0; Szam < Db; ++Szam) {
         if (!Helyek[Szam]) {
