@@ -10,6 +10,7 @@
 #include "Eredet.h"
 #include "Futas.h"
 #include "Grafikon.h"
+#include "Kimenetek.h"
 #include "Osszegzes.h"
 #include "Rajzlap.h"
 #include "Sha256.h"
@@ -463,6 +464,41 @@ TEST(Eredet, TheRecordNamesProgramCommandTableSeedsTimesAndRuns)
                       "  \"futasok\": 12\n}\n")})
         EXPECT_NE(Json.find(Resz), std::string::npos) << Resz << "\n" << Json;
     EXPECT_EQ(Json.find("\"resz\""), std::string::npos);
+}
+
+TEST(Kimenetek, TheListInTheCommandLinesOrderAndTheEndingWalksItToTheFirstFailure)
+{
+    const auto Lista = KimenetLista({"e.csv", "i.csv", {"a.png", "a.svg"}, "", "o.csv"});
+    std::vector<std::string> Nevek;
+    for (const TKimenetLeiras& K : Lista) Nevek.push_back(K.Nev + (K.Iro ? "" : " (sorok)"));
+    EXPECT_EQ(Nevek, (std::vector<std::string>{"e.csv (sorok)", "i.csv (sorok)", "a.png", "a.svg", "o.csv", "e.csv.json"}));
+
+    const auto Sorok = Olvasas(std::string(FEJ) + "10;12;15;40;0.5|0.7;0.1;0.5;0.05\n");
+    for (const std::string_view Hibas : {"", "o.csv"}) {
+        std::vector<TSorFutasai> SorFutasai = {{1, {{100, VEGE_RAGADOZOK, 0, 30, 5, 20}}}, {2, {}}};
+        TKiserletVege V{Sorok, SorFutasai, {}, {{"vadonles_kiserlet"}, "t.csv", "", false, "", {}, 0, 60, 0}};
+        std::vector<std::pair<std::string, std::string>> Hallott;  // the summary first, then the outputs in order
+        const TKimenetLeiras* Vissza = KiserletVege(
+            V, Lista, [&](std::string_view Tabla) { Hallott.push_back({"", std::string(Tabla)}); },
+            [&](const TKimenetLeiras& K, const std::string& Bajtok) {
+                Hallott.push_back({K.Nev, Bajtok});
+                return K.Nev != Hibas;
+            });
+        ASSERT_EQ(SorFutasai.size(), 1u) << "a row without runs is left out";
+        EXPECT_EQ(Hallott[0].second, OsszegzoTabla(Sorok, SorFutasai));
+        if (!Hibas.empty()) {
+            ASSERT_EQ(Vissza, &Lista[4]);
+            EXPECT_EQ(Hallott.back().first, Hibas) << "nothing is made after the output that cannot be written";
+            continue;
+        }
+        EXPECT_EQ(Vissza, nullptr);
+        ASSERT_EQ(Hallott.size(), 5u);
+        EXPECT_EQ(Hallott[1].first, "a.png");
+        EXPECT_EQ(Hallott[2].second, Hallott[1].second) << "a chart named twice is the same drawing";
+        EXPECT_EQ(Hallott[2].second, RajzlapSvg());
+        EXPECT_EQ(Hallott[3].second, OsszegzoFajl(Sorok, SorFutasai));
+        EXPECT_NE(Hallott[4].second.find("\"futasok\": 1\n"), std::string::npos) << Hallott[4].second;
+    }
 }
 
 }  // namespace
