@@ -1,26 +1,4 @@
 // The experiment's module of the web page: the table, the runs, and the ending the native program shares, for workers.
-//
-// The contract with the page's worker (web/kiserlet_munkas.js), in this one place. Every export that answers
-// returns a JSON object (UTF-8, read with UTF8ToString) that stands until the next call; bytes that are no text for
-// JSON are named in it as {"hol": address, "hossz": length} in the module's memory, standing as long. Rows count
-// from 0, replicates from 1.
-//   kiserlet_tabla(adat, db, nev, fuggetlen)  the table's bytes (UTF-8 or CP852) read and checked, named nev and
-//       hashed for the record; with fuggetlen every run gets its own seed (--fuggetlen-magok). The language is chosen
-//       here, from the environment the page set.
-//       -> {"hiba": the native program's line}, or {"ismetlesek": [a row's replicates], "maxT": [a row's longest
-//          run], "fejlecek": {"eredmeny": the results file's header, "idosor": the time series'}, "ciklusok": whether
-//          the rows are few enough for the chart of the cycles}
-//   kiserlet_utf8(adat, db)  -> {"szoveg": a table's bytes (UTF-8 or CP852) in UTF-8, as the table is read}
-//   kiserlet_futas(sor, ismetles)  makes a run, telling the time units done to Module.haladas(db)
-//       -> {"sor": its line of results, "eredmeny": {"T", "Vege", "RaDb", "ZsDb", "RaAtl", "ZsAtl"}, "idosor": bytes}
-//   kiserlet_kesz(sor, T, Vege, RaDb, ZsDb, RaAtl, ZsAtl, idosor)  a run made by a worker taken in (the fields of its
-//       "eredmeny", its time series as a C string), in the order of the table, as the native program takes a run
-//   kiserlet_vege(parancssor, kezdes, befejezes, vilagos, logIdo, ciklusok)  the native program's ending: the command
-//       line that makes the same files natively (its words one a line), the start and end in seconds since 1970,
-//       the charts' options, whether to draw the chart of the cycles
-//       -> {"osszegzes": the summary table, "kimenetek": {an output's writer ("osszegzes", "grafikon", "ciklusok",
-//          "eredet"): its bytes, a chart's with "kep": {"szel", "mag", "kepkockak": a colour index a pixel, row by
-//          row, "szinek": the colours as 32-bit 0xRRGGBB, "szinDb": their count}}}
 #include <emscripten.h>
 
 #include <charconv>
@@ -105,6 +83,27 @@ std::string KimenetValasz(const TKimenetLeiras& K, const std::string& B)
 
 }  // namespace
 
+// The contract with the page's worker (web/kiserlet_munkas.js), in this one place. Every export that answers
+// returns a JSON object (UTF-8, read with UTF8ToString) that stands until the next call; bytes that are no text for
+// JSON are named in it as {"hol": address, "hossz": length} in the module's memory, standing as long. Rows count
+// from 0, replicates from 1.
+//   kiserlet_tabla(adat, db, nev, fuggetlen)  the table's bytes (UTF-8 or CP852) read and checked, named nev and
+//       hashed for the record; with fuggetlen every run gets its own seed (--fuggetlen-magok). The language is chosen
+//       here, from the environment the page set.
+//       -> {"hiba": the native program's line}, or {"ismetlesek": [a row's replicates], "maxT": [a row's longest
+//          run], "fejlecek": {"eredmeny": the results file's header, "idosor": the time series'}, "ciklusok": whether
+//          the rows are few enough for the chart of the cycles}
+//   kiserlet_utf8(adat, db)  -> {"szoveg": a table's bytes (UTF-8 or CP852) in UTF-8, as the table is read}
+//   kiserlet_futas(sor, ismetles)  makes a run, telling the time units done to Module.haladas(db)
+//       -> {"sor": its line of results, "eredmeny": {"T", "Vege", "RaDb", "ZsDb", "RaAtl", "ZsAtl"}, "idosor": bytes}
+//   kiserlet_kesz(sor, T, Vege, RaDb, ZsDb, RaAtl, ZsAtl, idosor)  a run made by a worker taken in (the fields of its
+//       "eredmeny", its time series as a C string), in the order of the table, as the native program takes a run
+//   kiserlet_vege(parancssor, kezdes, befejezes, vilagos, logIdo, ciklusok)  the native program's ending: the command
+//       line that makes the same files natively (its words one a line), the start and end in seconds since 1970,
+//       the charts' options, whether to draw the chart of the cycles
+//       -> {"osszegzes": the summary table, "kimenetek": {an output's writer ("osszegzes", "grafikon", "ciklusok",
+//          "eredet"): its bytes, a chart's with "kep": {"szel", "mag", "kepkockak": a colour index a pixel, row by
+//          row, "szinek": the colours as 32-bit 0xRRGGBB, "szinDb": their count}}}
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_tabla(const char* Adat, int Db, const char* Nev, int Fuggetlen)
