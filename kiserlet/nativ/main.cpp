@@ -28,7 +28,7 @@ namespace {
 
 constexpr int TOVABB = -1;  // a step's answer when the program goes on
 
-TBeallitasok B;
+TBeallitasok Parancs;  // what the command line asks for
 std::time_t Kezdes;
 std::string TablaTartalom;
 std::vector<TKiserletSor> Sorok;
@@ -77,21 +77,21 @@ int NemIrhato(const TKimenetLeiras& K)
 int TablaBetoltes()
 {
     std::string Hiba;
-    if (!TablaOlvasas(B.Tabla, TablaTartalom, Sorok, Hiba)) {
+    if (!TablaOlvasas(Parancs.Tabla, TablaTartalom, Sorok, Hiba)) {
         HibaUzenet(Hiba);
         return EX_DATAERR;
     }
-    if (!B.Kimenetek.Ciklusok.empty() && Sorok.size() > CIKLUS_SOROK) {
+    if (!Parancs.Kimenetek.Ciklusok.empty() && Sorok.size() > CIKLUS_SOROK) {
         HibaUzenet(Kitolt("Hibás parancssor: a --kep-idosor legfeljebb %1 sor ciklusait rajzolja meg, a táblázat %2 "
                           "sorra bomlik"_t,
                           {std::to_string(CIKLUS_SOROK), std::to_string(Sorok.size())}));
         return EX_USAGE;
     }
-    if (B.FuggetlenMagok) TablaFuggetlenMagok(Sorok);
+    if (Parancs.FuggetlenMagok) TablaFuggetlenMagok(Sorok);
     int64_t Sorszam = 0;
     for (size_t S = 0; S < Sorok.size(); ++S)
         for (int64_t K = 1; K <= Sorok[S].Ismetles; ++K, ++Sorszam)
-            if (Sorszam % B.ReszN == B.ReszK - 1) Futasok.push_back({static_cast<int32_t>(S), K});
+            if (Sorszam % Parancs.ReszN == Parancs.ReszK - 1) Futasok.push_back({static_cast<int32_t>(S), K});
     for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({static_cast<int>(S + 1), {}});
     return TOVABB;
 }
@@ -99,9 +99,9 @@ int TablaBetoltes()
 // No output is an input or another output, the run logs to be written among them.
 int KimenetekEllenorzese()
 {
-    Lista = KimenetLista(B.Kimenetek);
-    std::vector<TFajlSzerep> Bemenetek = {{B.Tabla, std::string("a táblázat"_t)}}, Kimenetek;
-    for (const std::string& R : B.Reszek) Bemenetek.push_back({R, std::string("egy rész"_t)});
+    Lista = KimenetLista(Parancs.Kimenetek);
+    std::vector<TFajlSzerep> Bemenetek = {{Parancs.Tabla, std::string("a táblázat"_t)}}, Kimenetek;
+    for (const std::string& R : Parancs.Reszek) Bemenetek.push_back({R, std::string("egy rész"_t)});
     for (const TKimenetLeiras& K : Lista) Kimenetek.push_back({K.Nev, K.Szerep});
     const auto Naplo = [&](size_t K) {  // the run logs of the runs to be made
         const TFutas& F = Futasok[K];
@@ -109,7 +109,7 @@ int KimenetekEllenorzese()
                            Kitolt("a futási napló (%1)"_t, {FutasNeve(F)})};
     };
     const std::string Azonos =
-        AzonosKimenet(Bemenetek, Kimenetek, B.Naplok && B.Reszek.empty() ? Futasok.size() : 0, Naplo);
+        AzonosKimenet(Bemenetek, Kimenetek, Parancs.Naplok && Parancs.Reszek.empty() ? Futasok.size() : 0, Naplo);
     if (Azonos.empty()) return TOVABB;
     HibaUzenet(Azonos);
     return EX_CANTCREAT;
@@ -118,14 +118,15 @@ int KimenetekEllenorzese()
 // The runs there already read: the parts to join, or the files to go on.
 int Beolvasas()
 {
-    const TKimenetNevek& N = B.Kimenetek;
+    const TKimenetNevek& N = Parancs.Kimenetek;
     std::string Hiba;
+    const bool Idosorral = !N.Idosor.empty() || !N.Ciklusok.empty();
     const bool Beolvasva =
-        !B.Reszek.empty() ? Osszesites(B.Reszek, Sorok, !N.Idosor.empty() || !N.Ciklusok.empty(), Osszes, IdosorHelyek, Hiba)
-        : B.Folytat ? EredmenyFolytatas(N.Eredmeny, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
-                          (N.Idosor.empty() ||
-                           IdosorFolytatas(N.Idosor, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
-                    : true;
+        !Parancs.Reszek.empty() ? Osszesites(Parancs.Reszek, Sorok, Idosorral, Osszes, IdosorHelyek, Hiba)
+        : Parancs.Folytat       ? EredmenyFolytatas(N.Eredmeny, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
+                                (N.Idosor.empty() ||
+                                 IdosorFolytatas(N.Idosor, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
+                                : true;
     if (Beolvasva) return TOVABB;
     HibaUzenet(Hiba);
     return EX_DATAERR;
@@ -139,7 +140,7 @@ int Megnyitas()
     const auto Nyitas = [&](TKimenet& K, const std::string& Nev, std::string_view Fejlec, uint64_t Hossz) {
         return Hossz > 0 ? KimenetFolytatas(K, Nev, Hossz) : KimenetLetrehozas(K, Nev, Fejlec);
     };
-    const TKimenetNevek& N = B.Kimenetek;
+    const TKimenetNevek& N = Parancs.Kimenetek;
     if (!Nyitas(Eredmeny, N.Eredmeny, EREDMENY_FEJLEC, EredmenyHossz)) {
         HibaUzenet(Kitolt("%1: az eredményfájl nem hozható létre"_t, {Utf8BolCp852(N.Eredmeny)}));
         return EX_CANTCREAT;
@@ -155,7 +156,7 @@ int Megnyitas()
 // runs after a gap handed to the execution, which writes them again in their place.
 int Atvetel()
 {
-    Ciklusok = !B.Kimenetek.Ciklusok.empty();
+    Ciklusok = !Parancs.Kimenetek.Ciklusok.empty();
     std::string Hiba;
     for (size_t K = 0; K < Osszes.size(); ++K) {
         std::string Sorai;  // the chart of the cycles takes a joined run's series whole
@@ -186,7 +187,8 @@ void Futtatas()
     double MaxIdo = 0;
     for (const TFutas& F : Futasok) MaxIdo += double(Sorok[size_t(F.Sor)].MaxT);
     HaladasInditas(static_cast<int64_t>(Futasok.size()), MaxIdo);
-    Vegrehajtas(Sorok, Futasok, Megvan, B.Jobs, B.Naplok, Idosor.Fajl != nullptr || Ciklusok, Kesz, HaladasLepesek);
+    Vegrehajtas(Sorok, Futasok, Megvan, Parancs.Jobs, Parancs.Naplok, Idosor.Fajl != nullptr || Ciklusok, Kesz,
+                HaladasLepesek);
     HaladasVege();
     JelzeskorTeendo(nullptr);
     KimenetZaras(Idosor);
@@ -197,13 +199,15 @@ void Futtatas()
 // The summary on standard output, then the outputs of the end, each replacing its file whole.
 int Befejezes(int argc, char** argv)
 {
-    TKiserletVege V{Sorok, SorFutasai, B.Kep,
-                    {std::vector<std::string>(argv, argv + argc), B.Tabla, Sha256(TablaTartalom), B.FuggetlenMagok,
-                     B.Resz, B.Reszek, Kezdes, 0, 0}};
+    TKiserletVege V{Sorok, SorFutasai, Parancs.Kep,
+                    {std::vector<std::string>(argv, argv + argc), Parancs.Tabla, Sha256(TablaTartalom),
+                     Parancs.FuggetlenMagok, Parancs.Resz, Parancs.Reszek, Kezdes, 0, 0}};
     const auto Kiiras = [](std::string_view Tabla) { std::fputs(Cp852BolUtf8(Tabla).c_str(), stdout); };
     const auto Mentes = [](const TKimenetLeiras& K, const std::string& Bajtok) {
         if (K.Iro->Rajz) return RajzlapMentes(K.Nev);
-        return CsereIras(K.Nev, [&](std::FILE* Ki) { return std::fwrite(Bajtok.data(), 1, Bajtok.size(), Ki) == Bajtok.size(); });
+        return CsereIras(K.Nev, [&](std::FILE* Ki) {
+            return std::fwrite(Bajtok.data(), 1, Bajtok.size(), Ki) == Bajtok.size();
+        });
     };
     if (const TKimenetLeiras* Hibas = KiserletVege(V, Lista, Kiiras, Mentes)) return NemIrhato(*Hibas);
     Halt(0);
@@ -215,7 +219,7 @@ int main(int argc, char** argv)
 {
     NyelvValasztas();  // before the help is built
     Kezdes = std::time(nullptr);
-    if (const int Kod = ParancssorOlvasas(argc, argv, B); Kod != TOVABB) return Kod;
+    if (const int Kod = ParancssorOlvasas(argc, argv, Parancs); Kod != TOVABB) return Kod;
     for (int (*Lepes)() : {TablaBetoltes, KimenetekEllenorzese, Beolvasas, Megnyitas, Atvetel})
         if (const int Kod = Lepes(); Kod != TOVABB) return Kod;
     Futtatas();
