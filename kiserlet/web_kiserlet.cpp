@@ -1,7 +1,7 @@
 // The experiment's module of the web page: the table, the runs, and the ending the native program shares, for workers.
 #include <emscripten.h>
 
-#include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <sstream>
@@ -40,11 +40,12 @@ const char* Atadas(std::string S)
     return Valasz.c_str();
 }
 
-// A number as JSON writes it: the shortest text that reads back as the same double.
+// A number as JSON writes it, with the 17 digits that read back as the same double.
 std::string Szam(double X)
 {
     char Puffer[32];
-    return std::string(Puffer, std::to_chars(Puffer, Puffer + sizeof Puffer, X).ptr);
+    std::snprintf(Puffer, sizeof Puffer, "%.17g", X);
+    return Puffer;
 }
 
 // Bytes kept for the answer, named by where they are.
