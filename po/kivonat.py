@@ -17,7 +17,7 @@ from pathlib import Path
 
 GYOKER = Path(__file__).resolve().parent.parent
 SABLON = GYOKER / 'po' / 'vadonles.pot'
-CPP_MAPPAK = ['AblakokBio', 'simulation', 'platform', 'kiserlet']
+CPP_MAPPAK = ['modell', 'AblakokBio', 'simulation', 'platform', 'kiserlet', 'web/modul']
 JS_MAPPA = 'web'
 KONZOL = 80
 HELYORZO = re.compile(r'%[1-9]')
