@@ -92,8 +92,8 @@ endforeach()
 # The catalogues of po/ as the page's script of translations.
 file(GLOB WEB_KATALOGUSOK CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
 add_custom_command(OUTPUT ${WEB_OLDAL}/katalogus.js
-  COMMAND python3 ${WEB_FORRAS}/katalogus.py ${CMAKE_SOURCE_DIR}/po ${WEB_OLDAL}/katalogus.js
-  DEPENDS ${WEB_FORRAS}/katalogus.py ${CMAKE_SOURCE_DIR}/po/kivonat.py ${WEB_KATALOGUSOK})
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/po/katalogus.py js ${CMAKE_SOURCE_DIR}/po ${WEB_OLDAL}/katalogus.js
+  DEPENDS ${CMAKE_SOURCE_DIR}/po/katalogus.py ${WEB_KATALOGUSOK})
 list(APPEND WEB_MASOLATOK ${WEB_OLDAL}/katalogus.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/vadonles.html
   COMMAND python3 ${WEB_FORRAS}/egyfajl.py ${WEB_FORRAS} ${CMAKE_BINARY_DIR}/vadonles.html
