@@ -1,11 +1,11 @@
 // The toolkit's module state and its start-up.
 #include "Alap.h"
 
+#include "Modell.h"
 #include "ora.h"
 
 TKepModok KepMod;
 TUzemmodok UzemMod;
-uint16_t Ora, Perc, MPerc, MPerc100;
 
 void AblakokBioInicializalas()
 {

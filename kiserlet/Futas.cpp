@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Alap.h"
 #include "Idosor.h"
-#include "Vadonles.h"
+#include "Modell.h"
 #include "kilepes.h"
 #include "nyelv.h"
 #include "ora.h"
@@ -27,6 +26,13 @@ bool NaploNyitas(const TKiserletSor& S, int Sor, int64_t Ismetles)
     if (IOResult() != 0) return false;
     NaploFejlec();
     return true;
+}
+
+// A log that cannot be reopened (deleted or replaced since its last line) ends the run's process.
+void NaploUjranyitas()
+{
+    Append(F);
+    if (IOResult() != 0) FutasiHiba(FUTASI_IO_HIBA, "a naplófájl nem nyitható meg újra írásra."_t);
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo,
     int64_t RaOssz = 0, ZsOssz = 0, Jelentett = 0;
     // The period end of the display cycle: a line of the period averages in the log, and the sums reset.
     const auto IdoszakVege = [&] {
-        if (Naplo) NaploIdoszakSor(RaAtl / IDODIAGVALT, ZsAtl / IDODIAGVALT);
+        if (Naplo) NaploUjranyitas(), NaploIdoszakIras(RaAtl / IDODIAGVALT, ZsAtl / IDODIAGVALT);
         if (Idosor) IdosorSor(*Idosor, Sor, Ismetles, Mag, T, RaDb, ZsDb, RaAtl / IDODIAGVALT, ZsAtl / IDODIAGVALT);
         RaAtl = ZsAtl = 0;
         if (Haladas && T - Jelentett >= HALADAS_LEPES) Haladas(T - Jelentett), Jelentett = T;
@@ -76,7 +82,7 @@ bool KiserletFutas(const TKiserletSor& S, int Sor, int64_t Ismetles, bool Naplo,
         } while (T < Hatar && !VegAllapot());
         if (T % IDODIAGVALT == 0) IdoszakVege();
     }
-    if (Naplo) NaploZaroSorok();
+    if (Naplo) NaploUjranyitas(), NaploZaroIras();
     // The log's closing line of a period cut short by the end.
     if (const int64_t Maradek = T % IDODIAGVALT; Idosor && Maradek > 0)
         IdosorSor(*Idosor, Sor, Ismetles, Mag, T, RaDb, ZsDb, RaAtl / double(Maradek), ZsAtl / double(Maradek));

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Vadonles.h"
+#include "Modell.h"
 #include "fajl.h"
 #include "kodlap.h"
 #include "nyelv.h"

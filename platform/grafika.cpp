@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "betukeszlet.h"
+#include "kilepes.h"
 #include "megjelenito.h"
 
 namespace {
@@ -69,6 +70,7 @@ void InitGraph(int& Meghajto, int& Mod, std::string_view)
     KitoltesMinta = TELI_KITOLTES, KitoltesSzin = RAJZSZIN;
     IgazitV = BALRA_IGAZIT, IgazitF = FELULRE_IGAZIT;
     Latszik = false;
+    KilepeskorAblak(MegjelenitoLeallit);
     MegjelenitoMegnyit(Szel, Mag);
 }
 

@@ -1,17 +1,20 @@
-// The translation catalogues built into the program: gettext PO text, one per language, and its reading.
+// The translation catalogues built into the program, and a text's lookup in one.
 #pragma once
-#include <map>
-#include <string>
+#include <span>
 #include <string_view>
 
-struct TKatalogusForras {
-    const char* Kod;  // the language, as the catalogue's file is named: "en" for po/en.po
-    const char* Szoveg;
-    size_t Hossz;
+// A Hungarian text and its translation, both CP852.
+struct TForditasPar {
+    std::string_view Magyar, Forditas;
 };
-extern const TKatalogusForras KATALOGUSOK[];
+// One language's translated texts, sorted by their Hungarian bytes; the build writes them from po/*.po
+// (po/katalogus.py), the entries in use only.
+struct TKatalogus {
+    const char* Kod;  // the language, as the catalogue's file is named: "en" for po/en.po
+    std::span<const TForditasPar> Parok;
+};
+extern const TKatalogus KATALOGUSOK[];
 extern const int KATALOGUS_DB;
 
-// The translated entries of a PO text, CP852 on both sides: the header, fuzzy and untranslated entries left out.
-using TKatalogus = std::map<std::string, std::string, std::less<>>;
-TKatalogus KatalogusOlvasas(std::string_view Po);
+// The catalogue's translation of a Hungarian text (both CP852); the text itself where the catalogue lacks it.
+std::string_view KatalogusKeres(const TKatalogus& K, std::string_view Magyar);

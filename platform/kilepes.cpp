@@ -8,8 +8,6 @@
 #include <string>
 
 #include "kodlap.h"
-#include "konzol.h"
-#include "megjelenito.h"
 #include "nyelv.h"
 
 namespace {
@@ -19,6 +17,16 @@ static_assert(std::atomic<int>::is_always_lock_free);
 void (*Teendo)() = nullptr;
 void (*Atvevo)(int) = nullptr;
 int IOHibaKod = 0;
+void (*AblakLeallitas)() = nullptr;
+void (*KonzolLezaras)() = nullptr;
+void (*KonzolSorLezaras)() = nullptr;
+
+// The window first, then the terminal, which shows the program's last screen once the window is gone.
+void Lezarasok()
+{
+    if (AblakLeallitas) AblakLeallitas();
+    if (KonzolLezaras) KonzolLezaras();
+}
 
 extern "C" void Jelzeskor(int Szam) { Jelzes = Szam; }
 }  // namespace
@@ -26,8 +34,7 @@ extern "C" void Jelzeskor(int Szam) { Jelzes = Szam; }
 void Halt(int Kod)
 {
     if (Atvevo) Atvevo(Kod);
-    MegjelenitoLeallit();
-    KonzolLezaras();
+    Lezarasok();
     std::fflush(stdout);
     std::exit(Kod);
 }
@@ -38,10 +45,9 @@ void FutasiHiba(int Kod, std::string_view Leiras)
     static bool Folyamatban = false;  // a failing console must not report its own failure forever
     if (!Folyamatban) {
         Folyamatban = true;
-        if (WhereX() != 1) WriteLn();
+        if (KonzolSorLezaras) KonzolSorLezaras();
     }
-    MegjelenitoLeallit();
-    KonzolLezaras();
+    Lezarasok();
     const std::string Sor = Cp852BolUtf8(Kitolt("Futási hiba %1: %2"_t, {std::to_string(Kod), Leiras}));
     std::fprintf(stderr, "%s\n", Sor.c_str());
     Halt(Kod);
@@ -73,6 +79,14 @@ void JelzesEllenorzes()
 void JelzeskorTeendo(void (*Uj)()) { Teendo = Uj; }
 
 void KilepesAtvetel(void (*Uj)(int)) { Atvevo = Uj; }
+
+void KilepeskorAblak(void (*Leallitas)()) { AblakLeallitas = Leallitas; }
+
+void KilepeskorKonzol(void (*Lezaras)(), void (*SorLezaras)())
+{
+    KonzolLezaras = Lezaras;
+    KonzolSorLezaras = SorLezaras;
+}
 
 int IOResult()
 {

@@ -5,7 +5,7 @@
 inline constexpr int FUTASI_IO_HIBA = 74;   // exit code of a run-time I/O error
 inline constexpr int TARTOMANY_HIBA = 201;  // exit code of a failed range check
 
-// Closes the window, restores the terminal and ends the program with Kod.
+// Closes the window, restores the terminal (where they were opened) and ends the program with Kod.
 [[noreturn]] void Halt(int Kod);
 // Writes one line naming the run-time error, then Halt(Kod).
 [[noreturn]] void FutasiHiba(int Kod, std::string_view Leiras);
@@ -13,6 +13,12 @@ inline constexpr int TARTOMANY_HIBA = 201;  // exit code of a failed range check
 // A process that reports its own end elsewhere (a worker process that answers its parent): Halt and FutasiHiba
 // print nothing and hand the exit code to Teendo, which does not return (nullptr: the usual end).
 void KilepesAtvetel(void (*Teendo)(int Kod));
+
+// What the end undoes, handed over by what made it, so that a program with no console or no window links neither:
+// the window (as the graphics surface opens) and the terminal (as the console starts; SorLezaras ends its unfinished
+// line before a run-time error's own line).
+void KilepeskorAblak(void (*Leallitas)());
+void KilepeskorKonzol(void (*Lezaras)(), void (*SorLezaras)());
 
 // Ctrl+C and SIGTERM are taken by a handler that only notes them; JelzesEllenorzes ends the program
 // with 130 or 143 when one was noted. The console's waits and polls call it.

@@ -141,11 +141,18 @@ void UtolsoKepernyo()
     std::fflush(stdout);
 }
 
+// A run-time error's line starts on a line of its own.
+void SorLezaras()
+{
+    if (WhereX() != 1) WriteLn();
+}
+
 }  // namespace
 
 void KonzolInditas()
 {
     JelzesKezelesInditas();
+    KilepeskorKonzol(KonzolLezaras, SorLezaras);
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         if (!TerminalInditas()) Halt(FUTASI_IO_HIBA);
         Forma = TForma::TERMINAL;
@@ -158,6 +165,7 @@ void KonzolInditas()
 void KonzolFolyamInditas(int BeFd, int KiFd)
 {
     FolyamInditas(BeFd, KiFd);
+    KilepeskorKonzol(KonzolLezaras, SorLezaras);
     Forma = TForma::FOLYAM;
     Modell = UjModell();
     Varakozo = NINCS_BILLENTYU;

@@ -2,14 +2,13 @@
 #include "nyelv.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "katalogus.h"
 
 namespace {
 
 std::string Kod = "hu";
-std::unique_ptr<TKatalogus> Katalogus;  // none for Hungarian, whose texts are the program's own
+const TKatalogus* Katalogus = nullptr;  // none for Hungarian, whose texts are the program's own
 
 std::string_view Kornyezet(const char* Nev)
 {
@@ -30,11 +29,11 @@ bool NyelvBeallitas(std::string_view Uj)
 {
     for (int I = 0; I < KATALOGUS_DB; ++I)
         if (Uj == KATALOGUSOK[I].Kod) {
-            Katalogus = std::make_unique<TKatalogus>(KatalogusOlvasas({KATALOGUSOK[I].Szoveg, KATALOGUSOK[I].Hossz}));
+            Katalogus = &KATALOGUSOK[I];
             Kod = Uj;
             return true;
         }
-    Katalogus.reset();
+    Katalogus = nullptr;
     Kod = "hu";
     return Uj == "hu";
 }
@@ -61,9 +60,7 @@ std::string_view NyelvKod() { return Kod; }
 
 std::string_view Forditas(std::string_view Magyar)
 {
-    if (!Katalogus) return Magyar;
-    const auto Talalat = Katalogus->find(Magyar);
-    return Talalat == Katalogus->end() ? Magyar : std::string_view(Talalat->second);
+    return Katalogus ? KatalogusKeres(*Katalogus, Magyar) : Magyar;
 }
 
 std::string Kitolt(std::string_view Minta, std::initializer_list<std::string_view> Ertekek)

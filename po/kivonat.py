@@ -1,23 +1,31 @@
 #!/usr/bin/env python3
 """The texts a person reads, gathered from the sources into po/vadonles.pot, and the catalogues po/*.po kept in step.
 
-    python3 po/kivonat.py                rewrites vadonles.pot and adds its new texts, untranslated, to every po/*.po
-    python3 po/kivonat.py --ellenorzes   checks, changing nothing: vadonles.pot is current; every catalogue has
-                                         every text translated, with the %1..%9 and the spaces at either end of the
-                                         Hungarian, in letters of code page 852, no line longer than the console's
-                                         80 columns (or the Hungarian's longest); each language has its help text
+    python3 po/kivonat.py                rewrites vadonles.pot and merges it into every po/*.po with gettext's
+                                         msgmerge: new texts untranslated, a changed text's old translation kept
+                                         as fuzzy with the old Hungarian beside it (#| msgid), a dropped one
+                                         kept as obsolete (#~)
+    python3 po/kivonat.py --ellenorzes   checks, changing nothing: vadonles.pot is current and merged into every
+                                         catalogue; every catalogue has every text translated, with the %1..%9
+                                         and the spaces at either end of the Hungarian; a text of the programs
+                                         in letters of code page 852, no line longer than the console's 80
+                                         columns (or the Hungarian's longest); each language has its help text
                                          and summary template in data/, with the template's placeholders.
 
 Texts are found as C++ literals with the suffix _t or _tj (adjacent literals joined as the compiler joins them)
 and as JavaScript calls T('...') with one literal.
 """
 import re
+import subprocess
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # nothing written beside the sources
+from katalogus import olvasas, programbeli  # noqa: E402  (the one reader of the catalogues, the build's too)
+
 GYOKER = Path(__file__).resolve().parent.parent
 SABLON = GYOKER / 'po' / 'vadonles.pot'
-CPP_MAPPAK = ['AblakokBio', 'simulation', 'platform', 'kiserlet']
+CPP_MAPPAK = ['modell', 'AblakokBio', 'simulation', 'platform', 'kiserlet', 'web/modul']
 JS_MAPPA = 'web'
 KONZOL = 80
 HELYORZO = re.compile(r'%[1-9]')
@@ -105,59 +113,8 @@ def idezet(s):
     return '"' + s.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n').replace('\t', '\\t') + '"'
 
 
-def po_olvasas(szoveg):
-    """The entries of a PO text: msgid -> (msgstr, fuzzy, translator's comment lines); and the header's lines."""
-    bejegyzesek, fejlec, b, mezo = {}, None, None, None
-
-    def lezaras():
-        nonlocal b, fejlec
-        if b and 'id' in b:
-            if b['id'] == '':
-                fejlec = b['sorok']
-            else:
-                bejegyzesek[b['id']] = (b.get('str', ''), b['homalyos'], b['megjegyzes'])
-        b = None
-
-    for sor in szoveg.splitlines():
-        sor_ = sor.strip()
-        if b is None or (('str' in b) and (not sor_ or sor_.startswith(('#', 'msgid ', 'msgctxt')))):
-            lezaras()
-            b = {'homalyos': False, 'megjegyzes': [], 'sorok': []}
-        b['sorok'].append(sor)
-        if sor_.startswith('#,'):
-            b['homalyos'] = 'fuzzy' in sor_
-        elif sor_.startswith('# ') or sor_ == '#':
-            b['megjegyzes'].append(sor)
-        elif sor_.startswith('msgid '):
-            mezo = 'id'
-            b[mezo] = ertek(sor_[6:])
-        elif sor_.startswith('msgstr '):
-            mezo = 'str'
-            b[mezo] = ertek(sor_[7:])
-        elif sor_.startswith('"') and mezo and mezo in b:
-            b[mezo] += ertek(sor_)
-    lezaras()
-    return bejegyzesek, fejlec
-
-
-def ertek(idezett):
-    s = idezett.strip()[1:-1]
-    return re.sub(r'\\(.)', lambda m: C_ESCAPE.get(m.group(1), m.group(1)), s)
-
-
 def sablon_szovege(helyek):
     return FEJLEC + ''.join(f'\n#: {" ".join(h)}\n' + po_szoveg('msgid', s) + 'msgstr ""\n' for s, h in helyek.items())
-
-
-def po_uj_szovege(helyek, regi, fejlec):
-    """A catalogue with the template's texts in its order, the translations it had kept with their notes."""
-    ki = '\n'.join(fejlec) + '\n' if fejlec else FEJLEC
-    for s, h in helyek.items():
-        forditas, homalyos, megjegyzes = regi.get(s, ('', False, []))
-        ki += '\n' + ''.join(m + '\n' for m in megjegyzes) + f'#: {" ".join(h)}\n'
-        ki += '#, fuzzy\n' if homalyos else ''
-        ki += po_szoveg('msgid', s) + po_szoveg('msgstr', forditas)
-    return ki
 
 
 def katalogusok():
@@ -169,28 +126,34 @@ def ellenorzes(helyek):
     if not SABLON.exists() or SABLON.read_text(encoding='utf-8') != sablon_szovege(helyek):
         hibak.append('po/vadonles.pot is not the texts of the sources: run python3 po/kivonat.py')
     for po in katalogusok():
-        bejegyzesek, _ = po_olvasas(po.read_text(encoding='utf-8'))
-        for s in helyek:
+        bejegyzesek = olvasas(po.read_text(encoding='utf-8'))
+        for s, h in helyek.items():
             if s not in bejegyzesek:
                 hibak.append(f'{po.name}: missing {s!r}')
                 continue
-            forditas, homalyos, _ = bejegyzesek[s]
-            if not forditas or homalyos:
-                hibak.append(f'{po.name}: not translated{" (fuzzy)" if homalyos else ""}: {s!r}')
+            b = bejegyzesek[s]
+            if b.helyek != tuple(h):
+                hibak.append(f'{po.name}: not merged with the template (run python3 po/kivonat.py): {s!r}')
+            if not b.forditas or b.homalyos:
+                hibak.append(f'{po.name}: not translated{" (fuzzy)" if b.homalyos else ""}: {s!r}')
                 continue
-            hibak += [f'{po.name}: {h}: {forditas!r}' for h in szoveg_hibai(s, forditas)]
+            hibak += [f'{po.name}: {hiba}: {b.forditas!r}' for hiba in szoveg_hibai(s, b.forditas, programbeli(h))]
         hibak += [f'{po.name}: no longer a text of the program: {s!r}' for s in bejegyzesek if s not in helyek]
         hibak += adatfajlok_hibai(po.stem)
     return hibak
 
 
-def szoveg_hibai(magyar, forditas):
+def szoveg_hibai(magyar, forditas, konzolos):
+    """What a translation breaks of the rules; those of code page 852 and of the console's columns only where the
+    programs show it (the page shows any letter, in lines of any width)."""
     hibak = []
     if sorted(HELYORZO.findall(magyar)) != sorted(HELYORZO.findall(forditas)):
         hibak.append(f'placeholders {sorted(HELYORZO.findall(magyar))} wanted')
     for szel, nev in ((lambda t: t[:len(t) - len(t.lstrip())], 'start'), (lambda t: t[len(t.rstrip()):], 'end')):
         if szel(magyar) != szel(forditas):
             hibak.append(f'the spaces and line ends at its {nev} should be {szel(magyar)!r}')
+    if not konzolos:
+        return hibak
     try:
         forditas.encode('cp852')
     except UnicodeEncodeError as e:
@@ -234,8 +197,17 @@ def main():
         sys.exit(1 if hibak else 0)
     SABLON.write_text(sablon_szovege(helyek), encoding='utf-8')
     for po in katalogusok():
-        regi, fejlec = po_olvasas(po.read_text(encoding='utf-8'))
-        po.write_text(po_uj_szovege(helyek, regi, fejlec), encoding='utf-8')
+        frissites(po)
+
+
+def frissites(po):
+    """The template merged into a catalogue as gettext's tools do it, so that a translator's tool reads it alike:
+    in the template's order and lines (no wrapping), a file left untouched where nothing changed."""
+    try:
+        subprocess.run(['msgmerge', '--quiet', '--update', '--backup=none', '--no-wrap', '--previous', str(po),
+                        str(SABLON)], check=True)
+    except FileNotFoundError:
+        sys.exit('msgmerge, of gettext\'s tools, merges the template into the catalogues: apt-get install gettext')
 
 
 if __name__ == '__main__':

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev clang-16 llvm-16 "$@")
+CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev clang-16 llvm-16 python3
+  "$@")
 HIANYZIK=()
 for csomag in "${CSOMAGOK[@]}"; do
   dpkg-query -W -f='${Status}' "$csomag" 2>/dev/null | grep -q 'install ok installed' || HIANYZIK+=("$csomag")

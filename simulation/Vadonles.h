@@ -1,30 +1,21 @@
-// The main program: its constants, its module state, and its operations.
+// The main program: its constants, its module state, and its operations; the run itself is the model's.
 #pragma once
 #include <cstdint>
 
 #include "AblakokBio.h"
-#include "Beallitasok.h"
-#include "fajl.h"
+#include "Modell.h"
 #include "nyelv.h"
 #include "szoveg.h"
 
 inline constexpr auto FEJLEC = " Vadonles "_cp;
 inline constexpr auto TAJEKOZTATOFAJL = "vadonles.hlp"_cp;
 inline constexpr auto KONKLUZIOFAJL = "vadonles.sum"_cp;
-inline constexpr int32_t IDODIAGVALT = 200;
-inline constexpr auto FAJLNEV = "Ragadozas"_cp;
 
-extern TIdo T;
-extern TDarab N, M, Ra0, Zs0, RaDb, ZsDb;
-extern double RaSz, RaH, ZsSz, ZsH;
-extern double RaAtl, ZsAtl;
-extern TReater Reater;
 extern TAblak TerAblak;
 extern TKarAblak KarAblak;
 extern THisztAblak Graf1, Graf2;
 extern TXYAblak XYDiag;
-extern TSzovegFajl F;
-extern TSzoveg<255> FN;
+extern TSzoveg<255> FN;  // the run log's name, without ".csv"
 
 // The whole run: help pages, initialisation, start screen, the main loop, closing and summary.
 void Futtatas();
@@ -32,8 +23,6 @@ void Inicializalas();
 void KezdoKepernyo();
 // T one time unit on.
 void IdoTelik();
-void SzimulaciosLepes();
-bool VegAllapot();
 void EredmenyMegjelenites();
 // The part of EredmenyMegjelenites that every step has; the period's end (T a multiple of IDODIAGVALT) is not in it.
 void LepesMegjelenites();
@@ -47,11 +36,9 @@ void Zaras();
 void FutasLezaras();
 void OsszefoglaloMegjelenites();
 
-// Parts of the initialisation: the eight entries, the five windows of the main screen (the surface open),
-// and the walled territory with the starting animals.
+// Parts of the initialisation: the eight entries, and the five windows of the main screen (the surface open).
 void ParameterBekeres();
 void AblakokLetrehozasa();
-void ReaterFelallitas();
 
 // Between two steps: a frame for the window when it asks, and normal mode's pace while a window shows the run.
 // The pace starts again after a mode change; the keys + and - double and halve the speed, told in a console line.
@@ -66,12 +53,8 @@ void SebessegValtas(char C);
 // is told in one console line and changes nothing else.
 void KepMentes();
 
-// The run log: created with its header; the header written into the log F opened for writing, which it closes;
-// a period line with the averages; the closing lines.
+// The run log FN + ".csv": created with its header; a period line with the averages; the closing lines. A log that
+// cannot be reopened stops the program.
 void NaploKeszites();
-void NaploFejlec();
 void NaploIdoszakSor(double RaAtlag, double ZsAtlag);
 void NaploZaroSorok();
-// Seconds from the start time to the end time, both times of day; a run that passes midnight gets a day added.
-double FutasiIdo(uint16_t Ora0, uint16_t Perc0, uint16_t MPerc0, uint16_t MPerc1000, uint16_t Ora1, uint16_t Perc1,
-                 uint16_t MPerc1, uint16_t MPerc1001);

@@ -1,4 +1,4 @@
-// Languages: the choice from the environment, the catalogue's reading, and every language's texts in their places.
+// Languages: the choice from the environment, the placeholders, and every language's texts in their places.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,17 +74,9 @@ TEST(Nyelv, ChosenAsTheSystemChoosesItsMessageLanguage)
     }
 }
 
-TEST(Nyelv, CatalogueEntriesInUseAreTheTranslatedOnes)
+// What the catalogues hold, and that the programs read them as the page does: tests/katalogus_teszt.py.
+TEST(Nyelv, PlaceholdersFilledInTheOrderOfTheirNumbers)
 {
-    const TKatalogus K = KatalogusOlvasas(
-        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-        "#: a.cpp\nmsgid \"Üzemmód\"\nmsgstr \"Mode\"\n"
-        "#, fuzzy\nmsgid \"Csendes\"\nmsgstr \"Quiet\"\n\n"
-        "msgid \"Vege\"\nmsgstr \"\"\n\n"
-        "msgid \"\"\n\"két\\n\"\n\"sor \\\"idézve\\\"\"\nmsgstr \"two\\nlines \\\"quoted\\\"\"\n"
-        "#~ msgid \"régi\"\n#~ msgstr \"old\"\n");
-    const TKatalogus Vart = {{std::string("Üzemmód"_cp), "Mode"}, {std::string("két\nsor \"idézve\""_cp), "two\nlines \"quoted\""}};
-    EXPECT_EQ(K, Vart) << "the header, a fuzzy, an untranslated and an obsolete entry are not used";
     EXPECT_EQ(Kitolt("%2 és %1, %3 %", {"a", "b"}), "b és a, %3 %");
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Alap.h"
+#include "Reater.h"
 #include "Tabla.h"
 #include "kozos.h"
 

@@ -1,5 +1,5 @@
 // The step of vadonles_frame: no dynamics; only the running sums grow, and the end state never comes.
-#include "Vadonles.h"
+#include "Modell.h"
 
 void SzimulaciosLepes()
 {

@@ -3,7 +3,7 @@
 // generator's place in a local of its own (H), handed back at its end.
 #include <utility>
 
-#include "Vadonles.h"
+#include "Modell.h"
 #include "veletlen.h"
 
 namespace {
