@@ -248,7 +248,7 @@ int64_t NezesNelkuliKeyPressed()
 // At the input's end the count may run on for ever: it stops where the next poll looks anyway.
 void KeyPressedSzamolt(int64_t Db)
 {
-    Lekerdezesek = static_cast<int>(std::min<int64_t>(Lekerdezesek + Db, LEKERDEZESI_KOZ));
+    Lekerdezesek = static_cast<int>(std::min<int64_t>(Lekerdezesek + Db, LEKERDEZESI_KOZ - 1));
 }
 
 bool BemenetElfogyott()
