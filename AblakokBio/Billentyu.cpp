@@ -75,7 +75,9 @@ void BillentyureVar(char& C)
 
 int64_t NezesNelkuliBillentyureVar()
 {
-    return KepMod == SZOVEGES || UzemMod == LEPESENKENTI ? 0 : NezesNelkuliKeyPressed();
+    if (KepMod == SZOVEGES || UzemMod == LEPESENKENTI) return 0;
+    // At the input's end a look only finds a blank, which changes nothing: no look is needed.
+    return BemenetElfogyott() ? INT64_MAX : NezesNelkuliKeyPressed();
 }
 
 void SzovegesLap(std::string_view Fejlec)

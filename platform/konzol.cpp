@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -252,7 +253,16 @@ int64_t NezesNelkuliKeyPressed()
     return Varakozo != NINCS_BILLENTYU || OlcsoNezes() ? 0 : LEKERDEZESI_KOZ - 1 - Lekerdezesek;
 }
 
-void KeyPressedSzamolt(int64_t Db) { Lekerdezesek += static_cast<int>(Db); }
+// At the input's end the count may run on for ever: it stops where the next poll looks anyway.
+void KeyPressedSzamolt(int64_t Db)
+{
+    Lekerdezesek = static_cast<int>(std::min<int64_t>(Lekerdezesek + Db, LEKERDEZESI_KOZ - 1));
+}
+
+bool BemenetElfogyott()
+{
+    return Forma == TForma::FOLYAM && (Varakozo == NINCS_BILLENTYU || Varakozo == BEMENET_VEGE) && FolyamElfogyott();
+}
 
 char ReadKey()
 {

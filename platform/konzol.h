@@ -37,6 +37,8 @@ bool KeyPressed();
 // with KeyPressedSzamolt, for a caller that polls between steps that must not wait.
 int64_t NezesNelkuliKeyPressed();
 void KeyPressedSzamolt(int64_t Db);
+// Whether the input has ended with every key taken: each key from now on is a blank.
+bool BemenetElfogyott();
 // The next key's CP852 byte, waiting for it; a key without a character gives 0.
 char ReadKey();
 // One line read as a number; the rest of the line is discarded. A line that holds no number sets the I/O
