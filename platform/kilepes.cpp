@@ -11,6 +11,7 @@
 #include "konzol.h"
 #include "megjelenito.h"
 #include "nyelv.h"
+#include "oldal_jelzes.h"
 
 namespace {
 // Set by the handler, read by the program's thread: a lock-free atomic is safe in both.
@@ -21,15 +22,33 @@ void (*Atvevo)(int) = nullptr;
 int IOHibaKod = 0;
 
 extern "C" void Jelzeskor(int Szam) { Jelzes = Szam; }
+
+// The console's last line that is not blank, without its trailing blanks.
+std::string UtolsoSor()
+{
+    for (int Y = KONZOL_MAG; Y >= 1; --Y) {
+        std::string Sor;
+        for (const TKonzolCella& C : KonzolAllapot().Cellak[Y - 1]) Sor += C.Kar;
+        Sor.erase(Sor.find_last_not_of(' ') + 1);
+        if (!Sor.empty()) return Sor;
+    }
+    return {};
+}
+
+[[noreturn]] void Kilepes(int Kod, std::string_view Sor)
+{
+    OldalVege(Kod, Sor);
+    MegjelenitoLeallit();
+    KonzolLezaras();
+    std::fflush(stdout);
+    std::exit(Kod);
+}
 }  // namespace
 
 void Halt(int Kod)
 {
     if (Atvevo) Atvevo(Kod);
-    MegjelenitoLeallit();
-    KonzolLezaras();
-    std::fflush(stdout);
-    std::exit(Kod);
+    Kilepes(Kod, UtolsoSor());
 }
 
 void FutasiHiba(int Kod, std::string_view Leiras)
@@ -42,9 +61,9 @@ void FutasiHiba(int Kod, std::string_view Leiras)
     }
     MegjelenitoLeallit();
     KonzolLezaras();
-    const std::string Sor = Cp852BolUtf8(Kitolt("Futási hiba %1: %2"_t, {std::to_string(Kod), Leiras}));
-    std::fprintf(stderr, "%s\n", Sor.c_str());
-    Halt(Kod);
+    const std::string Sor = Kitolt("Futási hiba %1: %2"_t, {std::to_string(Kod), Leiras});
+    std::fprintf(stderr, "%s\n", Cp852BolUtf8(Sor).c_str());
+    Kilepes(Kod, Sor);
 }
 
 void JelzesKezelesInditas()

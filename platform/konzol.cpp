@@ -30,6 +30,7 @@ TForma Forma = TForma::MODELL;
 bool Valtozott = false;    // the terminal does not show the model yet
 int Varakozo = NINCS_BILLENTYU;  // a key seen by KeyPressed, not yet taken
 constexpr int SOR_HOSSZ = 255;
+std::string Olvasott;  // the line the last ReadLn read
 // A look that costs a system call is made at every 1024th poll, and at the first one after a pause.
 constexpr int LEKERDEZESI_KOZ = 1024;
 int Lekerdezesek = 0;
@@ -256,13 +257,17 @@ char ReadKey()
 
 void ReadLn(int64_t& Ertek)
 {
-    if (!EgeszErtelmezes(SorOlvasas(), Ertek)) IOHiba(IO_NEM_SZAM);
+    Olvasott = SorOlvasas();
+    if (!EgeszErtelmezes(Olvasott, Ertek)) IOHiba(IO_NEM_SZAM);
 }
 
 void ReadLn(double& Ertek)
 {
-    if (!ValosErtelmezes(SorOlvasas(), Ertek)) IOHiba(IO_NEM_SZAM);
+    Olvasott = SorOlvasas();
+    if (!ValosErtelmezes(Olvasott, Ertek)) IOHiba(IO_NEM_SZAM);
 }
+
+const std::string& OlvasottSor() { return Olvasott; }
 
 void Delay(int Ezredmasodperc) { AlvasEddig(MonotonIdo() + int64_t{Ezredmasodperc} * 1'000'000); }
 

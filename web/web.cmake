@@ -6,7 +6,7 @@ list(REMOVE_ITEM VPLATFORM_KOZOS platform/konzol.cpp platform/grafika.cpp)
 list(REMOVE_ITEM VADONLES_KOZOS simulation/Foprogram.cpp simulation/Megjelenites.cpp simulation/Utem.cpp
   AblakokBio/Billentyu.cpp)
 add_library(vplatform STATIC ${VPLATFORM_KOZOS} platform/web/konzol_web.cpp platform/web/alvas_web.cpp
-  platform/web/png_iras_web.cpp platform/web/web_fordulo.cpp platform/web/fajl_iras_web.cpp)
+  platform/web/png_iras_web.cpp platform/web/web_fordulo.cpp platform/web/fajl_iras_web.cpp platform/web/oldal_jelzes_web.cpp)
 target_include_directories(vplatform PUBLIC platform)
 # What the web compiler's standard library lacks is filled in here, before its own headers.
 target_include_directories(vplatform SYSTEM BEFORE PUBLIC platform/web/web_std)
