@@ -1,5 +1,5 @@
 # Writes the page's catalogues: the translations of po/*.po, the program's texts and the page's, as a script that
-# sets KATALOGUSOK (language code -> Hungarian text -> its translation); untranslated and fuzzy entries left out.
+# exports KATALOGUSOK (language code -> Hungarian text -> its translation); untranslated and fuzzy entries left out.
 # Arguments: the po folder, the script to make.
 import json
 import pathlib
@@ -16,5 +16,5 @@ for po in sorted(po_mappa.glob("*.po")):
     katalogusok[po.stem] = {magyar: forditas for magyar, (forditas, homalyos, _) in bejegyzesek.items()
                             if forditas and not homalyos}
 cel.write_text("// The translations of the page and the program, written by the build from po/*.po (web/katalogus.py).\n"
-               "'use strict';\nconst KATALOGUSOK = " + json.dumps(katalogusok, ensure_ascii=False, indent=0) + ";\n",
+               "export const KATALOGUSOK = " + json.dumps(katalogusok, ensure_ascii=False, indent=0) + ";\n",
                encoding="utf-8")

@@ -80,27 +80,5 @@ set_target_properties(vadonles_kiserlet vadonles_kiserlet_alap PROPERTIES RUNTIM
 kiserlet_modul(vadonles_kiserlet_egy vveletlen_vektoros VadonlesKiserlet -sSINGLE_FILE=1)
 kiserlet_modul(vadonles_kiserlet_alap_egy vveletlen_alap VadonlesKiserletAlap -sSINGLE_FILE=1)
 
-set(WEB_FORRAS ${CMAKE_SOURCE_DIR}/web)
-set(WEB_LAPFAJLOK index.html stilus.css nyelv.js szovegek.js vektoros.js konzol.js png.js link.js elrendezes.js gombok.js
-  urlap.js kiserlet.js kiserlet_munkas.js oldal.js)
-set(WEB_MASOLATOK)
-foreach(F ${WEB_LAPFAJLOK})
-  add_custom_command(OUTPUT ${WEB_OLDAL}/${F} COMMAND ${CMAKE_COMMAND} -E copy ${WEB_FORRAS}/${F} ${WEB_OLDAL}/${F}
-    DEPENDS ${WEB_FORRAS}/${F})
-  list(APPEND WEB_MASOLATOK ${WEB_OLDAL}/${F})
-endforeach()
-# The catalogues of po/ as the page's script of translations.
-file(GLOB WEB_KATALOGUSOK CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/*.po)
-add_custom_command(OUTPUT ${WEB_OLDAL}/katalogus.js
-  COMMAND python3 ${WEB_FORRAS}/katalogus.py ${CMAKE_SOURCE_DIR}/po ${WEB_OLDAL}/katalogus.js
-  DEPENDS ${WEB_FORRAS}/katalogus.py ${CMAKE_SOURCE_DIR}/po/kivonat.py ${WEB_KATALOGUSOK})
-list(APPEND WEB_MASOLATOK ${WEB_OLDAL}/katalogus.js)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/vadonles.html
-  COMMAND python3 ${WEB_FORRAS}/egyfajl.py ${WEB_FORRAS} ${CMAKE_BINARY_DIR}/vadonles.html
-    katalogus.js=${WEB_OLDAL}/katalogus.js
-    vadonles.js=$<TARGET_FILE:vadonles_egy> vadonles_alap.js=$<TARGET_FILE:vadonles_alap_egy>
-    vadonles_kiserlet.js=$<TARGET_FILE:vadonles_kiserlet_egy> vadonles_kiserlet_alap.js=$<TARGET_FILE:vadonles_kiserlet_alap_egy>
-  DEPENDS vadonles_egy vadonles_alap_egy vadonles_kiserlet_egy vadonles_kiserlet_alap_egy ${WEB_FORRAS}/egyfajl.py
-    ${WEB_MASOLATOK})
-add_custom_target(weboldal ALL DEPENDS ${WEB_MASOLATOK} ${CMAKE_BINARY_DIR}/vadonles.html vadonles vadonles_alap
-  vadonles_kiserlet vadonles_kiserlet_alap)
+# The page's own files, in the folder and as one file.
+include(${CMAKE_CURRENT_LIST_DIR}/oldal.cmake)
