@@ -125,9 +125,16 @@ class Csendes(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Kiszolgalo(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A page left, or a worker stopped, while a file was on its way breaks the connection: no fault of the page.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def kiszolgalas(mappa):
     """Serves the folder on a free port of 127.0.0.1 from a thread; the server and its address."""
-    kiszolgalo = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Csendes, directory=mappa))
+    kiszolgalo = Kiszolgalo(("127.0.0.1", 0), functools.partial(Csendes, directory=mappa))
     threading.Thread(target=kiszolgalo.serve_forever, daemon=True).start()
     return kiszolgalo, f"http://127.0.0.1:{kiszolgalo.server_address[1]}/"
 

@@ -133,7 +133,10 @@ class Kiserlet:
 
 def munkas_hibak(oldal, k):
     """A worker whose module does not load, its script missing or its WebAssembly, is reported with its reason, the
-    experiment ends instead of waiting for it, and the start is offered again."""
+    experiment ends instead of waiting for it, every worker is stopped, and the start is offered again."""
+
+    def munkasok():
+        return [t for t in oldal.d.execute_cdp_cmd("Target.getTargets", {})["targetInfos"] if t["type"] == "worker"]
     for hianyzik in ("js", "wasm"):
         mappa = MUNKA / f"oldal_{hianyzik}_nelkul"
         shutil.copytree(WEB / "oldal", mappa)
@@ -142,6 +145,9 @@ def munkas_hibak(oldal, k):
         kiszolgalo, cim = kiszolgalas(mappa)
         try:
             k.megnyitas(cim + "?kiserlet")
+            # The page's workers are listed among the browser's targets once attached to as they start.
+            oldal.d.execute_cdp_cmd("Target.setAutoAttach", {"autoAttach": True, "waitForDebuggerOnStart": False,
+                                                              "flatten": True})
             for _ in range(2):  # and again: a failed start leaves nothing behind that would hold the next one
                 k.inditas()
                 elotag = oldal.T("A kísérlet egy munkása hibával leállt: %1").split("%1")[0]
@@ -150,6 +156,7 @@ def munkas_hibak(oldal, k):
                           f"the failed worker reported (its .{hianyzik} missing)", 30)
                 if len(oldal.szoveg("kiserlet-hiba")) <= len(elotag) or k.adat("kesz") or oldal.szoveg("kiserlet-allapot"):
                     hiba(f"a worker without its .{hianyzik}: '{oldal.szoveg('kiserlet-hiba')}', the experiment not ended")
+                oldal.var(lambda: not munkasok(), f"every worker stopped after one without its .{hianyzik} failed", 5)
                 if elhagyas_kerdez(oldal):
                     hiba(f"leaving the page after a worker without its .{hianyzik} failed asks")
         finally:
