@@ -14,7 +14,8 @@
 //   bejegyzesek {ertekek}         the dialog's end: every entry's short name with its text as accepted;
 //   uzemmod {mod}                 a key in run mode "n", "l", "c" or "v": waited for in step mode ("l"), or taken
 //                                 in any mode when it changed the mode;
-//   vegallapot                    the end state, reached: the key that follows ends the run's last look;
+//   vegallapot                    the end state, reached: keys in step mode follow, for a last look at the
+//                                 graphs, until the window closes;
 //   vege {kod, sor}               the program's end: its exit code and its last line (the console's last line that
 //                                 is not blank, or the run-time error's line), as UTF-8.
 

@@ -270,6 +270,7 @@ export function futasNezet() {
         png: pngKeszites,
         fajl: (nev, bajtok, uj) => fajlIras(f, nev, bajtok, uj),
       },
+      // What it writes on its standard streams is for a terminal: the page has its console and its events.
       print: () => {},
       printErr: () => {},
       onExit: (kod) => befejezes(f, kod),
