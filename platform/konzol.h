@@ -1,6 +1,7 @@
 // The text console: 80 x 25 cells with output windows, bright text, keys, line reads of numbers, and a pause.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "konzol_modell.h"
@@ -45,6 +46,8 @@ char ReadKey();
 // error flag. The end of the input ends the program with a run-time I/O error.
 void ReadLn(int64_t& Ertek);
 void ReadLn(double& Ertek);
+// The line the last ReadLn read, as typed (CP852).
+const std::string& OlvasottSor();
 
 void Delay(int Ezredmasodperc);
 // Sleeps until the monotonic clock (ora.h) reaches Mikor; the next key poll looks at the input.
