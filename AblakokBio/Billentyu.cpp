@@ -7,6 +7,7 @@
 #include "kilepes.h"
 #include "konzol.h"
 #include "nyelv.h"
+#include "oldal_jelzes.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ char Forgatas(char C)
 
 void Uzemmodvaltas(char C)
 {
+    const TUzemmodok Regi = UzemMod;
     switch (C) {
         case 'N': case 'n': UzemMod = NORMAL; break;
         case 'L': case 'l': UzemMod = LEPESENKENTI; break;
@@ -34,6 +36,7 @@ void Uzemmodvaltas(char C)
         case 'V': case 'v': UzemMod = VEGE; break;
         default: break;
     }
+    if (UzemMod != Regi) OldalUzemmod(static_cast<char>(C | 0x20));  // the mode's letter in lower case
 }
 
 }  // namespace
@@ -41,6 +44,7 @@ void Uzemmodvaltas(char C)
 void BillentyureVar(char& C)
 {
     if (KepMod == SZOVEGES) {
+        OldalLapozas();
         C = '-';
         do {
             C = Forgatas(C);
@@ -54,6 +58,7 @@ void BillentyureVar(char& C)
     } else if (UzemMod == LEPESENKENTI) {
         const int32_t MX = GetMaxX();
         Nezet(MX - 12, 4, MX - 8, BetuMag() + 2);
+        OldalUzemmod('l');
         C = '-';
         do {
             ClearViewPort();
@@ -75,7 +80,9 @@ void BillentyureVar(char& C)
 
 int64_t NezesNelkuliBillentyureVar()
 {
-    return KepMod == SZOVEGES || UzemMod == LEPESENKENTI ? 0 : NezesNelkuliKeyPressed();
+    if (KepMod == SZOVEGES || UzemMod == LEPESENKENTI) return 0;
+    // At the input's end a look only finds a blank, which changes nothing: no look is needed.
+    return BemenetElfogyott() ? INT64_MAX : NezesNelkuliKeyPressed();
 }
 
 void SzovegesLap(std::string_view Fejlec)

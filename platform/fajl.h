@@ -30,7 +30,8 @@ void Assign(TSzovegFajl& F, std::string_view Nev);
 // Open for reading, create empty (or cut an old file to nothing), open for appending. A failure sets the
 // I/O error flag and leaves the file closed. No open waits (a FIFO without a reader fails at once). Appending
 // never creates the file, and fails when the file is not a regular file or no longer the one this record last
-// closed, as it was then: the same file, size and change time, ending in the bytes written last.
+// closed, as it was then: the same file, size and change time, and where that time is whole seconds, ending in the
+// bytes written last.
 void Reset(TSzovegFajl& F);
 void Rewrite(TSzovegFajl& F);
 void Append(TSzovegFajl& F);

@@ -9,6 +9,7 @@
 
 #include "kodlap.h"
 #include "nyelv.h"
+#include "oldal_jelzes.h"
 
 namespace {
 // Set by the handler, read by the program's thread: a lock-free atomic is safe in both.
@@ -20,6 +21,7 @@ int IOHibaKod = 0;
 void (*AblakLeallitas)() = nullptr;
 void (*KonzolLezaras)() = nullptr;
 void (*KonzolSorLezaras)() = nullptr;
+std::string (*KonzolUtolsoSor)() = nullptr;
 
 // The window first, then the terminal, which shows the program's last screen once the window is gone.
 void Lezarasok()
@@ -29,14 +31,21 @@ void Lezarasok()
 }
 
 extern "C" void Jelzeskor(int Szam) { Jelzes = Szam; }
+
+// The page hears of the end with its last line before the window and the terminal go.
+[[noreturn]] void Kilepes(int Kod, std::string_view Sor)
+{
+    OldalVege(Kod, Sor);
+    Lezarasok();
+    std::fflush(stdout);
+    std::exit(Kod);
+}
 }  // namespace
 
 void Halt(int Kod)
 {
     if (Atvevo) Atvevo(Kod);
-    Lezarasok();
-    std::fflush(stdout);
-    std::exit(Kod);
+    Kilepes(Kod, KonzolUtolsoSor ? KonzolUtolsoSor() : std::string());
 }
 
 void FutasiHiba(int Kod, std::string_view Leiras)
@@ -48,9 +57,9 @@ void FutasiHiba(int Kod, std::string_view Leiras)
         if (KonzolSorLezaras) KonzolSorLezaras();
     }
     Lezarasok();
-    const std::string Sor = Cp852BolUtf8(Kitolt("Futási hiba %1: %2"_t, {std::to_string(Kod), Leiras}));
-    std::fprintf(stderr, "%s\n", Sor.c_str());
-    Halt(Kod);
+    const std::string Sor = Kitolt("Futási hiba %1: %2"_t, {std::to_string(Kod), Leiras});
+    std::fprintf(stderr, "%s\n", Cp852BolUtf8(Sor).c_str());
+    Kilepes(Kod, Sor);
 }
 
 void JelzesKezelesInditas()
@@ -82,10 +91,11 @@ void KilepesAtvetel(void (*Uj)(int)) { Atvevo = Uj; }
 
 void KilepeskorAblak(void (*Leallitas)()) { AblakLeallitas = Leallitas; }
 
-void KilepeskorKonzol(void (*Lezaras)(), void (*SorLezaras)())
+void KilepeskorKonzol(void (*Lezaras)(), void (*SorLezaras)(), std::string (*UtolsoSor)())
 {
     KonzolLezaras = Lezaras;
     KonzolSorLezaras = SorLezaras;
+    KonzolUtolsoSor = UtolsoSor;
 }
 
 int IOResult()

@@ -1,5 +1,6 @@
 // Ending the program: the one way out, run-time errors, Ctrl+C and SIGTERM, and the I/O error flag.
 #pragma once
+#include <string>
 #include <string_view>
 
 inline constexpr int FUTASI_IO_HIBA = 74;   // exit code of a run-time I/O error
@@ -16,9 +17,9 @@ void KilepesAtvetel(void (*Teendo)(int Kod));
 
 // What the end undoes, handed over by what made it, so that a program with no console or no window links neither:
 // the window (as the graphics surface opens) and the terminal (as the console starts; SorLezaras ends its unfinished
-// line before a run-time error's own line).
+// line before a run-time error's own line, UtolsoSor gives its last line that is not blank, for the page).
 void KilepeskorAblak(void (*Leallitas)());
-void KilepeskorKonzol(void (*Lezaras)(), void (*SorLezaras)());
+void KilepeskorKonzol(void (*Lezaras)(), void (*SorLezaras)(), std::string (*UtolsoSor)());
 
 // Ctrl+C and SIGTERM are taken by a handler that only notes them; JelzesEllenorzes ends the program
 // with 130 or 143 when one was noted. The console's waits and polls call it.

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -30,6 +31,7 @@ TForma Forma = TForma::MODELL;
 bool Valtozott = false;    // the terminal does not show the model yet
 int Varakozo = NINCS_BILLENTYU;  // a key seen by KeyPressed, not yet taken
 constexpr int SOR_HOSSZ = 255;
+std::string Olvasott;  // the line the last ReadLn read
 // A look that costs a system call is made at every 1024th poll, and at the first one after a pause.
 constexpr int LEKERDEZESI_KOZ = 1024;
 int Lekerdezesek = 0;
@@ -147,12 +149,24 @@ void SorLezaras()
     if (WhereX() != 1) WriteLn();
 }
 
+// The last line that is not blank, without its trailing blanks: the line the program ended on.
+std::string UtolsoSor()
+{
+    for (int Y = KONZOL_MAG; Y >= 1; --Y) {
+        std::string Sor;
+        for (const TKonzolCella& C : Modell.Cellak[Y - 1]) Sor += C.Kar;
+        Sor.erase(Sor.find_last_not_of(' ') + 1);
+        if (!Sor.empty()) return Sor;
+    }
+    return {};
+}
+
 }  // namespace
 
 void KonzolInditas()
 {
     JelzesKezelesInditas();
-    KilepeskorKonzol(KonzolLezaras, SorLezaras);
+    KilepeskorKonzol(KonzolLezaras, SorLezaras, UtolsoSor);
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
         if (!TerminalInditas()) Halt(FUTASI_IO_HIBA);
         Forma = TForma::TERMINAL;
@@ -165,7 +179,7 @@ void KonzolInditas()
 void KonzolFolyamInditas(int BeFd, int KiFd)
 {
     FolyamInditas(BeFd, KiFd);
-    KilepeskorKonzol(KonzolLezaras, SorLezaras);
+    KilepeskorKonzol(KonzolLezaras, SorLezaras, UtolsoSor);
     Forma = TForma::FOLYAM;
     Modell = UjModell();
     Varakozo = NINCS_BILLENTYU;
@@ -252,7 +266,16 @@ int64_t NezesNelkuliKeyPressed()
     return Varakozo != NINCS_BILLENTYU || OlcsoNezes() ? 0 : LEKERDEZESI_KOZ - 1 - Lekerdezesek;
 }
 
-void KeyPressedSzamolt(int64_t Db) { Lekerdezesek += static_cast<int>(Db); }
+// At the input's end the count may run on for ever: it stops where the next poll looks anyway.
+void KeyPressedSzamolt(int64_t Db)
+{
+    Lekerdezesek = static_cast<int>(std::min<int64_t>(Lekerdezesek + Db, LEKERDEZESI_KOZ - 1));
+}
+
+bool BemenetElfogyott()
+{
+    return Forma == TForma::FOLYAM && (Varakozo == NINCS_BILLENTYU || Varakozo == BEMENET_VEGE) && FolyamElfogyott();
+}
 
 char ReadKey()
 {
@@ -264,13 +287,17 @@ char ReadKey()
 
 void ReadLn(int64_t& Ertek)
 {
-    if (!EgeszErtelmezes(SorOlvasas(), Ertek)) IOHiba(IO_NEM_SZAM);
+    Olvasott = SorOlvasas();
+    if (!EgeszErtelmezes(Olvasott, Ertek)) IOHiba(IO_NEM_SZAM);
 }
 
 void ReadLn(double& Ertek)
 {
-    if (!ValosErtelmezes(SorOlvasas(), Ertek)) IOHiba(IO_NEM_SZAM);
+    Olvasott = SorOlvasas();
+    if (!ValosErtelmezes(Olvasott, Ertek)) IOHiba(IO_NEM_SZAM);
 }
+
+const std::string& OlvasottSor() { return Olvasott; }
 
 void Delay(int Ezredmasodperc) { AlvasEddig(MonotonIdo() + int64_t{Ezredmasodperc} * 1'000'000); }
 

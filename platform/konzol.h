@@ -1,6 +1,7 @@
 // The text console: 80 x 25 cells with output windows, bright text, keys, line reads of numbers, and a pause.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "konzol_modell.h"
@@ -37,12 +38,16 @@ bool KeyPressed();
 // with KeyPressedSzamolt, for a caller that polls between steps that must not wait.
 int64_t NezesNelkuliKeyPressed();
 void KeyPressedSzamolt(int64_t Db);
+// Whether the input has ended with every key taken: each key from now on is a blank.
+bool BemenetElfogyott();
 // The next key's CP852 byte, waiting for it; a key without a character gives 0.
 char ReadKey();
 // One line read as a number; the rest of the line is discarded. A line that holds no number sets the I/O
 // error flag. The end of the input ends the program with a run-time I/O error.
 void ReadLn(int64_t& Ertek);
 void ReadLn(double& Ertek);
+// The line the last ReadLn read, as typed (CP852).
+const std::string& OlvasottSor();
 
 void Delay(int Ezredmasodperc);
 // Sleeps until the monotonic clock (ora.h) reaches Mikor; the next key poll looks at the input.

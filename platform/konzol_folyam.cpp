@@ -81,3 +81,5 @@ int FolyamBajt(bool Var)
 }
 
 bool FolyamVarakozik() { return Olvasva < Bemenet.size() || Vege; }
+
+bool FolyamElfogyott() { return Vege && Olvasva == Bemenet.size(); }

@@ -22,5 +22,7 @@ void FolyamUrites();
 int FolyamBajt(bool Var);
 // Input already read and not yet taken, or its end: the next byte costs no system call.
 bool FolyamVarakozik();
+// The input has ended and all of it is taken: every byte from now on is BEMENET_VEGE.
+bool FolyamElfogyott();
 // Takes a line end (LF or CR LF) that has already come in, so that a key may stand on a line of its own.
 void FolyamSorvegAtlepes();

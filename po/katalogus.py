@@ -118,7 +118,7 @@ def js_forras(katalogusok):
     szotarak = {kod: {magyar: b.forditas for magyar, b in bejegyzesek.items()}
                 for kod, bejegyzesek in katalogusok.items()}
     return ('// The translations of the page and the program, written by the build from po/*.po (po/katalogus.py).\n'
-            "'use strict';\nconst KATALOGUSOK = " + json.dumps(szotarak, ensure_ascii=False, indent=0) + ';\n')
+            "export const KATALOGUSOK = " + json.dumps(szotarak, ensure_ascii=False, indent=0) + ';\n')
 
 
 def main():

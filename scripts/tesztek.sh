@@ -2,7 +2,8 @@
 # Sets everything up and runs every test: the normal build with the end-to-end runs, the unit tests and a long soak
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the program with its window under ThreadSanitizer, and a
 # Clang build of everything with the sanitizers, whose tests include the fuzz targets, each run for a bounded time;
-# then the web page, built and driven in headless Chromium against the native programs.
+# then the web page, built, its scripts linted and unit-tested under Node, and driven in headless Chromium against
+# the native programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 VADONLES_CMAKE="-DVADONLES_TESTS=ON -DVADONLES_BENCH=ON" bash scripts/telepites.sh libgtest-dev libbenchmark-dev tmux xvfb xauth \
@@ -29,6 +30,10 @@ ctest --test-dir build-san --output-on-failure
 ctest --test-dir build-tsan --output-on-failure
 ctest --test-dir build-clang --output-on-failure
 bash scripts/web_epites.sh
+# The page's scripts, with the linter and the tools web_epites.sh installed from npm: ESLint, and the unit tests of
+# their pure logic under Node.
+npm run --silent lint
+npm test
 # Debian's python, which has Debian's selenium, whatever python3 comes first on the PATH.
 /usr/bin/python3 tests/web/bongeszo_teszt.py build/vadonles build-web build-web/kepernyokep.png
 /usr/bin/python3 tests/web/kezeles_teszt.py build/vadonles build-web build-web

@@ -1,39 +1,50 @@
 // The parameter dialog: eight entries, each asked again, silently, until it is acceptable.
+#include <array>
 #include <limits>
 
 #include "Tartomany.h"
 #include "Vadonles.h"
 #include "kilepes.h"
 #include "konzol.h"
+#include "oldal_jelzes.h"
 
 namespace {
 
+// The entries as accepted, by their short names, for the page.
+enum TBejegyzes { BN, BM, BRA0, BZS0, BRASZ, BRAH, BZSSZ, BZSH, BEJEGYZESEK_DB };
+std::array<TOldalBejegyzes, BEJEGYZESEK_DB> Bejegyzesek{
+    {{"N", {}}, {"M", {}}, {"Ra0", {}}, {"Zs0", {}}, {"RaSz", {}}, {"RaH", {}}, {"ZsSz", {}}, {"ZsH", {}}}};
+
 // A whole number in 1..Felso that the variable can hold; the bound stands after the prompt.
 template <typename TValtozo>
-void EgeszBekeres(TValtozo& Valtozo, std::string_view Kerdes, int32_t Felso)
+void EgeszBekeres(TValtozo& Valtozo, TBejegyzes B, std::string_view Kerdes, int32_t Felso)
 {
     for (;;) {
         Write(Kerdes);
         Write(int64_t{Felso}, 3);
         Write("]");
+        OldalBejegyzes(Bejegyzesek[B].Nev, 1, Felso);
         int64_t Ertek = 0;
         ReadLn(Ertek);
         if (IOResult() == 0 && Ertek >= 1 && Ertek <= Felso && Ertek <= std::numeric_limits<TValtozo>::max()) {
             Valtozo = Szukit<TValtozo>(Ertek);
+            Bejegyzesek[B].Szoveg = OlvasottSor();
             return;
         }
     }
 }
 
 // A probability, 0 and 1 included.
-void ValoszinusegBekeres(double& Valtozo, std::string_view Kerdes)
+void ValoszinusegBekeres(double& Valtozo, TBejegyzes B, std::string_view Kerdes)
 {
     for (;;) {
         Write(Kerdes);
+        OldalBejegyzes(Bejegyzesek[B].Nev, 0, 1);
         double Ertek = 0;
         ReadLn(Ertek);
         if (IOResult() == 0 && Ertek >= 0 && Ertek <= 1) {
             Valtozo = Ertek;
+            Bejegyzesek[B].Szoveg = OlvasottSor();
             return;
         }
     }
@@ -44,17 +55,18 @@ void ValoszinusegBekeres(double& Valtozo, std::string_view Kerdes)
 void ParameterBekeres()
 {
     for (;;) {
-        EgeszBekeres(N, "A territórium függôleges mérete? [1-"_t, MAXN);
-        EgeszBekeres(M, "A territórium vizszintes mérete? [1-"_t, MAXM);
+        EgeszBekeres(N, BN, "A territórium függôleges mérete? [1-"_t, MAXN);
+        EgeszBekeres(M, BM, "A territórium vizszintes mérete? [1-"_t, MAXM);
         const int32_t Terulet = int32_t{N} * M;
-        EgeszBekeres(Ra0, "A ragadozók száma? [1-"_t, Terulet);
+        EgeszBekeres(Ra0, BRA0, "A ragadozók száma? [1-"_t, Terulet);
         if (Terulet - Ra0 >= 1) break;
         // No room is left for a single prey animal: no entry could be accepted, so start again.
         WriteLn("A ragadozók kitöltik a territóriumot, nem marad hely zsákmánynak. Kezdjük újra!"_t);
     }
-    EgeszBekeres(Zs0, "A zsákányok száma? [1-"_t, int32_t{N} * M - Ra0);
-    ValoszinusegBekeres(RaSz, "Ragadozó szülési valószínűsége? [0..1]"_t);
-    ValoszinusegBekeres(RaH, "Ragadozó halálozási valószínűsége? [0..1]"_t);
-    ValoszinusegBekeres(ZsSz, "Zsákmány szülési valószínűsége? [0..1]"_t);
-    ValoszinusegBekeres(ZsH, "Zsákmány halálozási valószínűsége? [0..1]"_t);
+    EgeszBekeres(Zs0, BZS0, "A zsákányok száma? [1-"_t, int32_t{N} * M - Ra0);
+    ValoszinusegBekeres(RaSz, BRASZ, "Ragadozó szülési valószínűsége? [0..1]"_t);
+    ValoszinusegBekeres(RaH, BRAH, "Ragadozó halálozási valószínűsége? [0..1]"_t);
+    ValoszinusegBekeres(ZsSz, BZSSZ, "Zsákmány szülési valószínűsége? [0..1]"_t);
+    ValoszinusegBekeres(ZsH, BZSH, "Zsákmány halálozási valószínűsége? [0..1]"_t);
+    OldalBejegyzesek(Bejegyzesek);
 }

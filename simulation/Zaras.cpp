@@ -4,6 +4,7 @@
 #include "grafika.h"
 #include "kilepes.h"
 #include "konzol.h"
+#include "oldal_jelzes.h"
 #include "szamiras.h"
 
 namespace {
@@ -50,6 +51,7 @@ void Zaras()
         UzemMod = LEPESENKENTI;
         KarAblakUjErtek(KarAblak, "Üzemmód"_t, Forditas(SUzemmodok[UzemMod]));
         KarAblakRajzolas(KarAblak);
+        OldalVegallapot();
         BillentyureVar(C);
     }
     JelzeskorTeendo(nullptr);

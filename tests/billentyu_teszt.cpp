@@ -45,6 +45,38 @@ TEST(BillentyureVar, EachBranch)
     }
 }
 
+// The waits that may be passed over without a look, counted: none where a key may come that changes something;
+// at the input's end, where each look only finds a blank, any number, and counting them never overflows.
+TEST(BillentyureVar, WaitsPassedOverWithoutALook)
+{
+    FrissFelulet();
+    struct Eset {
+        TKepModok Kep;
+        TUzemmodok Mod;
+        const char* Bemenet;
+        bool NyitvaMarad;
+        int64_t Legalabb, Legfeljebb;
+    };
+    const Eset Esetek[] = {
+        {GRAFIKUS, CSENDES, "", false, INT64_MAX, INT64_MAX},  // the input's end
+        {GRAFIKUS, NORMAL, "", false, INT64_MAX, INT64_MAX},
+        {GRAFIKUS, CSENDES, "V", false, 0, 0},                  // a key waits: the next wait looks
+        {GRAFIKUS, CSENDES, "", true, 1, 1023},                 // nothing yet: a look now and then
+        {GRAFIKUS, LEPESENKENTI, "", false, 0, 0},              // each step waits for its key
+        {SZOVEGES, CSENDES, "", false, 0, 0},
+    };
+    for (const Eset& E : Esetek) {
+        TFolyamKonzol Konzol(E.Bemenet, E.NyitvaMarad);
+        KepMod = E.Kep, UzemMod = E.Mod;
+        const int64_t Db = NezesNelkuliBillentyureVar();
+        EXPECT_GE(Db, E.Legalabb) << E.Bemenet << E.NyitvaMarad << E.Mod;
+        EXPECT_LE(Db, E.Legfeljebb) << E.Bemenet << E.NyitvaMarad << E.Mod;
+        KeyPressedSzamolt(INT32_MAX);
+        KeyPressedSzamolt(INT32_MAX);
+        EXPECT_EQ(NezesNelkuliBillentyureVar(), E.Legfeljebb == 1023 ? 0 : E.Legfeljebb) << "after counting far";
+    }
+}
+
 TEST(BillentyureVar, TextWaitShowsItsPromptOnTheLastRow)
 {
     TFolyamKonzol Konzol("k");

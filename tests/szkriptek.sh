@@ -62,13 +62,21 @@ telepites 1000
 grep -q 'root jog vagy sudo kell' "$MUNKA/hibak" || hiba "without root or sudo, no line says why: $(cat "$MUNKA/hibak")"
 [ ! -s "$NAPLO" ] || hiba "without root or sudo something ran: $(cat "$NAPLO")"
 
-# The web page's build: its packages, then the web build alone, never the native one.
-: >"$NAPLO"
-AZONOSITO=0 PATH=$BIN "$BASH_UT" "$FA/scripts/web_epites.sh" >/dev/null 2>"$MUNKA/hibak" || hiba "web_epites.sh: $(cat "$MUNKA/hibak")"
-grep -q '^apt-get install -y -qq .* emscripten python3 ' "$NAPLO" || hiba "web_epites.sh: no install of emscripten: $(cat "$NAPLO")"
-grep -q '^emcmake cmake -S . -B build-web ' "$NAPLO" || hiba "web_epites.sh: no web configuration"
-grep -qx 'cmake --build build-web' "$NAPLO" || hiba "web_epites.sh: no web build"
-! grep -q -e '-B build ' -e 'build build$' "$NAPLO" || hiba "web_epites.sh built the native program: $(cat "$NAPLO")"
+# The web page's build: its packages (Debian's node and npm only where there is no node), the page's tools from npm,
+# then the web build alone, never the native one.
+szinlelt npm "echo \"npm \$*\" >>'$NAPLO'"
+for node in nincs van; do
+  [ "$node" = nincs ] || szinlelt node 'echo v20'
+  : >"$NAPLO"
+  AZONOSITO=0 PATH=$BIN "$BASH_UT" "$FA/scripts/web_epites.sh" >/dev/null 2>"$MUNKA/hibak" || hiba "web_epites.sh: $(cat "$MUNKA/hibak")"
+  grep -q '^apt-get install -y -qq .* emscripten python3 ' "$NAPLO" || hiba "web_epites.sh: no install of emscripten: $(cat "$NAPLO")"
+  if grep -q '^apt-get install -y -qq .*nodejs npm ' "$NAPLO"; then telepitett=van; else telepitett=nincs; fi
+  [ "$telepitett" != "$node" ] || hiba "web_epites.sh with node $node: Debian's nodejs installed $telepitett: $(cat "$NAPLO")"
+  grep -q '^npm ci ' "$NAPLO" || hiba "web_epites.sh: no npm ci"
+  grep -q '^emcmake cmake -S . -B build-web ' "$NAPLO" || hiba "web_epites.sh: no web configuration"
+  grep -qx 'cmake --build build-web' "$NAPLO" || hiba "web_epites.sh: no web build"
+  ! grep -q -e '-B build ' -e 'build build$' "$NAPLO" || hiba "web_epites.sh built the native program: $(cat "$NAPLO")"
+done
 
 # A start: the teacher's help text stays, the missing template is copied, and vadonles runs in futas/.
 mkdir "$FA/futas"

@@ -1,30 +1,40 @@
 // The experiment view of the page: a table run in workers on every core, its files, its charts and its link.
-'use strict';
-const kiserletNezet = (() => {
+import { cimMutatas } from './cim.js';
+import { hozzaadas, letoltoLink, lezaras, tartalom, ujFajl } from './fajltar.js';
+import { kiserletCim, kiserletCimbol, kiserletTabla } from './link.js';
+import { oldalNyelv } from './oldal_nyelv.js';
+import { pngKeszites } from './png.js';
+import { SZOVEG } from './szovegek.js';
+import { wasmVektoros } from './vektoros.js';
+
+// The time series of a run: a line every 200 time units and one at each end, each of about 35 bytes (48 is on the
+// safe side for large territories and long runs).
+const IDOSOR_SOR = 48, IDOSZAK = 200;
+// What the page keeps of the time series at most; the browser keeps Blobs outside the page's heap, on disk when
+// they grow, and a larger table is refused before it starts.
+const IDOSOR_KORLAT = 2 ** 31;
+
+export function kiserletNezet() {
   const elem = (id) => document.getElementById(id);
+  const nezet = elem('kiserlet');
   const tablaElem = elem('kiserlet-tabla'), inditGomb = elem('kiserlet-indit'), leallitGomb = elem('kiserlet-leallit');
   const munkasokElem = elem('kiserlet-munkasok'), haladasElem = elem('kiserlet-haladas');
   const allapotElem = elem('kiserlet-allapot'), hibaElem = elem('kiserlet-hiba'), osszegzesElem = elem('kiserlet-osszegzes');
   const letoltesekElem = elem('kiserlet-letoltesek'), grafikonokElem = elem('kiserlet-grafikonok');
   const linkSor = elem('kiserlet-link-sor'), linkElem = elem('kiserlet-link'), fuggetlenElem = elem('kiserlet-fuggetlen');
-  const LINK_KULCS = 'kiserlet', FUGGETLEN_KULCS = 'fuggetlen-magok';
-  // The time series of a run: a line every 200 time units and one at each end, each of about 35 bytes (48 is on the
-  // safe side for large territories and long runs).
-  const IDOSOR_SOR = 48, IDOSZAK = 200;
-  // What the page keeps of the time series at most; the browser keeps Blobs outside the page's heap, on disk when
-  // they grow, and a larger table is refused before it starts.
-  const IDOSOR_KORLAT = 2 ** 31;
-  const GYUJTO = 1 << 20;
   // The example table, under a line that says what it asks, in the page's language.
   tablaElem.defaultValue = '# ' + SZOVEG.kiserletPelda + '\n' + tablaElem.defaultValue;
   let tablaNev = 'tabla.csv';
   let betoltott = null;  // a table loaded from a file: its text as shown, and its own bytes, run while the text stands
   let kiserlet = null;  // the experiment going or done
+  const munkasok = new Set();  // every worker alive
 
   // A worker with its own instance of the experiment's module: in the folder the module's file is loaded beside the
   // worker's script; in the one-file page both are in the page, and the worker is made from their text.
-  function munkas() {
+  // Hibakor: what the page does when the worker fails (its module not loaded, its memory out), with the reason.
+  function munkas(hibakor) {
     const alap = wasmVektoros ? '' : '_alap';
+    const gyar = wasmVektoros ? 'VadonlesKiserlet' : 'VadonlesKiserletAlap';
     const modulForras = elem('forras-kiserlet' + alap).textContent;
     let w;
     if (modulForras) {
@@ -35,44 +45,54 @@ const kiserletNezet = (() => {
     } else {
       w = new Worker('kiserlet_munkas.js');
     }
-    // A worker that fails (its module not loaded, its memory out) ends the experiment with a line, never a hang.
-    w.onerror = (e) => {
-      megallitas();
-      inditGomb.disabled = false;
-      uzenet(SZOVEG.kiserletMunkasHiba(e.message));
+    nezet.dataset.modul = gyar;
+    munkasok.add(w);
+    // A failure ends what the worker was part of with a line, never a hang: an error it reports itself, or one
+    // the browser reports for it.
+    const hiba = (ok) => {
+      if (munkasok.has(w)) hibakor(ok);
     };
-    w.postMessage({ tipus: 'modul', fajl: modulForras ? '' : `vadonles_kiserlet${alap}.js`,
-      gyar: wasmVektoros ? 'VadonlesKiserlet' : 'VadonlesKiserletAlap', kornyezet: oldalNyelv.kornyezet });
+    w.onerror = (e) => {
+      e.preventDefault();
+      hiba(e.message || e.type);
+    };
+    w.addEventListener('message', (e) => {
+      if (e.data.tipus === 'hiba') hiba(e.data.ok);
+    });
+    w.postMessage({ tipus: 'modul', fajl: modulForras ? '' : `vadonles_kiserlet${alap}.js`, gyar,
+      kornyezet: oldalNyelv.kornyezet });
     return w;
   }
 
   // A worker ended; what it was still doing (even loading its module) is no error to tell.
   function bezaras(w) {
+    munkasok.delete(w);
     w.onerror = w.onmessage = null;
     w.terminate();
   }
 
-  // The table checked by a worker as the native program checks it: its rows, or its line of refusal.
-  function ellenorzes(w, bajtok, fuggetlen) {
-    return new Promise((kesz) => {
-      w.onmessage = (e) => kesz(e.data);
-      w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev, fuggetlen });
-    });
+  // Every worker stopped, the start offered again, and the reason told.
+  function munkasHiba(ok) {
+    if (kiserlet?.megy) megallitas();
+    for (const w of munkasok) bezaras(w);
+    inditGomb.disabled = false;
+    uzenet(SZOVEG.kiserletMunkasHiba(ok));
   }
 
-  // Bytes gathered into a Blob a megabyte at a time, so that a long file adds no pieces by the line.
-  function tarolo(fejlec) {
-    return { blob: new Blob([fejlec]), darabok: [], db: 0 };
+  // A worker's answer to one question: the table checked as the native program checks it (its rows, or its line of
+  // refusal), or a table's text. Null where the worker failed first.
+  function kerdes(w, uzenetTipus, adat) {
+    return new Promise((kesz) => {
+      const hibakor = w.onerror;
+      w.onerror = (e) => {
+        hibakor(e);
+        kesz(null);
+      };
+      w.addEventListener('message', (e) => kesz(e.data.tipus === 'hiba' ? null : e.data), { once: true });
+      w.postMessage({ tipus: uzenetTipus, ...adat });
+    });
   }
-  function hozzaadas(g, adat) {
-    g.darabok.push(adat);
-    g.db += adat.length;
-    if (g.db < GYUJTO) return;
-    g.blob = new Blob([g.blob, ...g.darabok]);
-    g.darabok = [];
-    g.db = 0;
-  }
-  const lezaras = (g) => new Blob([g.blob, ...g.darabok]);
+  const ellenorzes = (w, bajtok, fuggetlen) => kerdes(w, 'tabla', { bajtok, nev: tablaNev, fuggetlen });
 
   function uzenet(szoveg) {
     hibaElem.textContent = szoveg;
@@ -139,20 +159,18 @@ const kiserletNezet = (() => {
     k.vege = performance.now();
     for (const w of k.munkasok) bezaras(w);
     haladasKiiras(k);
-    elem('kiserlet').dataset.munkasok = String(k.dolgozott.size);
+    nezet.dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
       'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.svg'] : []),
       ...(k.vilagos ? ['--vilagos'] : []), ...(k.logIdo ? ['--log-ido'] : []),
       ...(k.fuggetlen ? ['--fuggetlen-magok'] : []), '-j', String(k.munkasok.length)];
     k.gyujto.onmessage = (e) => eredmenyek(k, e.data);
-    k.gyujto.postMessage({ tipus: 'vege', parancssor, vilagos: k.vilagos, logIdo: k.logIdo, ciklusok: k.ciklusok, kezdes: Math.floor(k.kezdesIdo / 1000),
-      befejezes: Math.floor(Date.now() / 1000) });
+    k.gyujto.postMessage({ tipus: 'vege', parancssor, vilagos: k.vilagos, logIdo: k.logIdo, ciklusok: k.ciklusok,
+      kezdes: Math.floor(k.kezdesIdo / 1000), befejezes: Math.floor(Date.now() / 1000) });
   }
 
-  function letoltes(nev, adat, tipus) {
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([adat], { type: tipus }));
-    a.download = a.textContent = nev;
+  function letoltes(nev, adat) {
+    const a = letoltoLink(nev, adat);
     letoltesekElem.append(a);
     return a.href;
   }
@@ -161,40 +179,22 @@ const kiserletNezet = (() => {
     leallitas(k);
     if (kiserlet !== k) return;
     osszegzesElem.textContent = u.osszegzes;
-    letoltes('eredmeny.csv', lezaras(k.eredmeny), 'text/csv');
-    letoltes('idosor.csv', lezaras(k.idosor), 'text/csv');
-    letoltes('osszegzes.csv', u.osszegzesFajl, 'text/csv');
-    letoltes('eredmeny.csv.json', u.eredet, 'application/json');
+    letoltes('eredmeny.csv', lezaras(k.eredmeny));
+    letoltes('idosor.csv', lezaras(k.idosor));
+    letoltes('osszegzes.csv', u.osszegzesFajl);
+    letoltes('eredmeny.csv.json', u.eredet);
     // The chart of the cycles only where the native program would draw it.
     for (const [nev, g] of [['tuleles', u.tuleles], ['ciklusok', u.ciklusok]].filter(([, g]) => g)) {
       const kep = document.createElement('img');
-      kep.src = letoltes(nev + '.svg', g.svg, 'image/svg+xml');
+      kep.src = letoltes(nev + '.svg', g.svg);
       kep.alt = SZOVEG.kiserletGrafikon[nev];
       kep.id = 'kiserlet-' + nev;
       grafikonokElem.append(kep);
       const png = await pngKeszites(g.sorok, g.szel, g.mag, g.paletta);
       if (kiserlet !== k) return;  // a new experiment began meanwhile
-      letoltes(nev + '.png', png, 'image/png');
+      letoltes(nev + '.png', png);
     }
-    elem('kiserlet').dataset.kesz = '1';
-  }
-
-  // The table in the address, compressed and in base64url, the seeds' rule when every run has its own, and the
-  // language: a teacher gives a class one link.
-  async function linkKeszites(bajtok, fuggetlen) {
-    const folyam = new Blob([bajtok]).stream().pipeThrough(new CompressionStream('deflate'));
-    const b = new Uint8Array(await new Response(folyam).arrayBuffer());
-    let bin = '';
-    for (const x of b) bin += String.fromCharCode(x);
-    const kod = btoa(bin).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
-    return location.href.split(/[?#]/)[0] + '?' + LINK_KULCS + '=' + kod + (fuggetlen ? '&' + FUGGETLEN_KULCS : '') +
-      `&${oldalNyelv.parameter}=${oldalNyelv.kod}`;
-  }
-  async function linkOlvasas(kod) {
-    const bin = atob(kod.replace(/-/g, '+').replace(/_/g, '/'));
-    const folyam = new Blob([Uint8Array.from(bin, (c) => c.charCodeAt(0))]).stream()
-      .pipeThrough(new DecompressionStream('deflate'));
-    return new TextDecoder('utf-8', { fatal: true }).decode(await new Response(folyam).arrayBuffer());
+    nezet.dataset.kesz = '1';
   }
 
   function torles() {
@@ -203,25 +203,26 @@ const kiserletNezet = (() => {
     grafikonokElem.replaceChildren();
     osszegzesElem.textContent = allapotElem.textContent = '';
     haladasElem.value = 0;
-    delete elem('kiserlet').dataset.kesz;
-    delete elem('kiserlet').dataset.munkasok;
+    delete nezet.dataset.kesz;
+    delete nezet.dataset.munkasok;
     uzenet('');
   }
 
   // The start: the gatherer checks the table while the workers load their modules and read it too; the runs are
-  // handed out once the table is found good.
+  // handed out once the table is found good. A worker that fails meanwhile ends the start.
   async function inditas() {
-    if (kiserlet?.megy) return;
+    if (kiserlet?.megy || inditGomb.disabled) return;
     kiserlet = null;
     torles();
     inditGomb.disabled = true;
     const kezdet = performance.now(), kezdesIdo = Date.now();
     const bajtok = tablaElem.value === betoltott?.szoveg ? betoltott.bajtok : new TextEncoder().encode(tablaElem.value);
-    const gyujto = munkas();
-    const munkasok = Array.from({ length: Math.max(1, Number(munkasokElem.value) || 1) }, munkas);
+    const gyujto = munkas(munkasHiba);
+    const dolgozok = Array.from({ length: Math.max(1, Number(munkasokElem.value) || 1) }, () => munkas(munkasHiba));
     const fuggetlen = fuggetlenElem.checked;
-    for (const w of munkasok) w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev, fuggetlen });
+    for (const w of dolgozok) w.postMessage({ tipus: 'tabla', bajtok, nev: tablaNev, fuggetlen });
     const t = await ellenorzes(gyujto, bajtok, fuggetlen);
+    if (!t || !munkasok.has(gyujto)) return;  // a worker failed: told, and every worker stopped
     let futasok = 0, idosorBajt = 0;
     t.ismetlesek?.forEach((n, sor) => {
       futasok += n;
@@ -229,25 +230,25 @@ const kiserletNezet = (() => {
     });
     const hiba = t.hiba || (idosorBajt > IDOSOR_KORLAT ? SZOVEG.kiserletTulNagy(futasok, idosorBajt, IDOSOR_KORLAT) : '');
     // Fewer workers than runs: the rest have nothing to do.
-    for (const w of hiba ? [gyujto, ...munkasok] : munkasok.splice(futasok)) bezaras(w);
+    for (const w of hiba ? [gyujto, ...dolgozok] : dolgozok.splice(futasok)) bezaras(w);
     if (hiba) {
       uzenet(hiba);
       inditGomb.disabled = false;
       return;
     }
     const k = kiserlet = {
-      futasok, ismetlesek: t.ismetlesek, munkasok, gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
-      kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: tarolo(t.fejlecek[0]),
-      idosor: tarolo(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
+      futasok, ismetlesek: t.ismetlesek, munkasok: dolgozok, gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
+      kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: ujFajl(t.fejlecek[0]),
+      idosor: ujFajl(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
       vilagos: elem('kiserlet-vilagos').checked, logIdo: elem('kiserlet-log-ido').checked, fuggetlen,
       ciklusok: t.ciklusok,
     };
     leallitGomb.disabled = false;
-    for (const w of munkasok) {
+    for (const w of dolgozok) {
       w.onmessage = (e) => munkasUzenet(k, w, e.data);
       kiosztas(k, w);
     }
-    linkKeszites(bajtok, fuggetlen).then(linkMutatas);
+    kiserletCim(location.href, bajtok, fuggetlen, oldalNyelv.parameter, oldalNyelv.kod).then(linkMutatas);
     const frissites = () => {
       if (kiserlet !== k || k.vege) return;
       haladasKiiras(k);
@@ -259,11 +260,7 @@ const kiserletNezet = (() => {
   function linkMutatas(cim) {
     linkElem.href = linkElem.textContent = cim;
     linkSor.hidden = false;
-    try {
-      history.replaceState(null, '', cim);
-    } catch {
-      // a page opened from disk may not change its address: the link stays on show
-    }
+    cimMutatas(cim);
   }
 
   // A stop keeps what the native program keeps after Ctrl+C: the lines of the runs done, whole, in their order.
@@ -273,31 +270,38 @@ const kiserletNezet = (() => {
     kiserlet.vege = performance.now();
     haladasKiiras(kiserlet);
     uzenet(SZOVEG.kiserletLeallitva);
-    letoltes('eredmeny.csv', lezaras(kiserlet.eredmeny), 'text/csv');
-    letoltes('idosor.csv', lezaras(kiserlet.idosor), 'text/csv');
+    letoltes('eredmeny.csv', tartalom(kiserlet.eredmeny));
+    letoltes('idosor.csv', tartalom(kiserlet.idosor));
+  }
+
+  // A worker for one question; a failure tells why, and the question gets no answer.
+  function egyszeri(kerdezes) {
+    const w = munkas((ok) => {
+      bezaras(w);
+      uzenet(SZOVEG.kiserletMunkasHiba(ok));
+    });
+    return kerdezes(w).finally(() => bezaras(w));
   }
 
   // The view from the address: the bare view, or the table of a link put in place to wait for the start button.
   async function megnyitas(kereses) {
     document.body.classList.add('kiserlet-mod');
-    elem('kiserlet').hidden = false;
+    nezet.hidden = false;
     elem('futas-nezet').href = oldalNyelv.oldalCime(location.href.split(/[?#]/)[0]);
     munkasokElem.max = munkasokElem.value = String(navigator.hardwareConcurrency || 2);
-    const p = new URLSearchParams(kereses), kod = p.get(LINK_KULCS);
-    fuggetlenElem.checked = p.has(FUGGETLEN_KULCS);
+    const { kod, fuggetlen } = kiserletCimbol(kereses);
+    fuggetlenElem.checked = fuggetlen;
     if (!kod) return;
     let szoveg;
     try {
-      szoveg = await linkOlvasas(kod);
+      szoveg = await kiserletTabla(kod);
     } catch {
       uzenet(SZOVEG.kiserletLinkHibas);
       return;
     }
     tablaElem.value = szoveg;
-    const w = munkas();
-    const t = await ellenorzes(w, new TextEncoder().encode(szoveg), fuggetlenElem.checked);
-    bezaras(w);
-    if (t.hiba) uzenet(SZOVEG.kiserletLinkTabla(t.hiba));
+    const t = await egyszeri((w) => ellenorzes(w, new TextEncoder().encode(szoveg), fuggetlen));
+    if (t?.hiba) uzenet(SZOVEG.kiserletLinkTabla(t.hiba));
   }
 
   inditGomb.addEventListener('click', inditas);
@@ -308,21 +312,12 @@ const kiserletNezet = (() => {
     const bajtok = new Uint8Array(await fajl.arrayBuffer());
     e.target.value = '';
     // A CP852 table is shown in UTF-8 by the module, which reads it as the native program does.
-    const w = munkas();
-    const szoveg = await new Promise((kesz) => {
-      w.onmessage = (u) => kesz(u.data.szoveg);
-      w.postMessage({ tipus: 'utf8', bajtok });
-    });
-    bezaras(w);
+    const u = await egyszeri((w) => kerdes(w, 'utf8', { bajtok }));
+    if (!u) return;
     tablaNev = fajl.name;
-    betoltott = { szoveg, bajtok };
-    tablaElem.value = szoveg;
-  });
-  window.addEventListener('beforeunload', (e) => {
-    if (!kiserlet?.megy) return;
-    e.preventDefault();
-    e.returnValue = '';
+    betoltott = { szoveg: u.szoveg, bajtok };
+    tablaElem.value = u.szoveg;
   });
 
-  return { cimben: (kereses) => new URLSearchParams(kereses).has(LINK_KULCS), megnyitas };
-})();
+  return { megnyitas, folyik: () => Boolean(kiserlet?.megy) };
+}

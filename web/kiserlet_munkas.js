@@ -70,14 +70,21 @@ onmessage = (e) => {
   const u = e.data;
   if (u.tipus === 'modul') {
     // In the folder the module comes as a file beside this one; in the one-file page it stands before this script.
-    if (u.fajl) importScripts(u.fajl);
+    // A module that does not load is reported, so that the page stops waiting for this worker.
+    const hiba = (ok) => postMessage({ tipus: 'hiba', ok: String(ok?.message ?? ok) });
+    try {
+      if (u.fajl) importScripts(u.fajl);
+    } catch (ok) {
+      hiba(ok);
+      return;
+    }
     // The page's language reaches the module as the program's reaches it, through the environment; the module
     // chooses it when it reads a table.
     const preRun = [(m) => Object.assign(m.ENV, u.kornyezet)];
-    self[u.gyar]({ haladas: (db) => postMessage({ tipus: 'haladas', db }), preRun }).then((m) => {
+    self[u.gyar]({ haladas: (db) => postMessage({ tipus: 'haladas', db }), preRun, onAbort: hiba }).then((m) => {
       modul = m;
       for (const v of varakozok.splice(0)) feldolgozas(v);
-    });
+    }, hiba);
   } else if (modul) {
     feldolgozas(u);
   } else {

@@ -1,19 +1,16 @@
-// The console in the page: 80 x 25 cells as rows of text, runs of alike cells in one element; block characters
-// painted as whole cells, so that a frame of them has no seams.
-'use strict';
-const konzolRacs = (elem) => {
-  const SZEL = 80, MAG = 25;
-  const BLOKKOK = new Set([0x2588, 0x2593, 0x2592, 0x2591, 0x2580, 0x2584, 0x258C, 0x2590]);
+// The console in the page: the program's cells as rows of text, runs of alike cells in one element; block
+// characters painted as whole cells, so that a frame of them has no seams.
+const BLOKKOK = new Set([0x2588, 0x2593, 0x2592, 0x2591, 0x2580, 0x2584, 0x258C, 0x2590]);
+
+// The grid in the element Elem; Meretvaltas is told when the program's screen takes another size.
+export function konzolRacs(elem, meretvaltas) {
   const sorok = [], rajzolt = [];  // the row elements, and what each shows
-  for (let s = 0; s < MAG; ++s) {
-    sorok.push(elem.appendChild(document.createElement('div')));
-    sorok[s].className = 'sor';
-  }
+  let szel = 0;
 
   function sorRajz(div, cellak, s, kurzorOszlop) {
     const darabok = [];
-    for (let o = 0; o < SZEL; ++o) {
-      const c = cellak[s * SZEL + o], kod = c & 0x7fffffff;
+    for (let o = 0; o < szel; ++o) {
+      const c = cellak[s * szel + o], kod = c & 0x7fffffff;
       const blokk = BLOKKOK.has(kod);
       const osztaly = [c >>> 31 ? 'fenyes' : '', blokk ? 'blokk b' + kod.toString(16).toUpperCase() : '',
         o === kurzorOszlop ? 'kurzor' : ''].filter(Boolean).join(' ');
@@ -36,12 +33,26 @@ const konzolRacs = (elem) => {
     }));
   }
 
-  // Cells as Unicode code points, the bright ones with the top bit; the cursor at column x, row y (from 1).
-  // The screen's rows as text.
-  function rajz(cellak, x, y) {
+  function meretezes(ujSzel, mag) {
+    if (ujSzel === szel && mag === sorok.length) return;
+    szel = ujSzel;
+    rajzolt.length = 0;
+    while (sorok.length > mag) sorok.pop().remove();
+    while (sorok.length < mag) {
+      const div = elem.appendChild(document.createElement('div'));
+      div.className = 'sor';
+      sorok.push(div);
+    }
+    meretvaltas();
+  }
+
+  // Cells as Unicode code points, the bright ones with the top bit, Szel to a row; the cursor at column x, row y
+  // (from 1). The screen's rows as text.
+  function rajz(cellak, ujSzel, x, y) {
+    meretezes(ujSzel, cellak.length / ujSzel);
     const szoveg = [];
-    for (let s = 0; s < MAG; ++s) {
-      const sor = cellak.subarray(s * SZEL, (s + 1) * SZEL);
+    for (let s = 0; s < sorok.length; ++s) {
+      const sor = cellak.subarray(s * szel, (s + 1) * szel);
       szoveg.push(String.fromCodePoint(...Array.from(sor, (c) => Math.max(c & 0x7fffffff, 32))));
       const kulcs = sor.join(',') + (s === y - 1 ? '|' + x : '');
       if (rajzolt[s] === kulcs) continue;
@@ -56,5 +67,8 @@ const konzolRacs = (elem) => {
     for (const s of sorok) s.replaceChildren();
   }
 
-  return { rajz, torles };
-};
+  // The screen's size in cells: columns and rows (none before the program's first screen).
+  const meret = () => ({ szel, mag: sorok.length });
+
+  return { rajz, torles, meret };
+}

@@ -1,91 +1,86 @@
-// The link to a run: the entries the dialog accepted, read off the screen as each is typed; and a link's entries
-// typed into the dialog by the page itself, after it has turned the help pages.
-'use strict';
-const futasLink = (() => {
-  const MAG = 25;
-  const MEZOK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH'];
-  // The dialog's prompts in the page's language, by their text before the bounds, and the entry each asks for.
-  const KERDESEK = [[T('A territórium függôleges mérete? [1-'), 'N'], [T('A territórium vizszintes mérete? [1-'), 'M'],
-    [T('A ragadozók száma? [1-'), 'Ra0'], [T('A zsákányok száma? [1-'), 'Zs0'],
-    [T('Ragadozó szülési valószínűsége? [0..1]'), 'RaSz'], [T('Ragadozó halálozási valószínűsége? [0..1]'), 'RaH'],
-    [T('Zsákmány szülési valószínűsége? [0..1]'), 'ZsSz'], [T('Zsákmány halálozási valószínűsége? [0..1]'), 'ZsH']]
-    .map(([kerdes, mezo]) => [kerdes.split('[')[0].trim(), mezo]);
-  const MODOK = 'nlcv';
-  const LAPOZAS = T('Lapozhatunk?');
-  const ABLAK_BAL = 3, ABLAK_JOBB = 78;
-  // What an entry of a link may hold: the characters of a number, so that nothing else is ever typed.
-  const SZAMJEL = /^[0-9.eE+-]+$/;
+// Links: a run's entries and first mode in a page address and back, the keys that replay such a link as the
+// program asks, and an experiment's table compressed into an address.
+export const MEZOK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH'];
+const MODOK = 'nlcv';
+// What an entry of a link may hold: the characters of a number, so that nothing else is ever typed.
+const SZAMJEL = /^[0-9.eE+-]+$/;
+const KISERLET_KULCS = 'kiserlet', FUGGETLEN_KULCS = 'fuggetlen-magok';
 
-  // The entry asked at the cursor (column x, row y from 1), and what has been typed after its prompt's "]". An
-  // entry longer than the rest of its row goes on at the start of the next row of the text window (columns 3-78).
-  function kerdes(kepernyo, [x, y]) {
-    let folytatas = '';
-    for (let s = y; s >= 1; --s) {
-      const sor = kepernyo[s - 1].slice(0, s === y ? x - 1 : ABLAK_JOBB);
-      const veg = sor.lastIndexOf(']');
-      if (veg < 0) {
-        if (s === 1 || kepernyo[s - 2][ABLAK_JOBB - 1] === ' ') return null;  // the row above did not wrap
-        folytatas = sor.slice(ABLAK_BAL - 1) + folytatas;
-        continue;
-      }
-      const talalat = KERDESEK.find(([darab]) => sor.slice(0, veg).includes(darab));
-      return talalat ? { mezo: talalat[1], valasz: (sor.slice(veg + 1) + folytatas).trim() } : null;
-    }
-    return null;
+// The mode of a key typed first after the dialog: n, l, c, v, or '' for any other key.
+export function mod(kod) {
+  const kar = String.fromCodePoint(kod).toLowerCase();
+  return MODOK.includes(kar) ? kar : '';
+}
+
+// What a page address asks to replay, or null. Hiba: the first entry that is missing ('hianyzik') or holds what a
+// number cannot ('elutasitva'), in which case nothing is typed.
+export function cimbol(kereses) {
+  const p = new URLSearchParams(kereses);
+  if (!MEZOK.some((m) => p.has(m))) return null;
+  const ertekek = {};
+  let hiba = null;
+  for (const m of MEZOK) {
+    ertekek[m] = p.get(m) ?? '';
+    if (!hiba && !ertekek[m]) hiba = { mezo: m, fajta: 'hianyzik' };
+    else if (!hiba && !SZAMJEL.test(ertekek[m])) hiba = { mezo: m, fajta: 'elutasitva' };
   }
+  return { ertekek, mod: mod((p.get('mod') ?? '').codePointAt(0) ?? 32), gepelt: new Set(), kesz: hiba !== null, hiba };
+}
 
-  // The program waits for a key that turns a text page.
-  const lapozas = (kepernyo, [x, y]) => y === MAG && kepernyo[y - 1].slice(0, x - 2).endsWith(LAPOZAS);
-
-  // The mode of a key typed first after the dialog: n, l, c, v, or '' for any other key.
-  function mod(kod) {
-    const kar = String.fromCodePoint(kod).toLowerCase();
-    return MODOK.includes(kar) ? kar : '';
+// The keys to type for the replay V on the program's event Nev (with its data Adat): a page turn, an entry with
+// its Enter, the mode key once the dialog is done; Elutasitott: the entry the program asked again, whose value it
+// refused, after which nothing more is typed.
+export function gepeles(v, nev, adat) {
+  const semmi = { billentyuk: [], elutasitott: '' };
+  if (v.kesz) return semmi;
+  if (nev === 'lapozas') return { billentyuk: [0x78], elutasitott: '' };
+  if (nev === 'bejegyzesek') {
+    v.kesz = true;
+    return { billentyuk: v.mod ? [v.mod.codePointAt(0)] : [], elutasitott: '' };
   }
-
-  // What a page address asks to replay, or null; a line that names its first entry that is missing or holds what a
-  // number cannot, in which case nothing is typed.
-  function cimbol(kereses) {
-    const p = new URLSearchParams(kereses);
-    if (!MEZOK.some((m) => p.has(m))) return null;
-    const ertekek = {};
-    let hiba = '';
-    for (const m of MEZOK) {
-      ertekek[m] = p.get(m) ?? '';
-      if (!hiba && !ertekek[m]) hiba = SZOVEG.linkHianyzik(m);
-      else if (!hiba && !SZAMJEL.test(ertekek[m])) hiba = SZOVEG.linkElutasitva(m);
-    }
-    return { ertekek, mod: mod((p.get('mod') ?? '').codePointAt(0) ?? 32), gepelt: new Set(), kesz: hiba !== '', hiba };
+  if (nev !== 'bejegyzes') return semmi;
+  if (v.gepelt.has(adat.nev)) {
+    v.kesz = true;
+    return { billentyuk: [], elutasitott: adat.nev };
   }
+  v.gepelt.add(adat.nev);
+  return { billentyuk: [...Array.from(v.ertekek[adat.nev], (kar) => kar.codePointAt(0)), 13], elutasitott: '' };
+}
 
-  // The keys to type now for the replay V, when the program waits for one: a page turn, an entry with its Enter, or
-  // the mode key once the window shows; and a line for the page when an entry was refused.
-  function gepeles(v, kepernyo, kurzor, grafikus) {
-    if (v.kesz) return { billentyuk: [], hiba: '' };
-    if (grafikus) {
-      v.kesz = true;
-      return { billentyuk: v.mod ? [v.mod.codePointAt(0)] : [], hiba: '' };
-    }
-    if (lapozas(kepernyo, kurzor)) return { billentyuk: [0x78], hiba: '' };
-    const k = kerdes(kepernyo, kurzor);
-    if (!k || k.valasz !== '') return { billentyuk: [], hiba: '' };
-    if (v.gepelt.has(k.mezo)) {
-      v.kesz = true;
-      return { billentyuk: [], hiba: SZOVEG.linkElutasitva(k.mezo) };
-    }
-    v.gepelt.add(k.mezo);
-    return { billentyuk: [...Array.from(v.ertekek[k.mezo], (kar) => kar.codePointAt(0)), 13], hiba: '' };
-  }
+// The address of the page that replays a run of these entries in language Nyelv (named by Parameter), or null
+// while one is missing.
+export function futasCim(oldalCime, bejegyzesek, elsoMod, parameter, nyelv) {
+  if (!bejegyzesek || !MEZOK.every((m) => m in bejegyzesek)) return null;
+  const p = new URLSearchParams();
+  for (const m of MEZOK) p.set(m, bejegyzesek[m]);
+  if (elsoMod) p.set('mod', elsoMod);
+  p.set(parameter, nyelv);
+  return oldalCime.split(/[?#]/)[0] + '?' + p.toString();
+}
 
-  // The address of the page that replays a run of these entries in its language, or null while one is missing.
-  function cim(oldalCime, bejegyzesek, elsoMod) {
-    if (!MEZOK.every((m) => m in bejegyzesek)) return null;
-    const p = new URLSearchParams();
-    for (const m of MEZOK) p.set(m, bejegyzesek[m]);
-    if (elsoMod) p.set('mod', elsoMod);
-    p.set(oldalNyelv.parameter, oldalNyelv.kod);
-    return oldalCime.split(/[?#]/)[0] + '?' + p.toString();
-  }
+// Whether an address's query opens the experiment view, and what it holds: the table's code and the seeds' rule.
+export const kiserletCimben = (kereses) => new URLSearchParams(kereses).has(KISERLET_KULCS);
+export function kiserletCimbol(kereses) {
+  const p = new URLSearchParams(kereses);
+  return { kod: p.get(KISERLET_KULCS), fuggetlen: p.has(FUGGETLEN_KULCS) };
+}
 
-  return { LAPOZAS, kerdes, lapozas, mod, cimbol, gepeles, cim };
-})();
+// The table in an address, compressed and in base64url, the seeds' rule when every run has its own, and the
+// language: a teacher gives a class one link.
+export async function kiserletCim(oldalCime, bajtok, fuggetlen, parameter, nyelv) {
+  const folyam = new Blob([bajtok]).stream().pipeThrough(new CompressionStream('deflate'));
+  const b = new Uint8Array(await new Response(folyam).arrayBuffer());
+  let bin = '';
+  for (const x of b) bin += String.fromCharCode(x);
+  const kod = btoa(bin).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  return oldalCime.split(/[?#]/)[0] + '?' + KISERLET_KULCS + '=' + kod + (fuggetlen ? '&' + FUGGETLEN_KULCS : '') +
+    `&${parameter}=${nyelv}`;
+}
+
+// The table of an experiment's code, as text; it throws where the code is cut or broken.
+export async function kiserletTabla(kod) {
+  const bin = atob(kod.replace(/-/g, '+').replace(/_/g, '/'));
+  const folyam = new Blob([Uint8Array.from(bin, (c) => c.charCodeAt(0))]).stream()
+    .pipeThrough(new DecompressionStream('deflate'));
+  return new TextDecoder('utf-8', { fatal: true }).decode(await new Response(folyam).arrayBuffer());
+}

@@ -1,6 +1,7 @@
 // Every text of the page itself, in one place, in the page's language; the program's own texts come from the program.
-'use strict';
-const SZOVEG = {
+import { T, oldalNyelv } from './oldal_nyelv.js';
+
+export const SZOVEG = {
   // The page's fixed parts, by their data-szoveg names.
   cim: 'Vadonles',
   uj: T('Új futás'),

@@ -11,13 +11,13 @@
 namespace {
 
 // Whether the file open as Fd, with the status A, is the one the record last closed, as it was then; its end is
-// read back where Fd may be read.
-bool Azonos(const TSzovegFajl& F, int Fd, const struct stat& A, bool Olvashato)
+// read back where Fd was opened for it.
+bool Azonos(const TSzovegFajl& F, int Fd, const struct stat& A, bool Visszaolvasas)
 {
     if (uint64_t(A.st_dev) != F.Eszkoz || uint64_t(A.st_ino) != F.Inode || uint64_t(A.st_size) != F.Meret ||
         int64_t(A.st_ctim.tv_sec) != F.ValtozasMp || int64_t(A.st_ctim.tv_nsec) != F.ValtozasNs)
         return false;
-    if (!Olvashato) return true;
+    if (!Visszaolvasas) return true;
     std::string Veg(F.Utolso.size(), '\0');
     return pread(Fd, Veg.data(), Veg.size(), off_t(F.Meret - Veg.size())) == ssize_t(Veg.size()) && Veg == F.Utolso;
 }
@@ -39,15 +39,18 @@ bool IrasraNyitas(TSzovegFajl& F, bool Uj)
 {
     struct stat A;
     if (Uj) F.Utolso.clear();
-    // An append opens for reading too, to read back the end the file should have; a file the user may write but not
-    // read is appended to as before, without that check.
-    bool Olvashato = !Uj;
-    F.Irott = Nyitas(F, Uj ? O_WRONLY | O_CREAT | O_TRUNC : O_RDWR | O_APPEND, A);
-    if (F.Irott < 0 && Olvashato && errno == EACCES) {
-        Olvashato = false;
+    // Where the change time has a sub-second part it tells any change since the close (Linux, since 6.13, gives a
+    // change after a look at the time, such as the close's, a later time). Where the times are whole seconds (FAT,
+    // exFAT, small ext4 inodes), a change within the second keeps it, and only the end the file should have, read
+    // back, tells: then the append opens for reading too; a file the user may write but not read is appended to
+    // without that check.
+    bool Visszaolvasas = !Uj && F.Ismert && F.ValtozasNs == 0;
+    F.Irott = Nyitas(F, Uj ? O_WRONLY | O_CREAT | O_TRUNC : (Visszaolvasas ? O_RDWR : O_WRONLY) | O_APPEND, A);
+    if (F.Irott < 0 && Visszaolvasas && errno == EACCES) {
+        Visszaolvasas = false;
         F.Irott = Nyitas(F, O_WRONLY | O_APPEND, A);
     }
-    if (F.Irott < 0 || Uj || (S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, F.Irott, A, Olvashato)))) return F.Irott >= 0;
+    if (F.Irott < 0 || Uj || (S_ISREG(A.st_mode) && (!F.Ismert || Azonos(F, F.Irott, A, Visszaolvasas)))) return F.Irott >= 0;
     close(F.Irott);
     F.Irott = -1;
     return false;

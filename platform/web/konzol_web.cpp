@@ -12,8 +12,9 @@ constexpr uint32_t FENYES = 1u << 31;
 uint32_t Cellak[KONZOL_MAG * KONZOL_SZEL];  // Unicode code points, bright ones marked
 }  // namespace
 
-EM_JS(void, web_kirajzolas, (const uint32_t* Cellak, int Db, int X, int Y),
-      { Module.oldal.kirajzol(HEAPU32.slice(Cellak >> 2, (Cellak >> 2) + Db), X, Y); });
+// The cells, Szel to a row.
+EM_JS(void, web_kirajzolas, (const uint32_t* Cellak, int Db, int Szel, int X, int Y),
+      { Module.oldal.kirajzol(HEAPU32.slice(Cellak >> 2, (Cellak >> 2) + Db), Szel, X, Y); });
 
 // The page's standard input and output count as terminals, so the console takes this form, never the stream form.
 bool TerminalInditas() { return true; }
@@ -24,7 +25,7 @@ void TerminalKirajzolas(const TKonzolModell& K)
     for (const auto& Sor : K.Cellak)
         for (const TKonzolCella& C : Sor)
             *Hova++ = Cp852Karakter(static_cast<unsigned char>(C.Kar)) | (C.Fenyes ? FENYES : 0);
-    web_kirajzolas(Cellak, KONZOL_MAG * KONZOL_SZEL, K.X, K.Y);
+    web_kirajzolas(Cellak, KONZOL_MAG * KONZOL_SZEL, KONZOL_SZEL, K.X, K.Y);
 }
 
 int TerminalBillentyu(int VarMs)

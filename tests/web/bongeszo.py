@@ -6,6 +6,7 @@ import pathlib
 import re
 import struct
 import subprocess
+import sys
 import threading
 import time
 import zlib
@@ -16,6 +17,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
 ADATOK = pathlib.Path(__file__).resolve().parents[2] / "data"
+PO = ADATOK.parent / "po"
 # The run log's clock lines, which differ between any two runs.
 ORA_SOROK = re.compile(rb"^(Kezdesi ido|Veg-ido|Ossz futasi ido):.*$", re.M)
 
@@ -106,14 +108,32 @@ def png_olvasas(ut):
     return paletta, b"".join(sorok)
 
 
+@functools.cache
+def katalogus(nyelv):
+    """The translations of a language as the page is built with them: untranslated and fuzzy entries left out."""
+    if not (PO / f"{nyelv}.po").exists():
+        return {}
+    sys.path.insert(0, str(PO))
+    sys.dont_write_bytecode = True
+    from katalogus import forditasok
+    return {magyar: b.forditas for magyar, b in forditasok(PO)[nyelv].items()}
+
+
 class Csendes(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *_):
         pass
 
 
+class Kiszolgalo(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A page left, or a worker stopped, while a file was on its way breaks the connection: no fault of the page.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def kiszolgalas(mappa):
     """Serves the folder on a free port of 127.0.0.1 from a thread; the server and its address."""
-    kiszolgalo = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Csendes, directory=mappa))
+    kiszolgalo = Kiszolgalo(("127.0.0.1", 0), functools.partial(Csendes, directory=mappa))
     threading.Thread(target=kiszolgalo.serve_forever, daemon=True).start()
     return kiszolgalo, f"http://127.0.0.1:{kiszolgalo.server_address[1]}/"
 
@@ -133,14 +153,21 @@ class Oldal:
         lapozas = self.T("Lapozhatunk?")
         self.var(lambda: lapozas in self.konzol(), "the help page")
 
+    def nyelv(self):
+        return self.d.execute_script("return document.documentElement.lang")
+
     def T(self, szoveg):
-        """A text of the program or the page in the page's language, as the page has it."""
-        return self.d.execute_script("return T(arguments[0])", szoveg)
+        """A text of the program or the page in the page's language."""
+        return katalogus(self.nyelv()).get(szoveg) or szoveg
+
+    def fajlnev(self, adatfajl):
+        """A data file's name in the page's language, as the program reads it: vadonles.en.hlp in English."""
+        nyelv, ut = self.nyelv(), pathlib.Path(adatfajl)
+        return adatfajl if nyelv == "hu" else f"{ut.stem}.{nyelv}{ut.suffix}"
 
     def elso_sor(self, adatfajl):
         """The first line of a data file in the page's language."""
-        nev = self.d.execute_script("return oldalNyelv.fajlnev(arguments[0])", adatfajl)
-        return (ADATOK / nev).read_bytes().decode("cp852").splitlines()[0]
+        return (ADATOK / self.fajlnev(adatfajl)).read_bytes().decode("cp852").splitlines()[0]
 
     def konzol(self):
         return self.d.execute_script("return document.getElementById('konzol').innerText")
@@ -163,8 +190,7 @@ class Oldal:
         """Turns the pages of the help text of the page's language (19 lines a page) at once, as a person typing ahead
         would, then types the entries. (Waiting for each page to change would take a page still being drawn for the
         next one, and type a key too many into the dialog.)"""
-        nev = self.d.execute_script("return oldalNyelv.fajlnev(arguments[0])", "vadonles.hlp")
-        self.gepeles("x" * -(-len((ADATOK / nev).read_bytes().splitlines()) // 19))
+        self.gepeles("x" * -(-len((ADATOK / self.fajlnev("vadonles.hlp")).read_bytes().splitlines()) // 19))
         kerdes = self.T("A territórium függôleges mérete? [1-") + "250]"
         self.var(lambda: kerdes in self.konzol(), "the dialog")
         self.gepeles("\n".join(futas[0].split()) + "\n")

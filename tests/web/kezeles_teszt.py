@@ -259,8 +259,8 @@ def nyelvek(cim):
     teacher's own help text stands for the English one. The switch reloads the page in Hungarian, and the page's
     own addresses keep that choice. (Every other check here runs in a browser that prefers Hungarian.)"""
     sys.path.insert(0, str(ADATOK.parent / "po"))
-    from kivonat import po_olvasas
-    angolul = {magyar: b[0] for magyar, b in po_olvasas((ADATOK.parent / "po" / "en.po").read_text(encoding="utf-8"))[0].items()}
+    from katalogus import olvasas
+    angolul = {magyar: b.forditas for magyar, b in olvasas((ADATOK.parent / "po" / "en.po").read_text(encoding="utf-8")).items()}
     oldal = Oldal("en-GB")
     try:
         meret(oldal, 1366, 768, 1)

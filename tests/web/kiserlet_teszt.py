@@ -1,5 +1,5 @@
 # The experiment view in headless Chromium: files, summary, refusals, link (in English too) and one-file page against
-# the native program.
+# the native program; a worker whose module does not load is reported.
 # Usage: kiserlet_teszt.py <native vadonles_kiserlet> <build-web folder> [screenshot file]
 import base64
 import hashlib
@@ -131,6 +131,38 @@ class Kiserlet:
             hiba(f"{mit} ran")
 
 
+def munkas_hibak(oldal, k):
+    """A worker whose module does not load, its script missing or its WebAssembly, is reported with its reason, the
+    experiment ends instead of waiting for it, every worker is stopped, and the start is offered again."""
+
+    def munkasok():
+        return [t for t in oldal.d.execute_cdp_cmd("Target.getTargets", {})["targetInfos"] if t["type"] == "worker"]
+    for hianyzik in ("js", "wasm"):
+        mappa = MUNKA / f"oldal_{hianyzik}_nelkul"
+        shutil.copytree(WEB / "oldal", mappa)
+        for nev in ("vadonles_kiserlet", "vadonles_kiserlet_alap"):
+            (mappa / f"{nev}.{hianyzik}").unlink()
+        kiszolgalo, cim = kiszolgalas(mappa)
+        try:
+            k.megnyitas(cim + "?kiserlet")
+            # The page's workers are listed among the browser's targets once attached to as they start.
+            oldal.d.execute_cdp_cmd("Target.setAutoAttach", {"autoAttach": True, "waitForDebuggerOnStart": False,
+                                                              "flatten": True})
+            for _ in range(2):  # and again: a failed start leaves nothing behind that would hold the next one
+                k.inditas()
+                elotag = oldal.T("A kísérlet egy munkása hibával leállt: %1").split("%1")[0]
+                oldal.var(lambda: oldal.szoveg("kiserlet-hiba").startswith(elotag)
+                          and oldal.d.find_element(By.ID, "kiserlet-indit").is_enabled(),
+                          f"the failed worker reported (its .{hianyzik} missing)", 30)
+                if len(oldal.szoveg("kiserlet-hiba")) <= len(elotag) or k.adat("kesz") or oldal.szoveg("kiserlet-allapot"):
+                    hiba(f"a worker without its .{hianyzik}: '{oldal.szoveg('kiserlet-hiba')}', the experiment not ended")
+                oldal.var(lambda: not munkasok(), f"every worker stopped after one without its .{hianyzik} failed", 5)
+                if elhagyas_kerdez(oldal):
+                    hiba(f"leaving the page after a worker without its .{hianyzik} failed asks")
+        finally:
+            kiszolgalo.shutdown()
+
+
 def main():
     tabla = TABLA.read_text(encoding="utf-8")
     osszegzes, nativ_ido = nativ_fajlok(tabla, "nativ")
@@ -189,9 +221,9 @@ def main():
         oldal.d.switch_to.new_window("tab")
         oldal.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "WebAssembly.validate = () => false;"})
         k.megnyitas(link)
-        if oldal.d.execute_script("return wasmVektoros"):
-            hiba("the page took the module with vector instructions where the browser has none")
         oldal.var(lambda: k.tabla() == tabla, "the link's table")
+        if k.adat("modul") != "VadonlesKiserletAlap":
+            hiba("the page took the module with vector instructions where the browser has none")
         time.sleep(1)
         if oldal.szoveg("kiserlet-allapot") or oldal.szoveg("kiserlet-hiba").strip():
             hiba("the link's experiment did not wait for the start button")
@@ -271,6 +303,8 @@ def main():
         k.inditas()
         k.kesz()
         k.osszevetes(MUNKA / "nativ_angol", osszegzes_angol, "the link's run in English", tabla.encode())
+
+        munkas_hibak(oldal, k)
     finally:
         oldal.d.quit()
         kiszolgalo.shutdown()

@@ -1,0 +1,9 @@
+// No page listens to a native program: its state goes nowhere.
+#include "oldal_jelzes.h"
+
+void OldalLapozas() {}
+void OldalBejegyzes(std::string_view, double, double) {}
+void OldalBejegyzesek(std::span<const TOldalBejegyzes>) {}
+void OldalUzemmod(char) {}
+void OldalVegallapot() {}
+void OldalVege(int, std::string_view) {}

@@ -1,0 +1,35 @@
+// What the program waits for and how it ends, told to the page that shows it; elsewhere nobody listens.
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+// The contract with the page. Each call says what the program is about to wait for, or what it has done, so that
+// the page never reads it off the console; every call comes at a wait or at the end, never on the step's path.
+// Natively (platform/nativ) they do nothing; in the web page (platform/web) each one reaches the page's one
+// receiver as an event with a name and its data:
+//   lapozas                       a key that turns a text page;
+//   bejegyzes {nev, also, felso}  an entry of the dialog, by its short name (N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH),
+//                                 and its range, ends included; asked again after a refusal;
+//   bejegyzesek {ertekek}         the dialog's end: every entry's short name with its text as accepted;
+//   uzemmod {mod}                 a key in run mode "n", "l", "c" or "v": waited for in step mode ("l"), or taken
+//                                 in any mode when it changed the mode;
+//   vegallapot                    the end state, reached: keys in step mode follow, for a last look at the
+//                                 graphs, until the window closes;
+//   vege {kod, sor}               the program's end: its exit code and its last line (the console's last line that
+//                                 is not blank, or the run-time error's line), as UTF-8.
+
+void OldalLapozas();
+void OldalBejegyzes(std::string_view Nev, double Also, double Felso);
+
+struct TOldalBejegyzes {
+    std::string_view Nev;
+    std::string Szoveg;  // as typed, CP852
+};
+void OldalBejegyzesek(std::span<const TOldalBejegyzes> Bejegyzesek);
+
+// Mod: 'n', 'l', 'c' or 'v'.
+void OldalUzemmod(char Mod);
+void OldalVegallapot();
+// Sor: CP852.
+void OldalVege(int Kod, std::string_view Sor);
