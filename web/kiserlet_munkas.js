@@ -4,7 +4,7 @@ let modul = null;
 const varakozok = [];  // what came before the module was ready
 const kodolo = new TextEncoder();
 
-// The module's answer to a call, as its entry (kiserlet/web_kiserlet.cpp) states the contract; the bytes it names
+// The module's answer to a call, as its entry (web/modul/kiserlet.cpp) states the contract; the bytes it names
 // are copied out before the next call.
 const valasz = (p) => JSON.parse(modul.UTF8ToString(p));
 const bajtok = (b) => modul.HEAPU8.slice(b.hol, b.hol + b.hossz);
