@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 #include <deque>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,8 +152,12 @@ EMSCRIPTEN_KEEPALIVE const char* kiserlet_vege(const char* Parancssor, double Ke
 {
     TKiserletVege V{Sorok, SorFutasai, {Vilagos != 0, LogIdo != 0},
                     {{}, TablaNev, TablaSha256, FuggetlenMagok, {}, {}, std::time_t(Kezdes), std::time_t(Befejezes), 0}};
-    std::istringstream Szavak(Parancssor);
-    for (std::string Szo; std::getline(Szavak, Szo);) V.Eredet.Parancssor.push_back(Szo);
+    // The command line's words, one a line (no stream: it would bring the module the whole of iostreams).
+    for (std::string_view Maradek = Parancssor; !Maradek.empty();) {
+        const size_t Veg = Maradek.find('\n');
+        V.Eredet.Parancssor.emplace_back(Maradek.substr(0, Veg));
+        Maradek.remove_prefix(Veg == std::string_view::npos ? Maradek.size() : Veg + 1);
+    }
     // The outputs the page offers, by the names its downloads have.
     const std::vector<TKimenetLeiras> Lista = KimenetLista(
         {"eredmeny.csv", "idosor.csv", {"tuleles.svg"}, Ciklusok ? "ciklusok.svg" : "", "osszegzes.csv"});
