@@ -1,4 +1,4 @@
-// The toolkit's shared ground: constants, the territory's cells, mode types, and the module state of screen and run mode.
+// The toolkit's shared ground: constants and colours, mode types, and the module state of screen and run mode.
 #pragma once
 #include <cstdint>
 #include <string_view>

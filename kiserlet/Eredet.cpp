@@ -1,7 +1,7 @@
 // The provenance record as a small JSON object, one field a line, for a reviewer or a script to read.
 #include "Eredet.h"
 
-#include "Json.h"
+#include "json.h"
 #include "Sha256.h"
 #include "verzio.h"
 

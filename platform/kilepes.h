@@ -6,9 +6,10 @@
 inline constexpr int FUTASI_IO_HIBA = 74;   // exit code of a run-time I/O error
 inline constexpr int TARTOMANY_HIBA = 201;  // exit code of a failed range check
 
-// Closes the window, restores the terminal (where they were opened) and ends the program with Kod.
+// Tells the page the end, closes the window, restores the terminal (where they were opened) and ends the program
+// with Kod.
 [[noreturn]] void Halt(int Kod);
-// Writes one line naming the run-time error, then Halt(Kod).
+// Writes one line naming the run-time error, then ends as Halt does, the page told that line as the last.
 [[noreturn]] void FutasiHiba(int Kod, std::string_view Leiras);
 
 // A process that reports its own end elsewhere (a worker process that answers its parent): Halt and FutasiHiba

@@ -83,11 +83,8 @@ export function kiserletNezet() {
   // refusal), or a table's text. Null where the worker failed first.
   function kerdes(w, uzenetTipus, adat) {
     return new Promise((kesz) => {
-      const hibakor = w.onerror;
-      w.onerror = (e) => {
-        hibakor(e);
-        kesz(null);
-      };
+      // Beside the worker's own error handler, which reports the failure.
+      w.addEventListener('error', () => kesz(null), { once: true });
       w.addEventListener('message', (e) => kesz(e.data.tipus === 'hiba' ? null : e.data), { once: true });
       w.postMessage({ tipus: uzenetTipus, ...adat });
     });

@@ -1,9 +1,9 @@
 // The program's state told to the page: each event as its name and its data in JSON, to the page's one receiver.
 #include <emscripten.h>
 
-#include <cstdio>
 #include <string>
 
+#include "json.h"
 #include "kodlap.h"
 #include "oldal_jelzes.h"
 
@@ -15,30 +15,7 @@ EM_JS(void, web_jelzes, (const char* Nev, const char* Adat), {
 namespace {
 
 // A CP852 text as a JSON string.
-std::string Idezet(std::string_view Cp852)
-{
-    std::string Ki = "\"";
-    for (const char C : Cp852BolUtf8(Cp852)) {
-        if (C == '"' || C == '\\') {
-            Ki += '\\';
-            Ki += C;
-        } else if (static_cast<unsigned char>(C) < 0x20) {
-            char Kod[8];
-            std::snprintf(Kod, sizeof Kod, "\\u%04x", static_cast<unsigned>(C));
-            Ki += Kod;
-        } else {
-            Ki += C;
-        }
-    }
-    return Ki + '"';
-}
-
-std::string Szam(double X)
-{
-    char Ki[32];
-    std::snprintf(Ki, sizeof Ki, "%.17g", X);
-    return Ki;
-}
+std::string Idezet(std::string_view Cp852) { return JsonSzoveg(Cp852BolUtf8(Cp852)); }
 
 }  // namespace
 
@@ -46,8 +23,9 @@ void OldalLapozas() { web_jelzes("lapozas", "{}"); }
 
 void OldalBejegyzes(std::string_view Nev, double Also, double Felso)
 {
-    web_jelzes("bejegyzes", ("{\"nev\":" + Idezet(Nev) + ",\"also\":" + Szam(Also) + ",\"felso\":" + Szam(Felso) + "}")
-                                .c_str());
+    const std::string Adat =
+        "{\"nev\":" + Idezet(Nev) + ",\"also\":" + JsonSzam(Also) + ",\"felso\":" + JsonSzam(Felso) + "}";
+    web_jelzes("bejegyzes", Adat.c_str());
 }
 
 void OldalBejegyzesek(std::span<const TOldalBejegyzes> Bejegyzesek)

@@ -1,7 +1,6 @@
 // The experiment's module of the web page: the table, the runs, and the ending the native program shares, for workers.
 #include <emscripten.h>
 
-#include <cstdio>
 #include <ctime>
 #include <deque>
 #include <string>
@@ -11,12 +10,12 @@
 #include "Eredmenyfajl.h"
 #include "Futas.h"
 #include "Idosor.h"
-#include "Json.h"
 #include "Kimenetek.h"
 #include "Rajzlap.h"
 #include "Sha256.h"
 #include "Tabla.h"
 #include "grafika.h"
+#include "json.h"
 #include "kodlap.h"
 #include "nyelv.h"
 
@@ -37,14 +36,6 @@ const char* Atadas(std::string S)
 {
     Valasz = std::move(S);
     return Valasz.c_str();
-}
-
-// A number as JSON writes it, with the 17 digits that read back as the same double.
-std::string Szam(double X)
-{
-    char Puffer[32];
-    std::snprintf(Puffer, sizeof Puffer, "%.17g", X);
-    return Puffer;
 }
 
 // Bytes kept for the answer, named by where they are.
@@ -136,7 +127,7 @@ EMSCRIPTEN_KEEPALIVE const char* kiserlet_futas(int Sor, double Ismetles)
     return Atadas("{\"sor\": " + JsonSzoveg(EredmenySor(Sor + 1, Sorok[size_t(Sor)], int64_t(Ismetles), E)) +
                   ", \"eredmeny\": {\"T\": " + std::to_string(E.T) + ", \"Vege\": " + std::to_string(E.Vege) +
                   ", \"RaDb\": " + std::to_string(E.RaDb) + ", \"ZsDb\": " + std::to_string(E.ZsDb) +
-                  ", \"RaAtl\": " + Szam(E.RaAtl) + ", \"ZsAtl\": " + Szam(E.ZsAtl) + "}, \"idosor\": " +
+                  ", \"RaAtl\": " + JsonSzam(E.RaAtl) + ", \"ZsAtl\": " + JsonSzam(E.ZsAtl) + "}, \"idosor\": " +
                   Hely(std::move(Idosor)) + "}");
 }
 

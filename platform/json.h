@@ -1,4 +1,5 @@
-// JSON strings, for the record beside the results and for the answers of the page's experiment module.
+// JSON values written by hand: strings, and numbers that read back as the same double; for the experiments' record
+// and for what the page hears from its modules.
 #pragma once
 #include <cstdio>
 #include <string>
@@ -17,4 +18,12 @@ inline std::string JsonSzoveg(std::string_view S)
         } else Ki += C;
     }
     return Ki + "\"";
+}
+
+// The 17 digits that read back as the same double (the web compiler's library has no shortest form).
+inline std::string JsonSzam(double X)
+{
+    char Puffer[32];
+    std::snprintf(Puffer, sizeof Puffer, "%.17g", X);
+    return Puffer;
 }
