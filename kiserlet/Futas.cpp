@@ -28,13 +28,6 @@ bool NaploNyitas(const TKiserletSor& S, int Sor, int64_t Ismetles)
     return true;
 }
 
-// A log that cannot be reopened (deleted or replaced since its last line) ends the run's process.
-void NaploUjranyitas()
-{
-    Append(F);
-    if (IOResult() != 0) FutasiHiba(FUTASI_IO_HIBA, "a naplófájl nem nyitható meg újra írásra."_t);
-}
-
 }  // namespace
 
 std::string FutasNeve(const TFutas& Futas)

@@ -35,6 +35,9 @@ bool VegAllapot();
 void NaploFejlec();
 void NaploIdoszakIras(double RaAtlag, double ZsAtlag);
 void NaploZaroIras();
+// The log reopened for appending; a failure is a run-time I/O error (where no user is asked: vadonles_frame and the
+// experiments' runs).
+void NaploUjranyitas();
 // Seconds from the start time to the end time, both times of day; a run that passes midnight gets a day added.
 double FutasiIdo(uint16_t Ora0, uint16_t Perc0, uint16_t MPerc0, uint16_t MPerc1000, uint16_t Ora1, uint16_t Perc1,
                  uint16_t MPerc1, uint16_t MPerc1001);

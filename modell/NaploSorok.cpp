@@ -1,5 +1,7 @@
 // The run log's lines: a semicolon-separated file of the parameters, a line every period, and the run time at the end.
 #include "Modell.h"
+#include "kilepes.h"
+#include "nyelv.h"
 #include "ora.h"
 
 namespace {
@@ -53,6 +55,12 @@ void NaploZaroIras()
     Write(F, "Veg-ido:;"), Ido(OraV, PercV, MPercV, MPerc100V);
     Write(F, "Ossz futasi ido:;"), Write(F, DeltaT, 5, 2), WriteLn(F, ";");
     Close(F);
+}
+
+void NaploUjranyitas()
+{
+    Append(F);
+    if (IOResult() != 0) FutasiHiba(FUTASI_IO_HIBA, "a naplófájl nem nyitható meg újra írásra."_t);
 }
 
 double FutasiIdo(uint16_t Ora0, uint16_t Perc0, uint16_t MPerc0, uint16_t MPerc1000, uint16_t Ora1, uint16_t Perc1,

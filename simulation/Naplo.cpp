@@ -3,7 +3,6 @@
 #include "Naplo.h"
 
 #include "Vadonles.h"
-#include "kilepes.h"
 #include "szamiras.h"
 
 namespace {
@@ -11,12 +10,10 @@ namespace {
 // vadonles_frame reopens the log without a check of its own: a failure there is a run-time I/O error.
 void Ujranyitas()
 {
-    if constexpr (KERETPROGRAM) {
-        Append(F);
-        if (IOResult() != 0) FutasiHiba(FUTASI_IO_HIBA, "a naplófájl nem nyitható meg újra írásra."_t);
-    } else {
+    if constexpr (KERETPROGRAM)
+        NaploUjranyitas();
+    else
         NaploHozzafuzes(F);
-    }
 }
 
 }  // namespace
