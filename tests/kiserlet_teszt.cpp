@@ -426,6 +426,19 @@ TEST(Ciklusok, TheMedianAmongTheRunsStillGoing)
     EXPECT_EQ(RajzlapSzinek()[KepPont(422, 303)], 0xD55E00u);  // the predators' median, in pixels too
 }
 
+TEST(Ciklusok, OneTimeAxisForEveryRow)
+{
+    // Row 1 lives to its MaxT 400, row 2's run dies out at 200: both panels' time axes still run to 400.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;100;0.5|0.6;0.05;0.5;0.0625;400\n");
+    CiklusFelvetel(Sorok, "1;1;5489;0;40;100;40;100\r\n1;1;5489;200;20;100;20;100\r\n1;1;5489;400;5;100;5;100\r\n");
+    CiklusFelvetel(Sorok, "2;1;5490;0;40;100;40;100\r\n2;1;5490;200;0;100;3;100\r\n");
+    CiklusRajzolas(Sorok, false);
+    const std::string& Svg = RajzlapSvg();
+    size_t Db = 0;
+    for (size_t Hol = Svg.find(">400</text>"); Hol != std::string::npos; Hol = Svg.find(">400</text>", Hol + 1)) ++Db;
+    EXPECT_EQ(Db, 2u) << Svg.substr(0, 3000);
+}
+
 TEST(Sha256, TheHashIsSha256sums)
 {
     const TMunkakonyvtar Munka;

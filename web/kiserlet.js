@@ -1,7 +1,9 @@
 // The experiment view of the page: a table run in workers on every core, its files, its charts and its link.
 import { cimMutatas } from './cim.js';
 import { hozzaadas, letoltoLink, lezaras, tartalom, ujFajl } from './fajltar.js';
+import { nagyithato } from './grafikon_nagyitas.js';
 import { kiserletCim, kiserletCimbol, kiserletTabla } from './link.js';
+import { mondatNezet } from './kiserlet_mondatok.js';
 import { oldalNyelv } from './oldal_nyelv.js';
 import { pngKeszites } from './png.js';
 import { SZOVEG } from './szovegek.js';
@@ -22,6 +24,7 @@ export function kiserletNezet() {
   const allapotElem = elem('kiserlet-allapot'), hibaElem = elem('kiserlet-hiba'), osszegzesElem = elem('kiserlet-osszegzes');
   const letoltesekElem = elem('kiserlet-letoltesek'), grafikonokElem = elem('kiserlet-grafikonok');
   const linkSor = elem('kiserlet-link-sor'), linkElem = elem('kiserlet-link'), fuggetlenElem = elem('kiserlet-fuggetlen');
+  const mondatok = mondatNezet(elem('kiserlet-mondatok'));
   // The example table, under a line that says what it asks, in the page's language.
   tablaElem.defaultValue = '# ' + SZOVEG.kiserletPelda + '\n' + tablaElem.defaultValue;
   let tablaNev = 'tabla.csv';
@@ -176,6 +179,7 @@ export function kiserletNezet() {
     leallitas(k);
     if (kiserlet !== k) return;
     osszegzesElem.textContent = u.osszegzes;
+    mondatok(u.osszegzesFajl);
     letoltes('eredmeny.csv', lezaras(k.eredmeny));
     letoltes('idosor.csv', lezaras(k.idosor));
     letoltes('osszegzes.csv', u.osszegzesFajl);
@@ -186,7 +190,7 @@ export function kiserletNezet() {
       kep.src = letoltes(nev + '.svg', g.svg);
       kep.alt = SZOVEG.kiserletGrafikon[nev];
       kep.id = 'kiserlet-' + nev;
-      grafikonokElem.append(kep);
+      grafikonokElem.append(nagyithato(kep));
       const png = await pngKeszites(g.sorok, g.szel, g.mag, g.paletta);
       if (kiserlet !== k) return;  // a new experiment began meanwhile
       letoltes(nev + '.png', png);
@@ -199,6 +203,7 @@ export function kiserletNezet() {
     letoltesekElem.replaceChildren();
     grafikonokElem.replaceChildren();
     osszegzesElem.textContent = allapotElem.textContent = '';
+    mondatok(null);
     haladasElem.value = 0;
     delete nezet.dataset.kesz;
     delete nezet.dataset.munkasok;

@@ -10,9 +10,20 @@ export function tablaSzoveg({ valtozo, lista, tol, ig, lepes, rogzitett, ismetle
   return `# ${megjegyzes}\n` + [...MEZOK, 'Ismetles', 'MaxT'].join(';') + '\n' + [...sor, ismetles, maxT].join(';') + '\n';
 }
 
+// Whether each entry's fixed box is closed: the varied entry's, whose value the range or list gives instead.
+export const rogzitettZarva = (valtozo) => Object.fromEntries(MEZOK.map((m) => [m, m === valtozo]));
+
 // The form's button writes the table into the experiment's text; Megjegyzes: the comment line of a variable.
 export function urlap(megjegyzes) {
   const ertek = (id) => document.getElementById(id).value.trim();
+  const valtozoElem = document.getElementById('urlap-valtozo');
+  const zaras = () => {
+    for (const [m, zarva] of Object.entries(rogzitettZarva(valtozoElem.value))) {
+      document.getElementById('urlap-' + m).disabled = zarva;
+    }
+  };
+  valtozoElem.addEventListener('change', zaras);
+  zaras();
   document.getElementById('urlap-iras').addEventListener('click', () => {
     const valtozo = ertek('urlap-valtozo');
     document.getElementById('kiserlet-tabla').value = tablaSzoveg({

@@ -96,16 +96,27 @@ void Tengelyek(int X1, int Y1, int X2, int Y2, int64_t MaxX, int64_t MaxY, std::
     Felirat(X1, Y1 - BETUMAG - 2, YCim);
 }
 
-// A row's panel from Y0: the counts against time, and the phase plot.
-void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim)
+// The times kept of a row while one of its runs still had both species.
+int64_t Megtartott(const TSorCiklusai& C)
+{
+    int64_t Db = 0;
+    while (size_t(Db) < C.Ra.size() && !C.Ra[size_t(Db)].empty()) ++Db;
+    return Db;
+}
+
+// The time of a row's last time kept.
+int64_t Utolso(const TSorCiklusai& C) { return (Megtartott(C) - 1) * C.Lepes * IDOSOR_IDOSZAK; }
+
+// A row's panel from Y0: the counts against time up to MaxT, the one time axis of every row, and the phase plot.
+void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim, int64_t MaxT)
 {
     Felirat(BAL - 6 * BETU, Y0, Cim);
     const int Y1 = Y0 + PANEL_FELSO + BETUMAG, Y2 = Y1 + PANEL_MAG;
     // The times kept in which a run still had both species, and the highest upper quartile.
     std::vector<double> Also[2], Median[2], Felso[2];
-    int64_t Db = 0;
+    const int64_t Db = Megtartott(C);
     double Legtobb = 1;
-    for (size_t K = 0; K < C.Ra.size() && !C.Ra[K].empty(); ++K, ++Db)
+    for (size_t K = 0; K < size_t(Db); ++K)
         for (int Faj = 0; Faj < 2; ++Faj) {
             std::vector<int32_t>& Ertekek = Faj == 0 ? C.Ra[K] : C.Zs[K];
             Also[Faj].push_back(Negyed(Ertekek, 0.25));
@@ -113,7 +124,7 @@ void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim)
             Felso[Faj].push_back(Negyed(Ertekek, 0.75));
             Legtobb = std::max(Legtobb, Felso[Faj].back());
         }
-    const int64_t Lepes = C.Lepes * IDOSOR_IDOSZAK, MaxT = std::max<int64_t>(1, (Db - 1) * Lepes);
+    const int64_t Lepes = C.Lepes * IDOSOR_IDOSZAK;
     const auto MaxY = int64_t(std::ceil(Legtobb));
     Tengelyek(BAL, Y1, IDO_JOBB, Y2, MaxT, MaxY, "T: idő (időegység)"_t, "Egyedek száma"_t);
     const auto X = [&](int64_t K) { return BAL + 1 + int(std::lround(double(IDO_JOBB - BAL - 2) * double(K * Lepes) / double(MaxT))); };
@@ -202,9 +213,12 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
     Felirat(BAL + 19 * BETU, Yk, "zsákmány: medián és kvartilisközi sáv, a még futó futásokon;"
                                  " jobbra az első futás, sötéttől világosig az időben"_t);
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorok, Sorszamok);
+    // One time axis for every row, so that the rows' cycles compare at a glance: to the latest time kept of any.
+    int64_t MaxT = 1;
+    for (const auto& [Sor, C] : Sorai) MaxT = std::max(MaxT, Utolso(C));
     int Y0 = FEJ;
     for (auto& [Sor, C] : Sorai) {
-        Panel(Y0, Sor, C, SorCimke(Sorok, Sor, size_t(C.Futasok), Eltero));
+        Panel(Y0, Sor, C, SorCimke(Sorok, Sor, size_t(C.Futasok), Eltero), MaxT);
         Y0 += PANEL;
     }
     RajzlapZaras();

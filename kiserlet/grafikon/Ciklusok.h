@@ -13,5 +13,6 @@ inline constexpr size_t CIKLUS_SOROK = 100;
 void CiklusFelvetel(const std::vector<TKiserletSor>& Sorok, std::string_view Idosorai);
 // Draws the chart on the sheet (opened here, 1200 wide, a panel per row taken in): left the median and the
 // interquartile band of the predator and prey counts, among the runs in which both species still live, against
-// time; right the first run's prey against its predators, its colour going from dark to light with time.
+// time on one axis for every row; right the first run's prey against its predators, its colour going from dark to
+// light with time.
 void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos);
