@@ -3,7 +3,7 @@ import { SZOVEG } from './szovegek.js';
 
 // The chart's picture Kep in a figure with its switch; the page itself never scrolls sideways for it.
 export function nagyithato(kep) {
-  const doboz = document.createElement('figure'), gomb = document.createElement('button'), keret = document.createElement('div');
+  const [doboz, gomb, keret] = ['figure', 'button', 'div'].map((n) => document.createElement(n));
   doboz.className = 'grafikon';
   keret.className = 'grafikon-kep';
   gomb.type = 'button';

@@ -35,10 +35,11 @@ const kitoltes = (minta, ...ertekek) => minta.replace(/%([1-9])/g, (hely, n) => 
 
 // The sentence of row R: M holds the texts' patterns (%1..%9 to fill), Szam formats a number for the language,
 // Eltero names the entries that label it.
-//   sor: '%1. sor', the differing entries after it in brackets; then, each only where its count is not 0, the ways of ending:
-//   the first of them as elsoRa / elsoZs ('%1 of %2 runs ... within %3 time units') or mindRa / mindZs where every
-//   run ended so, the next as tovabbiZs ('%1 ...') and tovabbiMaxT ('%1 ... (T = %2)'); and after them median
-//   ('... T = %1') or medianNemIsmert. Every run to MaxT: the single sentence senki ('%1 runs, %2 time units').
+//   sor: '%1. sor', the differing entries after it in brackets; then, each only where its count is not 0, the
+//   ways of ending: the first of them as elsoRa / elsoZs ('%1 of %2 runs ... within %3 time units') or mindRa /
+//   mindZs where every run ended so, the next as tovabbiZs ('%1 ...') and tovabbiMaxT ('%1 ... (T = %2)'); and
+//   after them median ('... T = %1') or medianNemIsmert. Every run to MaxT: the one sentence senki ('%1 runs, %2
+//   time units').
 export function sorMondata(r, eltero, m, szam) {
   const cimke = kitoltes(m.sor, r.sor), ertekek = eltero.map((b) => `${b} = ${r.bejegyzesek[b]}`).join(', ');
   const elotag = (ertekek ? `${cimke} (${ertekek})` : cimke) + ': ';
