@@ -165,7 +165,8 @@ def main():
         if angol == mondatok:
             hiba("the sentences in English are the Hungarian ones")
         if KEPEK:
-            oldal.d.execute_script("document.getElementById('kiserlet-mondatok').scrollIntoView()")
+            oldal.d.find_element(By.CSS_SELECTOR, "#kiserlet-szotar summary").click()
+            oldal.d.execute_script("document.getElementById('kiserlet-allapot').scrollIntoView()")
             oldal.d.save_screenshot(str(KEPEK / "kiserlet_osszegzes.png"))
         print("web: the experiment's sentences:\n  " + "\n  ".join(angol.values()))
     finally:
