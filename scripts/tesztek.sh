@@ -39,4 +39,5 @@ npm test
 # Debian's python, which has Debian's selenium, whatever python3 comes first on the PATH.
 /usr/bin/python3 tests/web/bongeszo_teszt.py build/vadonles build-web build-web/kepernyokep.png
 /usr/bin/python3 tests/web/kezeles_teszt.py build/vadonles build-web build-web
+/usr/bin/python3 tests/web/parbeszed_teszt.py build-web build-web/parbeszed_telefon.png
 /usr/bin/python3 tests/web/kiserlet_teszt.py build/kiserlet/vadonles_kiserlet build-web build-web/kiserlet_kepernyokep.png
