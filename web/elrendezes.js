@@ -20,7 +20,8 @@ export function leptek(hely) {
 // letters are BetuArany of their size wide, with Keret of padding and border, and Egyeb of keys and lines below it.
 // Fekvo: the canvas beside the console; the canvas's size (Keppont: its width in screen pixels); the console's
 // letter size and, beside the canvas, its column's width ('' otherwise); on a phone held sideways the column's
-// height, the window's below the header, in which the console scrolls and the keys stay in view ('' otherwise).
+// height, the window's below the header, in which the console scrolls under the keys, its letters as large as
+// its width lets them ('' otherwise).
 export function elrendezes({ szel, mag, arany, fejMag, kepSzel, kepMag, lathato, oszlopok, sorok, betuArany, keret, egyeb }) {
   const betuSzel = betuArany * oszlopok;
   // Screen pixels per frame pixel in a room of Szelesseg x Magassag CSS pixels.
@@ -43,11 +44,12 @@ export function elrendezes({ szel, mag, arany, fejMag, kepSzel, kepMag, lathato,
   // above it leave.
   const konzolSzel = (fekvo && vaszonSzel ? szel - vaszonSzel - 3 * RES : szel - 2 * RES) - keret;
   const konzolMag = mag - fejMag - 2 * RES - egyeb - 2 * RES - keret - (fekvo ? 0 : vaszonMag + (vaszonMag && RES));
-  const betu = Math.max(KONZOL_MIN, Math.min(KONZOL_MAX, konzolSzel / betuSzel, konzolMag / (sorok * SOR)));
+  const oszlopban = fekvo && alacsony;
+  const betu = Math.max(KONZOL_MIN, Math.min(KONZOL_MAX, konzolSzel / betuSzel, oszlopban ? Infinity : konzolMag / (sorok * SOR)));
   return {
     fekvo, keppont, vaszonSzel, vaszonMag, betu: Math.floor(betu * 4) / 4,
     oldalsoSzel: fekvo && vaszonSzel ? konzolSzel + keret : '',
-    oldalsoMag: fekvo && alacsony ? mag - fejMag - 2 * RES : '',
+    oldalsoMag: oszlopban ? mag - fejMag - 2 * RES : '',
   };
 }
 

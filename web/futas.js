@@ -86,7 +86,7 @@ export function futasNezet() {
     else if (f.grafikus && !f.ablakZarva) nev = f.vegallapot ? 'vegallapot' : f.uzemmod === 'l' ? 'lepes' : 'fut';
     else if (f.varja === 'lapozas') nev = billentyuVolt ? 'lapozas' : 'kezdes';
     else if (f.varja === 'parbeszed') nev = 'parbeszed';
-    f.allapot = nev;
+    f.allapotNev = nev;
     gombok.mutatas(nev);
     bejelentes();
   }
@@ -112,7 +112,7 @@ export function futasNezet() {
   function bejelentendo(f) {
     if (f.vege && f.utolsoSor) return f.utolsoSor;
     if (f.varja === 'parbeszed') return kerdesek.kerdes();
-    if (['lepes', 'fut', 'vegallapot'].includes(f.allapot)) return SZOVEG.teendo[f.allapot];
+    if (['lepes', 'fut', 'vegallapot'].includes(f.allapotNev)) return SZOVEG.teendo[f.allapotNev];
     const sor = (f.kepernyo || []).map((s) => s.trim()).filter((s) => !KERET.test(s)).pop() ?? '';
     return f.varja === 'lapozas' ? sor.slice(0, -1) : sor;
   }
@@ -263,7 +263,7 @@ export function futasNezet() {
       billentyuk: [], ebreszto: null, modul: null, vege: false, kepernyo: null, varja: '', parbeszed: false,
       grafikus: false, ablakZarva: false, uzemmod: 'l', vegallapot: false, bejegyzesek: null, mod: null,
       utolsoSor: '', linkek: new Map(), fajlTar: new Map(), csoport: null, sorszam: ++sorszam, visszajatszas,
-      allapot: 'nincs',
+      allapotNev: 'nincs',
     };
     if (futas) megorzes(futas);
     futas = f;
