@@ -106,14 +106,15 @@ export function futasNezet() {
   }
 
   // What the program shows, told politely: in the dialog the entry asked, while the window is open the run's
-  // state, at the end the program's last line, else the console's last line that is not only its frame; the
-  // turning mark of a page that waits to be turned is no change.
-  const KERET = /^[\s\u2500-\u259f]*$/;
+  // state, at the end the program's last line, else the console's last line without its frame (box and block
+  // characters at its ends), which is no line where it is only frame; the turning mark of a page that waits to be
+  // turned is no change.
+  const KERET = /^[\s\u2500-\u259f]+|[\s\u2500-\u259f]+$/g;
   function bejelentendo(f) {
     if (f.vege && f.utolsoSor) return f.utolsoSor;
     if (f.varja === 'parbeszed') return kerdesek.kerdes();
     if (['lepes', 'fut', 'vegallapot'].includes(f.allapotNev)) return SZOVEG.teendo[f.allapotNev];
-    const sor = (f.kepernyo || []).map((s) => s.trim()).filter((s) => !KERET.test(s)).pop() ?? '';
+    const sor = (f.kepernyo || []).map((s) => s.replace(KERET, '')).filter(Boolean).pop() ?? '';
     return f.varja === 'lapozas' ? sor.slice(0, -1) : sor;
   }
   const bejelentes = ritkitott(() => {

@@ -78,8 +78,8 @@ export const SZOVEG = {
   urlapMegjegyzes: (valtozo) => T('%1 több értéken', valtozo),
   // The dialog explained: the entry asked, by its short name, with its range; why a value was refused.
   bejegyzesNev: {
-    N: T('A territórium függőleges mérete'), M: T('A territórium vízszintes mérete'), Ra0: T('A ragadozók száma'),
-    Zs0: T('A zsákmányok száma'), RaSz: T('A ragadozó szülési valószínűsége'),
+    N: T('A territórium függőleges mérete'), M: T('A territórium vízszintes mérete'), Ra0: T('A ragadozók kezdeti száma'),
+    Zs0: T('A zsákmányok kezdeti száma'), RaSz: T('A ragadozó szülési valószínűsége'),
     RaH: T('A ragadozó halálozási valószínűsége'), ZsSz: T('A zsákmány szülési valószínűsége'),
     ZsH: T('A zsákmány halálozási valószínűsége'),
   },

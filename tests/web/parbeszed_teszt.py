@@ -96,8 +96,8 @@ def parbeszed(oldal, cim):
             fekve(oldal, "the dialog")
 
     # The accepted value moves on and clears the reason; the ranges that follow come from the entries before them.
-    for ertek, vart in (("10", "Width of the territory (M), 1 to 250"), ("12", "Number of predators (Ra0), 1 to 120"),
-                        ("15", "Number of prey (Zs0), 1 to 105"), ("40", "Predator birth probability (RaSz), 0 to 1")):
+    for ertek, vart in (("10", "Width of the territory (M), 1 to 250"), ("12", "Initial number of predators (Ra0), 1 to 120"),
+                        ("15", "Initial number of prey (Zs0), 1 to 105"), ("40", "Predator birth probability (RaSz), 0 to 1")):
         beiras(oldal, ertek)
         oldal.var(lambda: cimke.text == vart, f"the label {vart!r}, not {cimke.text!r}", 5)
         if oldal.d.find_element(By.ID, "bevitel-hiba").is_displayed():
