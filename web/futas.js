@@ -111,7 +111,7 @@ export function futasNezet() {
   // turned is no change.
   const KERET = /^[\s\u2500-\u259f]+|[\s\u2500-\u259f]+$/g;
   function bejelentendo(f) {
-    if (f.vege && f.utolsoSor) return f.utolsoSor;
+    if (f.vege && f.utolsoSor) return f.utolsoSor.replace(KERET, '');
     if (f.varja === 'parbeszed') return kerdesek.kerdes();
     if (['lepes', 'fut', 'vegallapot'].includes(f.allapotNev)) return SZOVEG.teendo[f.allapotNev];
     const sor = (f.kepernyo || []).map((s) => s.replace(KERET, '')).filter(Boolean).pop() ?? '';
