@@ -11,6 +11,9 @@
 //   lapozas                       a key that turns a text page;
 //   bejegyzes {nev, also, felso}  an entry of the dialog, by its short name (N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH),
 //                                 and its range, ends included; asked again after a refusal;
+//   elutasitva {nev, ok, szoveg}  the entry's value refused, just before the entry is asked again: its short name,
+//                                 the reason ("ures": nothing but blanks typed, "nem_szam": no number at the line's
+//                                 start, "tartomany": a number outside the range) and the line as typed, as UTF-8;
 //   bejegyzesek {ertekek}         the dialog's end: every entry's short name with its text as accepted;
 //   uzemmod {mod}                 a key in run mode "n", "l", "c" or "v": waited for in step mode ("l"), or taken
 //                                 in any mode when it changed the mode;
@@ -21,6 +24,9 @@
 
 void OldalLapozas();
 void OldalBejegyzes(std::string_view Nev, double Also, double Felso);
+// Szoveg: CP852.
+enum class TElutasitas { URES, NEM_SZAM, TARTOMANY };
+void OldalElutasitva(std::string_view Nev, TElutasitas Ok, std::string_view Szoveg);
 
 struct TOldalBejegyzes {
     std::string_view Nev;

@@ -6,6 +6,7 @@
 # (VADONLES_CSAK_CSOMAGOK: the packages only, no build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/uzenet.sh
 
 CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev clang-16 llvm-16 python3
   "$@")
@@ -14,15 +15,17 @@ for csomag in "${CSOMAGOK[@]}"; do
   dpkg-query -W -f='${Status}' "$csomag" 2>/dev/null | grep -q 'install ok installed' || HIANYZIK+=("$csomag")
 done
 if [ ${#HIANYZIK[@]} -gt 0 ]; then
-  echo "Telepítés: ${HIANYZIK[*]}"
+  uzenet "Telepítés: ${HIANYZIK[*]}" "Installing: ${HIANYZIK[*]}"
   # sudo starts its command with a clean environment: the setting goes inside it, through env.
   if [ "$(id -u)" -eq 0 ]; then
     ROOTKENT=(env DEBIAN_FRONTEND=noninteractive)
   elif command -v sudo >/dev/null; then
     ROOTKENT=(sudo env DEBIAN_FRONTEND=noninteractive)
   else
-    echo "A csomagok telepítéséhez root jog vagy sudo kell, és egyik sincs meg." >&2
-    echo "Rendszergazdaként telepítse őket: apt-get install ${HIANYZIK[*]}" >&2
+    uzenet "A csomagok telepítéséhez root jog vagy sudo kell, és egyik sincs meg." \
+      "Installing the packages needs root or sudo, and neither is available." >&2
+    uzenet "Rendszergazdaként telepítse őket: apt-get install ${HIANYZIK[*]}" \
+      "Install them as the administrator: apt-get install ${HIANYZIK[*]}" >&2
     exit 1
   fi
   "${ROOTKENT[@]}" apt-get update -qq

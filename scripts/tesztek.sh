@@ -6,6 +6,7 @@
 # the native programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/uzenet.sh
 VADONLES_CMAKE="-DVADONLES_TESTS=ON -DVADONLES_BENCH=ON" bash scripts/telepites.sh libgtest-dev libbenchmark-dev tmux xvfb xauth \
   imagemagick procps libclang-rt-16-dev locales chromium chromium-driver python3-selenium parallel rsync perl gettext
 # A locale whose decimal mark is a comma: numbers must read and write the same under it.
@@ -15,7 +16,8 @@ if ! locale -a | grep -qx 'hu_HU.utf8'; then
   elif command -v sudo >/dev/null; then
     sudo localedef -i hu_HU -f UTF-8 hu_HU.UTF-8
   else
-    echo "A tesztekhez kell a hu_HU.UTF-8 locale; rendszergazdaként: localedef -i hu_HU -f UTF-8 hu_HU.UTF-8" >&2
+    uzenet "A tesztekhez kell a hu_HU.UTF-8 locale; rendszergazdaként: localedef -i hu_HU -f UTF-8 hu_HU.UTF-8" \
+      "The tests need the hu_HU.UTF-8 locale; as the administrator: localedef -i hu_HU -f UTF-8 hu_HU.UTF-8" >&2
     exit 1
   fi
 fi
@@ -37,5 +39,6 @@ npm test
 # Debian's python, which has Debian's selenium, whatever python3 comes first on the PATH.
 /usr/bin/python3 tests/web/bongeszo_teszt.py build/vadonles build-web build-web/kepernyokep.png
 /usr/bin/python3 tests/web/kezeles_teszt.py build/vadonles build-web build-web
+/usr/bin/python3 tests/web/parbeszed_teszt.py build-web build-web/parbeszed_telefon.png
 /usr/bin/python3 tests/web/kiserlet_teszt.py build/kiserlet/vadonles_kiserlet build-web build-web/kiserlet_kepernyokep.png
 /usr/bin/python3 tests/web/kiserlet_diak_teszt.py build/kiserlet/vadonles_kiserlet build-web build-web

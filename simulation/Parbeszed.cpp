@@ -1,6 +1,7 @@
-// The parameter dialog: eight entries, each asked again, silently, until it is acceptable.
+// The parameter dialog: eight entries, each asked again until it is acceptable; the page is told why it was not.
 #include <array>
 #include <limits>
+#include <string>
 
 #include "Tartomany.h"
 #include "Vadonles.h"
@@ -15,6 +16,15 @@ enum TBejegyzes { BN, BM, BRA0, BZS0, BRASZ, BRAH, BZSSZ, BZSH, BEJEGYZESEK_DB }
 std::array<TOldalBejegyzes, BEJEGYZESEK_DB> Bejegyzesek{
     {{"N", {}}, {"M", {}}, {"Ra0", {}}, {"Zs0", {}}, {"RaSz", {}}, {"RaH", {}}, {"ZsSz", {}}, {"ZsH", {}}}};
 
+// A refused line: Szam, whether it began with a number (outside the range then).
+void Elutasitas(TBejegyzes B, bool Szam)
+{
+    const std::string& Sor = OlvasottSor();
+    const bool Ures = Sor.find_first_not_of(" \t") == std::string::npos;
+    OldalElutasitva(Bejegyzesek[B].Nev,
+                    Szam ? TElutasitas::TARTOMANY : Ures ? TElutasitas::URES : TElutasitas::NEM_SZAM, Sor);
+}
+
 // A whole number in 1..Felso that the variable can hold; the bound stands after the prompt.
 template <typename TValtozo>
 void EgeszBekeres(TValtozo& Valtozo, TBejegyzes B, std::string_view Kerdes, int32_t Felso)
@@ -26,11 +36,13 @@ void EgeszBekeres(TValtozo& Valtozo, TBejegyzes B, std::string_view Kerdes, int3
         OldalBejegyzes(Bejegyzesek[B].Nev, 1, Felso);
         int64_t Ertek = 0;
         ReadLn(Ertek);
-        if (IOResult() == 0 && Ertek >= 1 && Ertek <= Felso && Ertek <= std::numeric_limits<TValtozo>::max()) {
+        const bool Szam = IOResult() == 0;
+        if (Szam && Ertek >= 1 && Ertek <= Felso && Ertek <= std::numeric_limits<TValtozo>::max()) {
             Valtozo = Szukit<TValtozo>(Ertek);
             Bejegyzesek[B].Szoveg = OlvasottSor();
             return;
         }
+        Elutasitas(B, Szam);
     }
 }
 
@@ -42,11 +54,13 @@ void ValoszinusegBekeres(double& Valtozo, TBejegyzes B, std::string_view Kerdes)
         OldalBejegyzes(Bejegyzesek[B].Nev, 0, 1);
         double Ertek = 0;
         ReadLn(Ertek);
-        if (IOResult() == 0 && Ertek >= 0 && Ertek <= 1) {
+        const bool Szam = IOResult() == 0;
+        if (Szam && Ertek >= 0 && Ertek <= 1) {
             Valtozo = Ertek;
             Bejegyzesek[B].Szoveg = OlvasottSor();
             return;
         }
+        Elutasitas(B, Szam);
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The set-up scripts among pretend commands: the packages installed without a question, by root or through sudo,
-# a clear stop where neither can install; and a start that keeps the files a teacher edited in futas/.
+# a clear stop where neither can install, said in the user's language; and a start that keeps the files a teacher
+# edited in futas/.
 set -euo pipefail
 FORRAS=$(cd "$(dirname "$0")/.." && pwd)
 BASH_UT=$(command -v bash)
@@ -17,7 +18,8 @@ FA=$MUNKA/fa
 BIN=$MUNKA/bin
 NAPLO=$MUNKA/naplo
 mkdir -p "$FA/scripts" "$FA/build" "$BIN"
-cp "$FORRAS"/scripts/telepites.sh "$FORRAS"/scripts/inditas.sh "$FORRAS"/scripts/web_epites.sh "$FA/scripts/"
+cp "$FORRAS"/scripts/telepites.sh "$FORRAS"/scripts/inditas.sh "$FORRAS"/scripts/web_epites.sh "$FORRAS"/scripts/uzenet.sh \
+  "$FA/scripts/"
 cp -r "$FORRAS/data" "$FA/"
 for parancs in bash dirname grep cp mkdir env; do ln -s "$(command -v $parancs)" "$BIN/$parancs"; done
 szinlelt() {
@@ -33,11 +35,13 @@ szinlelt emcmake "echo \"emcmake \$*\" >>'$NAPLO'"
 printf '#!%s\necho "vadonles in $PWD" >>%q\n' "$BASH_UT" "$NAPLO" >"$FA/build/vadonles"
 chmod +x "$FA/build/vadonles"
 
-# Runs telepites.sh as the user AZONOSITO; its exit code lands in KOD, its errors in hibak.
+# Runs telepites.sh as the user AZONOSITO, in the locale of the settings after it (none by default); its exit code
+# lands in KOD, its errors in hibak.
 telepites() {
   : >"$NAPLO"
   set +e
-  AZONOSITO=$1 PATH=$BIN "$BASH_UT" "$FA/scripts/telepites.sh" >/dev/null 2>"$MUNKA/hibak"
+  AZONOSITO=$1 PATH=$BIN "$(command -v env)" -u LC_ALL -u LC_MESSAGES -u LANG "${@:2}" "$BASH_UT" "$FA/scripts/telepites.sh" \
+    >/dev/null 2>"$MUNKA/hibak"
   KOD=$?
   set -e
 }
@@ -57,10 +61,17 @@ for azonosito in 1000 0; do
 done
 
 rm "$BIN/sudo"
-telepites 1000
-[ "$KOD" -ne 0 ] || hiba "without root or sudo the script went on"
-grep -q 'root jog vagy sudo kell' "$MUNKA/hibak" || hiba "without root or sudo, no line says why: $(cat "$MUNKA/hibak")"
-[ ! -s "$NAPLO" ] || hiba "without root or sudo something ran: $(cat "$NAPLO")"
+# LC_ALL before LC_MESSAGES before LANG; English unless the one that counts is Hungarian.
+for eset in "LANG=hu_HU.UTF-8|root jog vagy sudo kell" "LC_MESSAGES=hu|root jog vagy sudo kell" "|needs root or sudo" \
+  "LANG=en_GB.UTF-8|needs root or sudo" "LC_ALL=C LANG=hu_HU.UTF-8|needs root or sudo" \
+  "LC_ALL=hu_HU.utf8 LC_MESSAGES=C|root jog vagy sudo kell"; do
+  beallitasok=${eset%|*}
+  # shellcheck disable=SC2086  # the settings, one word each
+  telepites 1000 $beallitasok
+  [ "$KOD" -ne 0 ] || hiba "without root or sudo the script went on"
+  grep -q "${eset#*|}" "$MUNKA/hibak" || hiba "without root or sudo ($beallitasok), no line says why: $(cat "$MUNKA/hibak")"
+  [ ! -s "$NAPLO" ] || hiba "without root or sudo something ran: $(cat "$NAPLO")"
+done
 
 # The web page's build: its packages (Debian's node and npm only where there is no node), the page's tools from npm,
 # then the web build alone, never the native one.

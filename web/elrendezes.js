@@ -7,6 +7,7 @@ const KONZOL_MAX = 16;
 const KONZOL_BESZED = 10;  // beside the canvas the console keeps letters this large, where the frame need not shrink
 const SOR = 1.25;          // a console row's height over its letters' size
 const EGESZ_HA = 0.85;     // a whole multiple is taken when it is at least this part of the largest scale that fits
+const ALACSONY = 500;      // a window wider than high and less high than this is a phone held sideways
 
 // The frame's scale in screen pixels where Hely screen pixels per frame pixel fit.
 export function leptek(hely) {
@@ -18,14 +19,18 @@ export function leptek(hely) {
 // header FejMag high: the frame KepSzel x KepMag (shown where Lathato), the console of Oszlopok x Sorok cells whose
 // letters are BetuArany of their size wide, with Keret of padding and border, and Egyeb of keys and lines below it.
 // Fekvo: the canvas beside the console; the canvas's size (Keppont: its width in screen pixels); the console's
-// letter size and, beside the canvas, its column's width ('' otherwise).
+// letter size and, beside the canvas, its column's width ('' otherwise); on a phone held sideways the column's
+// height, the window's below the header, in which the console scrolls under the keys, its letters as large as
+// its width lets them ('' otherwise).
 export function elrendezes({ szel, mag, arany, fejMag, kepSzel, kepMag, lathato, oszlopok, sorok, betuArany, keret, egyeb }) {
   const betuSzel = betuArany * oszlopok;
   // Screen pixels per frame pixel in a room of Szelesseg x Magassag CSS pixels.
   const hely = (szelesseg, magassag) => Math.min(szelesseg / kepSzel, magassag / kepMag) * arany;
   // Beside the console where the window is wider than tall and the frame need not shrink there, with the
   // console's letters readable or else as small as they go (as on a zoomed-in page); above it otherwise.
-  const mellette = [KONZOL_BESZED, KONZOL_MIN]
+  // A phone held sideways gives the canvas the room of the console's larger letters too.
+  const alacsony = szel > mag && mag < ALACSONY;
+  const mellette = (alacsony ? [KONZOL_MIN] : [KONZOL_BESZED, KONZOL_MIN])
     .map((betu) => hely(szel - 3 * RES - betuSzel * betu - keret, mag - fejMag - 2 * RES)).find((l) => l >= 1);
   const fekvo = szel >= mag && mellette !== undefined;
   let keppont = 0, vaszonSzel = 0, vaszonMag = 0;
@@ -39,10 +44,12 @@ export function elrendezes({ szel, mag, arany, fejMag, kepSzel, kepMag, lathato,
   // above it leave.
   const konzolSzel = (fekvo && vaszonSzel ? szel - vaszonSzel - 3 * RES : szel - 2 * RES) - keret;
   const konzolMag = mag - fejMag - 2 * RES - egyeb - 2 * RES - keret - (fekvo ? 0 : vaszonMag + (vaszonMag && RES));
-  const betu = Math.max(KONZOL_MIN, Math.min(KONZOL_MAX, konzolSzel / betuSzel, konzolMag / (sorok * SOR)));
+  const oszlopban = fekvo && alacsony;
+  const betu = Math.max(KONZOL_MIN, Math.min(KONZOL_MAX, konzolSzel / betuSzel, oszlopban ? Infinity : konzolMag / (sorok * SOR)));
   return {
     fekvo, keppont, vaszonSzel, vaszonMag, betu: Math.floor(betu * 4) / 4,
     oldalsoSzel: fekvo && vaszonSzel ? konzolSzel + keret : '',
+    oldalsoMag: oszlopban ? mag - fejMag - 2 * RES : '',
   };
 }
 
@@ -84,6 +91,8 @@ export function oldalElrendezes(racs) {
     }
     konzol.style.fontSize = e.betu + 'px';
     oldalso.style.width = e.oldalsoSzel === '' ? '' : e.oldalsoSzel + 'px';
+    document.body.classList.toggle('alacsony', e.oldalsoMag !== '');
+    oldalso.style.height = e.oldalsoMag === '' ? '' : e.oldalsoMag + 'px';
   }
 
   window.addEventListener('resize', igazitas);

@@ -8,6 +8,7 @@ import { hozzaadas, letoltes, lezaras, tartalom, ujFajl } from './fajltar.js';
 import { konzolRacs } from './konzol.js';
 import { futasCim, gepeles, mod } from './link.js';
 import { oldalNyelv } from './oldal_nyelv.js';
+import { parbeszed } from './parbeszed.js';
 import { pngKeszites } from './png.js';
 import { SZOVEG } from './szovegek.js';
 import { wasmVektoros } from './vektoros.js';
@@ -21,11 +22,12 @@ export function futasNezet() {
   const elem = (id) => document.getElementById(id);
   const konzol = elem('konzol'), ablak = elem('ablak'), vaszon = elem('vaszon'), vegeElem = elem('vege');
   const hivatkozas = elem('hivatkozas'), linkElem = elem('futas-link'), fajlok = elem('fajlok'), allapot = elem('allapot');
-  const bejelentes = elem('bejelentes');
+  const bejelentesElem = elem('bejelentes');
   const rajzlap = vaszon.getContext('2d');
   const racs = konzolRacs(konzol, () => elrendezes.igazitas());
   const elrendezes = oldalElrendezes(racs);
   const gombok = billentyuk((kod) => billentyuBe(futas, kod), () => futas && !futas.vege, elrendezes.igazitas);
+  const kerdesek = parbeszed();
   const sajat = {};  // the teacher's own help text and template, by file name
   let futas = null;  // the run the page shows; an abandoned one is never woken again
   let sorszam = 0;   // of the runs started since the page was opened
@@ -48,6 +50,9 @@ export function futasNezet() {
     } else if (nev === 'bejegyzes') {
       f.varja = 'parbeszed';
       f.parbeszed = true;
+      kerdesek.bejegyzes(adat);
+    } else if (nev === 'elutasitva') {
+      kerdesek.elutasitva(adat);
     } else if (nev === 'bejegyzesek') {
       f.varja = '';
       f.bejegyzesek = Object.fromEntries(Object.entries(adat.ertekek).map(([m, szoveg]) => [m, szoveg.trim()]));
@@ -59,7 +64,6 @@ export function futasNezet() {
     } else if (nev === 'vege') {
       f.varja = '';
       f.utolsoSor = adat.sor;
-      utolsoSorBejelentese();
     }
     if (f.visszajatszas) {
       const { billentyuk: kodok, elutasitott } = gepeles(f.visszajatszas, nev, adat);
@@ -72,7 +76,7 @@ export function futasNezet() {
   function kirajzolas(f, cellak, szel, x, y) {
     if (f !== futas) return;
     f.kepernyo = racs.rajz(cellak, szel, x, y);
-    utolsoSorBejelentese();
+    bejelentes();
   }
 
   // What the program waits for, as the keys on the screen show it.
@@ -82,7 +86,9 @@ export function futasNezet() {
     else if (f.grafikus && !f.ablakZarva) nev = f.vegallapot ? 'vegallapot' : f.uzemmod === 'l' ? 'lepes' : 'fut';
     else if (f.varja === 'lapozas') nev = billentyuVolt ? 'lapozas' : 'kezdes';
     else if (f.varja === 'parbeszed') nev = 'parbeszed';
+    f.allapotNev = nev;
     gombok.mutatas(nev);
+    bejelentes();
   }
 
   // Something that changes often reaches assistive technology at most once a second, and its last change always.
@@ -99,11 +105,21 @@ export function futasNezet() {
     };
   }
 
-  // The console's last line, told politely; the turning mark of a page that waits to be turned is no change.
-  const utolsoSorBejelentese = ritkitott(() => {
-    const sor = ((futas && futas.kepernyo) || []).map((s) => s.trim()).filter(Boolean).pop() ?? '';
-    const szoveg = futas?.varja === 'lapozas' ? sor.slice(0, -1) : sor;
-    if (bejelentes.textContent !== szoveg) bejelentes.textContent = szoveg;
+  // What the program shows, told politely: in the dialog the entry asked, while the window is open the run's
+  // state, at the end the program's last line, else the console's last line without its frame (box and block
+  // characters at its ends), which is no line where it is only frame; the turning mark of a page that waits to be
+  // turned is no change.
+  const KERET = /^[\s\u2500-\u259f]+|[\s\u2500-\u259f]+$/g;
+  function bejelentendo(f) {
+    if (f.vege && f.utolsoSor) return f.utolsoSor.replace(KERET, '');
+    if (f.varja === 'parbeszed') return kerdesek.kerdes();
+    if (['lepes', 'fut', 'vegallapot'].includes(f.allapotNev)) return SZOVEG.teendo[f.allapotNev];
+    const sor = (f.kepernyo || []).map((s) => s.replace(KERET, '')).filter(Boolean).pop() ?? '';
+    return f.varja === 'lapozas' ? sor.slice(0, -1) : sor;
+  }
+  const bejelentes = ritkitott(() => {
+    const szoveg = futas ? bejelentendo(futas) : '';
+    if (bejelentesElem.textContent !== szoveg) bejelentesElem.textContent = szoveg;
   });
 
   // Keys: the first one the program takes after its dialog is the run's mode in its link.
@@ -248,6 +264,7 @@ export function futasNezet() {
       billentyuk: [], ebreszto: null, modul: null, vege: false, kepernyo: null, varja: '', parbeszed: false,
       grafikus: false, ablakZarva: false, uzemmod: 'l', vegallapot: false, bejegyzesek: null, mod: null,
       utolsoSor: '', linkek: new Map(), fajlTar: new Map(), csoport: null, sorszam: ++sorszam, visszajatszas,
+      allapotNev: 'nincs',
     };
     if (futas) megorzes(futas);
     futas = f;
@@ -256,6 +273,8 @@ export function futasNezet() {
     vegeElem.hidden = hivatkozas.hidden = true;
     const hiba = visszajatszas?.hiba;
     allapot.textContent = !hiba ? '' : hiba.fajta === 'hianyzik' ? SZOVEG.linkHianyzik(hiba.mezo) : SZOVEG.linkElutasitva(hiba.mezo);
+    if (visszajatszas?.ismeretlenMod) allapot.append((hiba ? ' ' : '') + SZOVEG.linkModIsmeretlen(visszajatszas.ismeretlenMod));
+    kerdesek.torles();
     cimMutatas(oldalNyelv.oldalCime(location.href.split(/[?#]/)[0]), true);
     allapotFrissites(f);
     Modul({

@@ -13,7 +13,8 @@ export function mod(kod) {
 }
 
 // What a page address asks to replay, or null. Hiba: the first entry that is missing ('hianyzik') or holds what a
-// number cannot ('elutasitva'), in which case nothing is typed.
+// number cannot ('elutasitva'), in which case nothing is typed. IsmeretlenMod: a mode given that is none of the
+// program's (then no mode is typed), or ''.
 export function cimbol(kereses) {
   const p = new URLSearchParams(kereses);
   if (!MEZOK.some((m) => p.has(m))) return null;
@@ -24,7 +25,10 @@ export function cimbol(kereses) {
     if (!hiba && !ertekek[m]) hiba = { mezo: m, fajta: 'hianyzik' };
     else if (!hiba && !SZAMJEL.test(ertekek[m])) hiba = { mezo: m, fajta: 'elutasitva' };
   }
-  return { ertekek, mod: mod((p.get('mod') ?? '').codePointAt(0) ?? 32), gepelt: new Set(), kesz: hiba !== null, hiba };
+  const adottMod = p.get('mod') ?? '', elsoMod = mod(adottMod.codePointAt(0) ?? 32);
+  return {
+    ertekek, mod: elsoMod, ismeretlenMod: adottMod && !elsoMod ? adottMod : '', gepelt: new Set(), kesz: hiba !== null, hiba,
+  };
 }
 
 // The keys to type for the replay V on the program's event Nev (with its data Adat): a page turn, an entry with

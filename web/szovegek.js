@@ -9,7 +9,6 @@ export const SZOVEG = {
   sajatSum: T('Saját összefoglaló:'),
   billentyuk: T('A program billentyűi'),
   hivatkozas: T('Hivatkozás erre a futásra:'),
-  bevitelCimke: T('Érték'),
   konzol: T('konzol'),
   kiserletek: T('Kísérletek'),
   futasNezet: T('Egy futás'),
@@ -36,8 +35,8 @@ export const SZOVEG = {
     kezdes: T('Lapozzon a szóköz vagy bármely billentyű lenyomásával, vagy koppintson a Lapozás gombra.'),
     lapozas: T('Lapozás: bármely billentyű vagy a Lapozás gomb.'),
     parbeszed: T('Írja be az értéket a billentyűzeten vagy a mezőben, majd nyomjon Entert.'),
-    lepes: T('Lépésenkénti mód: minden billentyű egy lépés. Módváltás: N, L, C, V; ütem: + és -.'),
-    fut: T('Módváltás: N, L, C, V; ütem: + és -.'),
+    lepes: T('Lépésenkénti mód: minden billentyű egy lépés. Módváltás: N, L (szünet / lépés), C, V; ütem: + és -.'),
+    fut: T('Módváltás: N, L (szünet / lépés), C, V; ütem: + és -.'),
     vegallapot: T('A szimuláció végállapotba jutott: nézze meg a grafikonokat, majd tovább.'),
     vege: T('A futás véget ért. A fájlok lent; új futás: Új futás.'),
     nincs: '',
@@ -46,7 +45,7 @@ export const SZOVEG = {
   // stay out of the texts to translate.
   gomb: {
     ' ': T('Lapozás'), Enter: 'Enter', Backspace: '⌫ ' + T('Törlés'), N: 'N – ' + T('normál'),
-    L: 'L – ' + T('lépésenkénti'), C: 'C – ' + T('csendes'), V: 'V – ' + T('vége'), '+': '+ ' + T('gyorsabb'),
+    L: 'L – ' + T('szünet / lépés'), C: 'C – ' + T('csendes'), V: 'V – ' + T('vége'), '+': '+ ' + T('gyorsabb'),
     '-': '− ' + T('lassabb'),
   },
   gombAllapotban: { lepes: { ' ': T('Lépés') }, vegallapot: { Enter: T('Tovább') } },
@@ -54,7 +53,7 @@ export const SZOVEG = {
   vaszonUres: T('A szimuláció ablaka'),
   utolsoKep: T('A futás utolsó képe'),
   futas: (sorszam, nev) => T('%1. futás (%2):', sorszam, nev),
-  vege: (kod, utolso) => T('A program véget ért, kilépési kód: %1', kod) + '\n' + utolso,
+  vege: (kod, utolso) => (kod === 0 ? T('A program véget ért.') : T('A program véget ért, kilépési kód: %1', kod)) + '\n' + utolso,
   megszakadt: (ok) => T('megszakadt: %1', ok),
   nemIndult: (ok) => T('A program nem indult el: %1', ok),
   megszakitja: T('Megszakítja a mostani futást?'),
@@ -100,4 +99,18 @@ export const SZOVEG = {
   kiserletSzotarKaplanMeier: T('Kaplan-Meier, Greenwood (a túlélési grafikonon): a görbe azt mutatja, a futások mekkora hányadában él még mindkét faj az idő függvényében, a cenzurált futásokat is helyesen számítva; a sáv körülötte (Greenwood módszerével) az a tartomány, amelyben a valódi arány 95 % biztonsággal van.'),
   kiserletSzotarMunkasok: T('Munkások: a böngésző egyszerre ennyi futást számol, a gép magjain párhuzamosan; az eredményt nem változtatja meg.'),
   kiserletSzotarMag: T('Mag: a véletlenszámok kiindulópontja; ugyanaz a mag ugyanazt a futást adja. Alapesetben minden sor ugyanazokat a magokat kapja, így a sorok ugyanazokon a véletlenszámokon hasonlíthatók össze; a „minden futás saját magot kap” ezt kikapcsolja.'),
+  // The dialog explained: the entry asked, by its short name, with its range; why a value was refused.
+  bejegyzesNev: {
+    N: T('A territórium függőleges mérete'), M: T('A territórium vízszintes mérete'), Ra0: T('A ragadozók kezdeti száma'),
+    Zs0: T('A zsákmányok kezdeti száma'), RaSz: T('A ragadozó szülési valószínűsége'),
+    RaH: T('A ragadozó halálozási valószínűsége'), ZsSz: T('A zsákmány szülési valószínűsége'),
+    ZsH: T('A zsákmány halálozási valószínűsége'),
+  },
+  bejegyzesKerdes: (nev, rovid, also, felso) => T('%1 (%2), %3 és %4 között', nev, rovid, also, felso),
+  elutasitas: {
+    tartomany: (szoveg, also, felso) => T('„%1” nem fogadható el: %2 és %3 között kell lennie.', szoveg, also, felso),
+    nem_szam: (szoveg) => T('„%1” nem fogadható el: nem szám.', szoveg),
+    ures: () => T('Üres sor nem fogadható el: egy számot kell beírni.'),
+  },
+  linkModIsmeretlen: (m) => T('A link módja („%1”) ismeretlen, csak n, l, c vagy v lehet; a módot válassza ki billentyűvel.', m),
 };

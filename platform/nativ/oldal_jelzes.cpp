@@ -3,6 +3,7 @@
 
 void OldalLapozas() {}
 void OldalBejegyzes(std::string_view, double, double) {}
+void OldalElutasitva(std::string_view, TElutasitas, std::string_view) {}
 void OldalBejegyzesek(std::span<const TOldalBejegyzes>) {}
 void OldalUzemmod(char) {}
 void OldalVegallapot() {}

@@ -28,6 +28,14 @@ void OldalBejegyzes(std::string_view Nev, double Also, double Felso)
     web_jelzes("bejegyzes", Adat.c_str());
 }
 
+void OldalElutasitva(std::string_view Nev, TElutasitas Ok, std::string_view Szoveg)
+{
+    const char* const Okok[] = {"ures", "nem_szam", "tartomany"};
+    const std::string Adat = "{\"nev\":" + Idezet(Nev) + ",\"ok\":\"" + Okok[static_cast<int>(Ok)] +
+                             "\",\"szoveg\":" + Idezet(Szoveg) + "}";
+    web_jelzes("elutasitva", Adat.c_str());
+}
+
 void OldalBejegyzesek(std::span<const TOldalBejegyzes> Bejegyzesek)
 {
     std::string Ertekek;

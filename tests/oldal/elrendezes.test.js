@@ -42,3 +42,12 @@ test('no canvas yet: the console takes the room', () => {
   assert.deepEqual([e.keppont, e.vaszonSzel, e.vaszonMag, e.oldalsoSzel], [0, 0, 0, '']);
   assert.equal(e.betu, Math.floor(Math.min(16, (1366 - 20 - 10) / 48, (768 - 40 - 40 - 60 - 10) / 31.25) * 4) / 4);
 });
+
+test('a phone held sideways: the canvas as high as the window below the header, the column beside it as high', () => {
+  const e = ablak(844, 390, 3);
+  assert.ok(e.fekvo);
+  // The console keeps only its smallest letters' room beside the canvas, and scrolls within its column, its letters
+  // as large as the column's width lets them.
+  assert.deepEqual([e.keppont, e.vaszonSzel, e.vaszonMag, e.oldalsoSzel, e.oldalsoMag, e.betu], [1320, 440, 330, 374, 330, 7.5]);
+  for (const [szel, mag] of [[1366, 768], [1024, 768], [390, 844]]) assert.equal(ablak(szel, mag, 2).oldalsoMag, '', `${szel} x ${mag}`);
+});

@@ -11,7 +11,11 @@ test('a run link read from an address: its entries, its mode, its first bad entr
   assert.equal(cimbol('?nyelv=hu'), null);
   const v = cimbol('?' + JO + '&mod=N');
   assert.deepEqual([v.ertekek, v.mod, v.kesz, v.hiba], [ERTEKEK, 'n', false, null]);
-  assert.equal(cimbol('?' + JO + '&mod=x').mod, '');
+  for (const [m, vart, ismeretlen] of [['x', '', 'x'], ['', '', ''], ['C', 'c', ''], ['%3Cb%3E', '', '<b>']]) {
+    const v = cimbol('?' + JO + '&mod=' + m);
+    assert.deepEqual([v.mod, v.ismeretlenMod], [vart, ismeretlen], m);
+  }
+  assert.equal(cimbol('?' + JO).ismeretlenMod, '');
   for (const [cim, hiba] of [
     [JO.replace('N=10', 'N=10%0D20'), { mezo: 'N', fajta: 'elutasitva' }],
     [JO.replace('M=12', 'M=1x2'), { mezo: 'M', fajta: 'elutasitva' }],

@@ -217,7 +217,8 @@ class Oldal:
         self.gepeles("x")
         self.var(lambda: self.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
         vege = self.szoveg("vege")
-        if (self.T("A program véget ért, kilépési kód: %1").replace("%1", "0") not in vege
+        # A normal end names no exit code.
+        if (not vege.startswith(self.T("A program véget ért.")) or self.T("A program véget ért, kilépési kód: %1").split("%1")[0] in vege
                 or self.T("Itt a vége fuss el véle!!!!") not in vege):
             hiba(f"the end shown: {vege}")
 
@@ -233,3 +234,44 @@ class Oldal:
         if not cel.exists():
             hiba(f"{fajlnev} was not downloaded")
         return cel
+
+
+# A phone or a tablet: its screen, and taps of a finger.
+def meret(oldal, szel, mag, arany, erintes=False):
+    """The viewport as on a screen of Szel x Mag CSS pixels and Arany device pixels to one; a phone or a tablet with
+    a touch screen when Erintes."""
+    oldal.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                            {"width": szel, "height": mag, "deviceScaleFactor": arany, "mobile": erintes})
+    oldal.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": erintes, "maxTouchPoints": 5})
+
+
+def koppintas(oldal, elem):
+    """A tap on the element's middle, as a finger gives it."""
+    oldal.d.execute_script("arguments[0].scrollIntoView({block: 'center'})", elem)
+    r = oldal.d.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]", elem)
+    pont = {"x": r[0], "y": r[1]}
+    oldal.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [pont]})
+    oldal.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def gomb(oldal, billentyu, mire):
+    """The on-screen key that sends Billentyu, once it shows."""
+    talalat = []
+
+    def latszik():
+        talalat[:] = [g for g in oldal.d.find_elements(By.CSS_SELECTOR, f'button[data-billentyu="{billentyu}"]') if g.is_displayed()]
+        return talalat
+    oldal.var(latszik, f"the key {billentyu!r} for {mire}", 60)
+    return talalat[0]
+
+
+def koppintasig(oldal, feltetel, mire):
+    """Taps the first on-screen key shown (a page turn, Enter at the end state) until Feltetel holds."""
+    vege = time.monotonic() + 120
+    while not feltetel():
+        if time.monotonic() > vege:
+            hiba(f"taps never reached {mire}; console:\n{oldal.konzol()}")
+        gombok = [g for g in oldal.d.find_elements(By.CSS_SELECTOR, "button[data-billentyu]") if g.is_displayed()]
+        if gombok:
+            koppintas(oldal, gombok[0])
+        time.sleep(0.3)

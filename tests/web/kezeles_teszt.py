@@ -15,7 +15,8 @@ import time
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from bongeszo import ADATOK, ORA_SOROK, Oldal, hiba, kiszolgalas, nativ_futas, nev, png_olvasas, png_sorok
+from bongeszo import (ADATOK, ORA_SOROK, Oldal, gomb, hiba, kiszolgalas, koppintas, koppintasig, meret, nativ_futas, nev,
+                      png_olvasas, png_sorok)
 
 NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
@@ -27,14 +28,6 @@ NORMAL = ("10 12 15 40 0.5 0.1 0.5 0.05", "N")
 # The dialog's prompts, by a piece of each.
 KERDESEK = ("függôleges mérete", "vizszintes mérete", "ragadozók száma", "zsákányok száma", "Ragadozó szülési",
             "Ragadozó halálozási", "Zsákmány szülési", "Zsákmány halálozási")
-
-
-def meret(oldal, szel, mag, arany, erintes=False):
-    """The viewport as on a screen of Szel x Mag CSS pixels and Arany device pixels to one; a phone or a tablet with
-    a touch screen when Erintes."""
-    oldal.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                            {"width": szel, "height": mag, "deviceScaleFactor": arany, "mobile": erintes})
-    oldal.d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": erintes, "maxTouchPoints": 5})
 
 
 def doboz(oldal, azonosito):
@@ -90,38 +83,6 @@ def atmeretek(oldal, cim):
             hiba(f"{felirat}: the canvas shows no frame after V")
 
 
-def koppintas(oldal, elem):
-    """A tap on the element's middle, as a finger gives it."""
-    oldal.d.execute_script("arguments[0].scrollIntoView({block: 'center'})", elem)
-    r = oldal.d.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]", elem)
-    pont = {"x": r[0], "y": r[1]}
-    oldal.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [pont]})
-    oldal.d.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-
-
-def gomb(oldal, billentyu, mire):
-    """The on-screen key that sends Billentyu, once it shows."""
-    talalat = []
-
-    def latszik():
-        talalat[:] = [g for g in oldal.d.find_elements(By.CSS_SELECTOR, f'button[data-billentyu="{billentyu}"]') if g.is_displayed()]
-        return talalat
-    oldal.var(latszik, f"the key {billentyu!r} for {mire}", 60)
-    return talalat[0]
-
-
-def koppintasig(oldal, feltetel, mire):
-    """Taps the first on-screen key shown (a page turn, Enter at the end state) until Feltetel holds."""
-    vege = time.monotonic() + 120
-    while not feltetel():
-        if time.monotonic() > vege:
-            hiba(f"taps never reached {mire}; console:\n{oldal.konzol()}")
-        gombok = [g for g in oldal.d.find_elements(By.CSS_SELECTOR, "button[data-billentyu]") if g.is_displayed()]
-        if gombok:
-            koppintas(oldal, gombok[0])
-        time.sleep(0.3)
-
-
 def erintesek(oldal, cim, nativ):
     """A whole run by taps on the on-screen keys and the entry field only, on a phone and on a tablet, to the
     summary and both downloads; the log and the picture are the native program's. The phone's keyboard is one of
@@ -153,7 +114,7 @@ def erintesek(oldal, cim, nativ):
         koppintas(oldal, gomb(oldal, "Enter", "the end state"))
         oldal.d.save_screenshot(str(KEPEK / f"kepernyokep_{szel}x{mag}.png"))
         koppintasig(oldal, lambda: oldal.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
-        if "kilépési kód: 0" not in oldal.szoveg("vege"):
+        if not oldal.szoveg("vege").startswith("A program véget ért.\n"):
             hiba(f"{felirat}: the end shown: {oldal.szoveg('vege')}")
         hova = MUNKA / f"erintes_{szel}"
         hova.mkdir()
@@ -279,7 +240,7 @@ def nyelvek(cim):
             hiba(f"the English prompts {hianyzik} are not on the screen:\n{oldal.konzol()}")
         cimkek = oldal.d.execute_script(
             "return [...document.querySelectorAll('#gombok button:not([hidden])')].map((g) => g.textContent)")
-        if cimkek != ["Step", "N – normal", "L – step by step", "C – quiet", "V – end", "+ faster", "− slower"]:
+        if cimkek != ["Step", "N – normal", "L – pause / step", "C – quiet", "V – end", "+ faster", "− slower"]:
             hiba(f"the on-screen keys in English: {cimkek}")
         if not oldal.szoveg("teendo").startswith("Step-by-step mode: each key is one step."):
             hiba(f"the line above the keys in English: {oldal.szoveg('teendo')}")
