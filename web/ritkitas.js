@@ -12,52 +12,55 @@ export function lepeskoz(idoszak, egyeb, korlat = SORKORLAT) {
   return Math.max(1, Math.ceil(idoszak / hely));
 }
 
-// Walks the lines of the pieces given one after another: Sor(darab, eleje, vege, kezdet) for each part of a line
-// within a piece, Kezdet where the line begins there; a line ends after its '\n'.
-function sorokra(sor) {
-  let elejen = true;
-  return (d) => {
-    for (let i = 0; i < d.length;) {
-      const uj = d.indexOf(10, i);
-      const vege = uj < 0 ? d.length : uj + 1;
-      sor(d, i, vege, elejen);
-      elejen = uj >= 0;
-      i = vege;
-    }
-  };
-}
-
-// Counts a log's period lines and its other lines.
+// Counts a log's period lines and its other lines, from the pieces given to Darab one after another. A log may
+// have millions of lines: the walk allocates nothing by the line.
 export function szamlalo() {
   const sz = { idoszak: 0, egyeb: 0 };
-  sz.darab = sorokra((d, eleje, vege, kezdet) => {
-    if (kezdet) ++sz[idoszakSor(d[eleje]) ? 'idoszak' : 'egyeb'];
-  });
+  let elejen = true;
+  sz.darab = (d) => {
+    let i = 0;
+    if (!elejen) i = d.indexOf(10) + 1 || d.length;  // the rest of a line begun in the piece before
+    while (i < d.length) {
+      if (idoszakSor(d[i])) ++sz.idoszak;
+      else ++sz.egyeb;
+      i = d.indexOf(10, i) + 1 || d.length;
+    }
+    elejen = d.length === 0 ? elejen : d[d.length - 1] === 10;
+  };
   return sz;
 }
 
 // Thins a log with step K: Darab(piece) gives the parts of the piece to keep, Vege() what is left at the end. A
-// period line left out is held back until the next line shows whether it was the last one.
+// period line left out is held back (by where it lies, until the piece ends) until the next line shows whether it
+// was the last one. Parts are copies: a view would keep its whole piece, and so the whole log, alive.
 export function ritkito(k) {
-  let n = 0, tart = true, fuggo = [];
-  let ki = [];
-  const sor = sorokra((d, eleje, vege, kezdet) => {
-    if (kezdet) {
-      if (idoszakSor(d[eleje])) {
-        tart = n++ % k === 0;
-        fuggo = [];
-      } else {
-        ki.push(...fuggo);
-        fuggo = [];
-        tart = true;
-      }
-    }
-    (tart ? ki : fuggo).push(d.subarray(eleje, vege));
-  });
+  let n = 0, tart = true, elejen = true;
+  let fuggo = [], fuggoEleje = -1;  // the held line's parts from pieces before, and where it began in this one
   return {
     darab(d) {
-      ki = [];
-      sor(d);
+      const ki = [];
+      let i = 0;
+      fuggoEleje = elejen || tart ? -1 : 0;
+      while (i < d.length) {
+        const vege = d.indexOf(10, i) + 1 || d.length;
+        if (elejen) {
+          if (idoszakSor(d[i])) {
+            tart = n++ % k === 0;
+            fuggo = [];
+            fuggoEleje = tart ? -1 : i;
+          } else {
+            if (fuggoEleje >= 0) fuggo.push(d.slice(fuggoEleje, i));
+            ki.push(...fuggo);
+            fuggo = [];
+            fuggoEleje = -1;
+            tart = true;
+          }
+        }
+        if (tart) ki.push(d.slice(i, vege));
+        elejen = d[vege - 1] === 10;
+        i = vege;
+      }
+      if (fuggoEleje >= 0) fuggo.push(d.slice(fuggoEleje));
       return ki;
     },
     vege: () => fuggo,

@@ -21,6 +21,7 @@ export function ritkitottLink(nev, tartalom) {
     e.preventDefault();
     if (keszul) return;
     keszul = true;
+    a.setAttribute('aria-busy', 'true');
     try {
       const { blob, k } = await ritkitottNaplo(tartalom());
       a.dataset.k = String(k);
@@ -28,6 +29,7 @@ export function ritkitottLink(nev, tartalom) {
       letoltes(a.download, blob);
     } finally {
       keszul = false;
+      a.removeAttribute('aria-busy');
     }
   });
   return [a, jegyzet];
