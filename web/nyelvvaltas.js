@@ -21,9 +21,9 @@ function nezetLinkek() {
 }
 
 // The switch's links, one to each other language: a click switches in place; opened in a new tab (or saved) the
-// link is this page's address in that language, made when it is pointed at.
-function valtoLinkek(nav) {
-  const fokusz = nav.contains(document.activeElement);
+// link is this page's address in that language, made when it is pointed at. Fokusz: the switch was pressed by the
+// keyboard, whose focus stays in it; after a click the keys go to the program again, as after the page's buttons.
+function valtoLinkek(nav, fokusz = false) {
   nav.replaceChildren();
   for (const { kod, nev } of oldalNyelv.masok) {
     const a = nav.appendChild(document.createElement('a'));
@@ -35,7 +35,7 @@ function valtoLinkek(nav) {
     a.addEventListener('click', (e) => {
       if (e.button !== 0 || e.ctrlKey || e.metaKey || e.shiftKey || e.altKey) return;
       e.preventDefault();
-      valtas(nav, kod);
+      valtas(nav, kod, e.detail === 0);
     });
   }
   if (fokusz) nav.querySelector('a')?.focus();
@@ -43,14 +43,14 @@ function valtoLinkek(nav) {
 
 // The page in language Kod; its address names it, so that a reload keeps it (and a run's link this page put there
 // stays its own).
-function valtas(nav, kod) {
+function valtas(nav, kod, fokusz) {
   const sajat = sajatCim();
   nyelvBeallitas(kod);
   szovegekEpitese();
   szovegekKiirasa();
   cimMutatas(oldalNyelv.cim(location.href), sajat);
   nezetLinkek();
-  valtoLinkek(nav);
+  valtoLinkek(nav, fokusz);
   window.dispatchEvent(new Event('nyelvvaltas'));
 }
 

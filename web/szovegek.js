@@ -81,8 +81,8 @@ export const szovegekEpitese = () => SZOVEG = {
   },
   // The same run again, and the run log thinned for spreadsheets.
   ujra: T('Ugyanez a futás újra'),
-  ritkitott: T('(táblázatkezelőhöz: a fejléc, a zárósorok és minden k-adik időszaksor, hogy 10 000 sor alatt maradjon)'),
-  ritkitottLepes: (k) => T('(táblázatkezelőhöz: a fejléc, a zárósorok és minden %1. időszaksor)', k),
+  ritkitott: T('(táblázatkezelőhöz: minden k-adik időszaksor, 10 000 sor alatt)'),
+  ritkitottLepes: (k) => T('(táblázatkezelőhöz: minden %1. időszaksor)', k),
   urlapMegjegyzes: (valtozo) => T('%1 több értéken', valtozo),
 };
 szovegekEpitese();

@@ -79,8 +79,9 @@ def futas_valtassal(oldal, cim, nativok):
             or "Run 1 (10 × 12):" not in feliratok[4] or "every k-th period line" not in feliratok[4]):
         hiba(f"the page's texts after the switch: {feliratok}")
     oldal.gepeles(MASODIK[1])
+    oldal.var(lambda: oldal.szoveg("futas-link").endswith("&mod=n&nyelv=hu"), "the run's link in its own language", 5)
     link = oldal.szoveg("futas-link")
-    if not link.endswith("&mod=n&nyelv=hu") or oldal.d.current_url != link.replace("nyelv=hu", "nyelv=en"):
+    if oldal.d.current_url != link.replace("nyelv=hu", "nyelv=en"):
         hiba(f"the run's link {link} and the address {oldal.d.current_url} after the switch")
     vege_magyarul(oldal)
     if KEPERNYOKEP:
