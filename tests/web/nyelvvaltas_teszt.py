@@ -5,12 +5,14 @@
 # view a typed table and its results survive a switch, and an untouched example follows it.
 # Usage: nyelvvaltas_teszt.py <native vadonles> <build-web folder> [screenshot file]
 import pathlib
+import re
 import shutil
 import sys
 import tempfile
 import time
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from bongeszo import ADATOK, ORA_SOROK, Oldal, hiba, kiszolgalas, nativ_futas, nev
 
@@ -21,7 +23,7 @@ MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_nyelvvaltas_"))
 
 ELSO = ("10 12 15 40 0.5 0.1 0.5 0.05", "c")
 MASODIK = ("20 25 40 200 0.5 0.15 0.4 0.05", "n")
-HOSSZU = ("60 80 230 2300 0.5 0.1 0.5 0.05", "c")  # quiet for a few seconds: about 60,000 lines a second
+HOSSZU = ("60 80 230 2300 0.5 0.1 0.5 0.05", "c")  # quiet for a few seconds
 TABLA = "N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;3;400\n"
 
 
@@ -45,15 +47,21 @@ def vege_magyarul(oldal):
         hiba(f"the end shown after the switch: {oldal.szoveg('vege')}")
 
 
-def valtas(oldal, nyelv_neve, nyelv):
-    """Clicks the switch's link to a language: the page takes it without a reload (a mark set on the window stays)."""
+def valtas(oldal, nyelv_neve, nyelv, billentyuvel=False):
+    """Clicks the switch's link to a language (or presses Enter on it): the page takes it without a reload (a mark
+    set on the window stays); the keyboard's focus stays in the switch."""
     oldal.d.execute_script("window.ugyanaz = true")
-    oldal.d.find_element(By.LINK_TEXT, nyelv_neve).click()
+    if billentyuvel:
+        oldal.d.find_element(By.LINK_TEXT, nyelv_neve).send_keys(Keys.ENTER)
+    else:
+        oldal.d.find_element(By.LINK_TEXT, nyelv_neve).click()
     oldal.var(lambda: oldal.nyelv() == nyelv, f"the page in {nyelv}", 5)
     if not oldal.d.execute_script("return window.ugyanaz === true"):
         hiba("the switch reloaded the page")
     if not oldal.d.current_url.endswith("nyelv=" + nyelv):
         hiba(f"the address after the switch: {oldal.d.current_url}")
+    if billentyuvel and not oldal.d.execute_script("return document.activeElement.parentElement.id === 'nyelvvalto'"):
+        hiba("the keyboard's focus left the switch")
 
 
 def futas_valtassal(oldal, cim, nativok):
@@ -112,7 +120,12 @@ def ritkitott(oldal):
     oldal.bejegyzesek(HOSSZU)
     oldal.vaszon()
     oldal.gepeles("c")
-    time.sleep(5)
+
+    def ido():
+        talalat = re.search(r"Idő: (\d+)", oldal.d.find_element(By.ID, "vaszon").get_attribute("aria-label") or "")
+        return int(talalat[1]) if talalat else 0
+    # Until the log has some 25,000 lines, whatever the machine's load, as the canvas's label tells the time.
+    oldal.var(lambda: ido() >= 5_000_000, "a quiet run long enough to thin", 120)
     oldal.gepeles("V")
     oldal.befejezes(False)
     sorok = oldal.letoltes(nev(HOSSZU) + ".csv", MUNKA / "hosszu").read_bytes().split(b"\r\n")
@@ -153,7 +166,9 @@ def kiserlet(oldal, cim):
               "the experiment's end", 120)
     elotte = (tabla(), oldal.szoveg("kiserlet-osszegzes"), oldal.szoveg("kiserlet-letoltesek"))
     link = oldal.d.current_url
-    valtas(oldal, "Magyar", "hu")
+    valtas(oldal, "Magyar", "hu", billentyuvel=True)
+    if KEPERNYOKEP:
+        oldal.d.save_screenshot(str(pathlib.Path(KEPERNYOKEP).with_name("nyelvvaltas_kiserlet.png")))
     utana = (tabla(), oldal.szoveg("kiserlet-osszegzes"), oldal.szoveg("kiserlet-letoltesek"))
     if utana != elotte or tabla() != TABLA or not oldal.szoveg("kiserlet-allapot").startswith("3 / 3 futás kész"):
         hiba(f"the experiment after the switch: {utana} against {elotte}, {oldal.szoveg('kiserlet-allapot')}")
