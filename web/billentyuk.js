@@ -90,5 +90,12 @@ export function billentyuk(kuldes, fogad, igazitas) {
     igazitas();
   }
 
-  return { mutatas };
+  // The keys' labels and the line above them again, in the language the switch has set.
+  function frissites() {
+    const most = allapot;
+    allapot = null;
+    if (most) mutatas(most);
+  }
+
+  return { mutatas, frissites };
 }

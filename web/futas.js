@@ -6,10 +6,11 @@ import { cimMutatas } from './cim.js';
 import { oldalElrendezes } from './elrendezes.js';
 import { hozzaadas, letoltes, lezaras, tartalom, ujFajl } from './fajltar.js';
 import { konzolRacs } from './konzol.js';
-import { futasCim, gepeles, mod } from './link.js';
+import { cimbol, futasCim, gepeles, mod } from './link.js';
 import { oldalNyelv } from './oldal_nyelv.js';
 import { parbeszed } from './parbeszed.js';
 import { pngKeszites } from './png.js';
+import { ritkitottLink } from './ritkitott.js';
 import { SZOVEG } from './szovegek.js';
 import { wasmVektoros } from './vektoros.js';
 
@@ -22,7 +23,7 @@ export function futasNezet() {
   const elem = (id) => document.getElementById(id);
   const konzol = elem('konzol'), ablak = elem('ablak'), vaszon = elem('vaszon'), vegeElem = elem('vege');
   const hivatkozas = elem('hivatkozas'), linkElem = elem('futas-link'), fajlok = elem('fajlok'), allapot = elem('allapot');
-  const bejelentesElem = elem('bejelentes');
+  const bejelentesElem = elem('bejelentes'), ujraGomb = elem('ujra');
   const rajzlap = vaszon.getContext('2d');
   const racs = konzolRacs(konzol, () => elrendezes.igazitas());
   const elrendezes = oldalElrendezes(racs);
@@ -162,14 +163,15 @@ export function futasNezet() {
     });
   }
 
-  // The run's link, once its entries are known; the address shows it.
+  // The run's link, once its entries are known, in the language the run was started in (its program's texts); the
+  // address shows it in the page's language, which a switch may have changed since.
   function linkFrissites(f) {
-    const cim = futasCim(location.href, f.bejegyzesek, f.mod, oldalNyelv.parameter, oldalNyelv.kod);
+    const cim = futasCim(location.href, f.bejegyzesek, f.mod, oldalNyelv.parameter, f.nyelv);
     if (!cim) return;
     linkElem.href = cim;
     linkElem.textContent = cim;
-    hivatkozas.hidden = false;
-    cimMutatas(cim, true);
+    hivatkozas.hidden = ujraGomb.hidden = false;
+    cimMutatas(oldalNyelv.cim(cim), true);
   }
 
   // The canvas: whole frames, scaled to the window by the layout.
@@ -217,7 +219,10 @@ export function futasNezet() {
       if (!f.csoport) {
         f.csoport = document.createElement('div');
         const cimke = f.csoport.appendChild(document.createElement('span'));
-        cimke.textContent = SZOVEG.futas(f.sorszam, nev.replace(/^Ragadozas_(\d+)x(\d+)\..*$/, '$1 × $2'));
+        const meret = nev.replace(/^Ragadozas_(\d+)x(\d+)\..*$/, '$1 × $2');
+        const felirat = () => (cimke.textContent = SZOVEG.futas(f.sorszam, meret));
+        felirat();
+        window.addEventListener('nyelvvaltas', felirat);
         fajlok.prepend(f.csoport);
       }
       const a = document.createElement('a');
@@ -229,6 +234,8 @@ export function futasNezet() {
         letoltes(nev, tartalom(f.fajlTar.get(nev)));
       });
       f.csoport.append(a);
+      // Beside the log, the log thinned for spreadsheets.
+      if (nev.endsWith('.csv')) f.csoport.append(...ritkitottLink(nev, () => tartalom(f.fajlTar.get(nev))));
       f.linkek.set(nev, a);
     }
   }
@@ -253,6 +260,7 @@ export function futasNezet() {
     if (f !== futas || f.vege) return;
     f.vege = true;
     fajlokFrissitese(f);
+    f.kilepes = kod;
     vegeElem.textContent = SZOVEG.vege(kod, f.utolsoSor);
     vegeElem.hidden = false;
     allapotFrissites(f);
@@ -264,13 +272,14 @@ export function futasNezet() {
       billentyuk: [], ebreszto: null, modul: null, vege: false, kepernyo: null, varja: '', parbeszed: false,
       grafikus: false, ablakZarva: false, uzemmod: 'l', vegallapot: false, bejegyzesek: null, mod: null,
       utolsoSor: '', linkek: new Map(), fajlTar: new Map(), csoport: null, sorszam: ++sorszam, visszajatszas,
-      allapotNev: 'nincs',
+      allapotNev: 'nincs', nyelv: oldalNyelv.kod, kilepes: null,
     };
+    const kornyezet = oldalNyelv.kornyezet;
     if (futas) megorzes(futas);
     futas = f;
     racs.torles();
     ablak.hidden = true;
-    vegeElem.hidden = hivatkozas.hidden = true;
+    vegeElem.hidden = hivatkozas.hidden = ujraGomb.hidden = true;
     const hiba = visszajatszas?.hiba;
     allapot.textContent = !hiba ? '' : hiba.fajta === 'hianyzik' ? SZOVEG.linkHianyzik(hiba.mezo) : SZOVEG.linkElutasitva(hiba.mezo);
     if (visszajatszas?.ismeretlenMod) allapot.append((hiba ? ' ' : '') + SZOVEG.linkModIsmeretlen(visszajatszas.ismeretlenMod));
@@ -278,7 +287,7 @@ export function futasNezet() {
     cimMutatas(oldalNyelv.oldalCime(location.href.split(/[?#]/)[0]), true);
     allapotFrissites(f);
     Modul({
-      preRun: [(m) => Object.assign(m.ENV, oldalNyelv.kornyezet)],  // the program chooses its language from these
+      preRun: [(m) => Object.assign(m.ENV, kornyezet)],  // the program chooses its language from these
       oldal: {
         jelzes: (nev, adat) => jelzes(f, nev, adat),
         kirajzol: (cellak, szel, x, y) => kirajzolas(f, cellak, szel, x, y),
@@ -302,7 +311,7 @@ export function futasNezet() {
       for (const nev of m.FS.readdir('/adat').filter((n) => !n.startsWith('.'))) {
         m.FS.writeFile('/futas/' + nev, m.FS.readFile('/adat/' + nev));
       }
-      for (const [nev, bajtok] of Object.entries(sajat)) m.FS.writeFile('/futas/' + oldalNyelv.fajlnev(nev), bajtok);
+      for (const [nev, bajtok] of Object.entries(sajat)) m.FS.writeFile('/futas/' + oldalNyelv.fajlnev(nev, f.nyelv), bajtok);
       m.FS.chdir('/futas');
       m.callMain([]);
     }).catch((ok) => {
@@ -319,6 +328,23 @@ export function futasNezet() {
     if (folyik()) allapot.textContent = SZOVEG.sajatKovetkezo(nev);
     else inditas(null);
   }
+
+  // The same run again: the current (or just ended) run's entries and first mode typed into a new run, as a link's
+  // replay types them; the same entries and mode give the same log.
+  ujraGomb.addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    const f = futas;
+    if (!f?.bejegyzesek || (folyik() && !confirm(SZOVEG.megszakitja))) return;
+    inditas(cimbol('?' + new URLSearchParams({ ...f.bejegyzesek, mod: f.mod ?? '' })));
+  });
+
+  // The texts this view shows, in the language the switch has set; the program's own stay as it wrote them.
+  window.addEventListener('nyelvvaltas', () => {
+    const f = futas;
+    gombok.frissites();
+    if (f?.vege) vegeElem.textContent = SZOVEG.vege(f.kilepes, f.utolsoSor);
+    if (f?.grafikus) vaszon.setAttribute('aria-label', f.ablakZarva ? SZOVEG.utolsoKep : SZOVEG.vaszonUres);
+  });
 
   return { inditas, folyik, sajatFajl };
 }

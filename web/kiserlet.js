@@ -25,8 +25,11 @@ export function kiserletNezet() {
   const letoltesekElem = elem('kiserlet-letoltesek'), grafikonokElem = elem('kiserlet-grafikonok');
   const linkSor = elem('kiserlet-link-sor'), linkElem = elem('kiserlet-link'), fuggetlenElem = elem('kiserlet-fuggetlen');
   const mondatok = mondatNezet(elem('kiserlet-mondatok'));
-  // The example table, under a line that says what it asks, in the page's language.
-  tablaElem.defaultValue = '# ' + SZOVEG.kiserletPelda + '\n' + tablaElem.defaultValue;
+  // The example table, under a line that says what it asks, in the page's language (a switch changes it while it
+  // stands untouched; a table typed, written or loaded stays).
+  const pelda = tablaElem.defaultValue;
+  const peldaKiirasa = () => (tablaElem.defaultValue = '# ' + SZOVEG.kiserletPelda + '\n' + pelda);
+  peldaKiirasa();
   let tablaNev = 'tabla.csv';
   let betoltott = null;  // a table loaded from a file: its text as shown, and its own bytes, run while the text stands
   let kiserlet = null;  // the experiment going or done
@@ -305,6 +308,13 @@ export function kiserletNezet() {
     const t = await egyszeri((w) => ellenorzes(w, new TextEncoder().encode(szoveg), fuggetlen));
     if (t?.hiba) uzenet(SZOVEG.kiserletLinkTabla(t.hiba));
   }
+
+  // The texts the view shows in the language the switch has set; a summary stays in the language it was made in.
+  window.addEventListener('nyelvvaltas', () => {
+    peldaKiirasa();
+    if (kiserlet) haladasKiiras(kiserlet);
+    for (const kep of grafikonokElem.querySelectorAll('img')) kep.alt = SZOVEG.kiserletGrafikon[kep.id.replace('kiserlet-', '')];
+  });
 
   inditGomb.addEventListener('click', inditas);
   leallitGomb.addEventListener('click', megallitas);

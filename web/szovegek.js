@@ -1,7 +1,10 @@
 // Every text of the page itself, in one place, in the page's language; the program's own texts come from the program.
 import { T, oldalNyelv } from './oldal_nyelv.js';
 
-export const SZOVEG = {
+// The texts in the page's language now, built again by the language switch (nyelvvaltas.js) once it has set the
+// language; so a text is read from here at the moment it is shown.
+export let SZOVEG;
+export const szovegekEpitese = () => SZOVEG = {
   // The page's fixed parts, by their data-szoveg names.
   cim: 'Vadonles',
   uj: T('Új futás'),
@@ -75,6 +78,10 @@ export const SZOVEG = {
     tuleles: T('A futások aránya, amelyekben mindkét faj még él, soronként'),
     ciklusok: T('Ragadozók és zsákmány az idő függvényében, soronként'),
   },
+  // The same run again, and the run log thinned for spreadsheets.
+  ujra: T('Ugyanez a futás újra'),
+  ritkitott: T('(táblázatkezelőhöz: minden k-adik időszaksor, 10 000 sor alatt)'),
+  ritkitottLepes: (k) => T('(táblázatkezelőhöz: minden %1. időszaksor)', k),
   urlapMegjegyzes: (valtozo) => T('%1 több értéken', valtozo),
   // The experiment's summary in plain words: the patterns of a row's sentence (web/osszegzes_mondatok.js fills them),
   // and the glossary of the table's terms.
@@ -114,3 +121,4 @@ export const SZOVEG = {
   },
   linkModIsmeretlen: (m) => T('A link módja („%1”) ismeretlen, csak n, l, c vagy v lehet; a módot válassza ki billentyűvel.', m),
 };
+szovegekEpitese();

@@ -217,8 +217,8 @@ def futasok(oldal, cim):
 def nyelvek(cim):
     """A browser that prefers British English gets the page in English without asking: the English help text, the
     program's prompts and the page's keys and lines; a run's link and an experiment's carry the language, and the
-    teacher's own help text stands for the English one. The switch reloads the page in Hungarian, and the page's
-    own addresses keep that choice. (Every other check here runs in a browser that prefers Hungarian.)"""
+    teacher's own help text stands for the English one. The switch changes the page to Hungarian without ending the
+    run, and the page's own addresses keep that choice. (Every other check here runs in a browser that prefers Hungarian.)"""
     sys.path.insert(0, str(ADATOK.parent / "po"))
     from katalogus import olvasas
     angolul = {magyar: b.forditas for magyar, b in olvasas((ADATOK.parent / "po" / "en.po").read_text(encoding="utf-8")).items()}
@@ -250,16 +250,18 @@ def nyelvek(cim):
         link = cim + "?N=20&M=20&Ra0=40&Zs0=150&RaSz=0.3&RaH=0.05&ZsSz=0.5&ZsH=0.0625&nyelv=en"
         oldal.var(lambda: oldal.d.current_url == link, "the run's link with its language")
 
-        # The switch: the page in Hungarian, this run offered again as after a reload, the language kept in the
-        # address of the page.
+        # The switch: the page in Hungarian in place, the run going on, the language kept in the address of the
+        # page; then back, and a new run in English.
         oldal.d.find_element(By.LINK_TEXT, "Magyar").click()
-        oldal.var(lambda: "Lapozhatunk?" in oldal.konzol() and oldal.szoveg("uj") == "Új futás", "the Hungarian page")
-        oldal.var(lambda: oldal.d.current_url == cim + "?nyelv=hu", "the page's address with its language")
-        if not oldal.d.find_elements(By.ID, "visszajatszas") or "mérete?" in oldal.konzol():
-            hiba("the switch replayed the run, or did not offer it")
+        oldal.var(lambda: oldal.szoveg("uj") == "Új futás", "the Hungarian page")
+        oldal.var(lambda: oldal.d.current_url == link.replace("nyelv=en", "nyelv=hu"), "the page's address with its language")
+        if oldal.d.find_elements(By.ID, "visszajatszas") or not oldal.d.find_element(By.ID, "vaszon").is_displayed():
+            hiba("the switch ended the run")
         oldal.d.find_element(By.LINK_TEXT, "English").click()
-        oldal.var(lambda: oldal.d.current_url == cim + "?nyelv=en" and angolul["Lapozhatunk?"] in oldal.konzol(),
-                  "the page switched back to English")
+        oldal.var(lambda: oldal.d.current_url == link and oldal.szoveg("uj") == "New run", "the page switched back to English")
+        oldal.d.find_element(By.ID, "uj").click()
+        oldal.d.switch_to.alert.accept()
+        oldal.var(lambda: angolul["Lapozhatunk?"] in oldal.konzol(), "a new run in English")
 
         # The teacher's own help text in place of the English one.
         sajat = MUNKA / "own.hlp"
