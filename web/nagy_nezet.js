@@ -45,6 +45,7 @@ export function nagyNezet(vaszon, futas) {
     }
     for (const p of vasznak) {
       const t = terulet(p.nev), hely = p.vaszon.parentElement;
+      p.abra.dataset.terulet = t ? JSON.stringify(t) : '';  // the frame's region it shows
       if (!t) continue;
       const szel = hely.clientWidth * arany, mag = egymasAlatt ? Infinity : hely.clientHeight * arany;
       p.lepes = Math.max(1, Math.floor(Math.min(szel / t.szel, mag / t.mag)));
