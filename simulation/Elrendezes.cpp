@@ -16,9 +16,13 @@ TSzoveg<255> Valoszinuseg(double P) { return ValosStr(P, VALOSZINUSEG_SZELESSEG,
 // A title that names the period, cut to the title's room.
 TCim Cim(std::string_view Minta) { return Szoveg<MAXCIMHOSSZ>(Kitolt(Minta, {EgeszStr(IDODIAGVALT)})); }
 
-// A window of the toolkit by its frame, title row included.
+// A window of the toolkit within its frame, below its title row, whose words the page says in its own.
 template <class TA>
-TOldalAblak AblakTeglalap(std::string_view Nev, const TA& A) { return {Nev, A.BFX, A.BFY, A.JAX - A.BFX + 1, A.JAY - A.BFY + 1}; }
+TOldalAblak AblakTeglalap(std::string_view Nev, const TA& A)
+{
+    const int Teteje = AblakCimSorAlja(A.BFY) + 1;
+    return {Nev, A.BFX, Teteje, A.JAX - A.BFX + 1, A.JAY - Teteje + 1};
+}
 
 // The page shows the windows apart, each from its rectangle in the frame; the territory as its cells only.
 void AblakokAzOldalnak()

@@ -10,7 +10,7 @@ export function nagyNezet(vaszon, futas) {
   const nezet = document.getElementById('nagy'), gomb = document.getElementById('nagy-nezet');
   const panelek = [...nezet.querySelectorAll('figure')].map((abra) => ({
     nev: abra.dataset.ablak, abra, felirat: abra.querySelector('figcaption'), vaszon: abra.querySelector('canvas'),
-    lista: abra.querySelector('dl'), lepes: 0, ertekek: '',
+    lista: abra.querySelector('dl'), bejegyzesek: abra.querySelector('p'), lepes: 0, ertekek: '',
   }));
   let ablakok = null, elrendezendo = true, kocka = 0;
 
@@ -48,14 +48,17 @@ export function nagyNezet(vaszon, futas) {
       p.abra.dataset.terulet = t ? JSON.stringify(t) : '';  // the frame's region it shows
       if (!t) continue;
       const szel = hely.clientWidth * arany, mag = egymasAlatt ? Infinity : hely.clientHeight * arany;
-      p.lepes = Math.max(1, Math.floor(Math.min(szel / t.szel, mag / t.mag)));
+      const fer = Math.min(szel / t.szel, mag / t.mag);
+      p.lepes = Math.max(1, Math.floor(fer));
       p.vaszon.width = t.szel * p.lepes;
       p.vaszon.height = t.mag * p.lepes;
-      p.vaszon.style.width = p.vaszon.width / arany + 'px';
+      // Where not even one device pixel a frame pixel fits, the browser shrinks it, smoothed so that no line drops.
+      p.vaszon.style.width = (t.szel * Math.min(p.lepes, fer)) / arany + 'px';
+      p.vaszon.classList.toggle('kicsinyitett', fer < 1);
     }
   }
 
-  // The information window's values as the module tells them now.
+  // The information window's values as the module tells them now, large; the run's entries smaller below.
   function ertekek(p) {
     const f = futas(), m = f?.modul;
     const sorok = [];
@@ -64,8 +67,8 @@ export function nagyNezet(vaszon, futas) {
         [SZOVEG.nagyZsakmanyDb, m._vadonles_zsakmanyok()]);
     }
     if (f?.uzemmod) sorok.push([SZOVEG.nagyUzemmod, SZOVEG.nagyUzemmodok[f.uzemmod] ?? f.uzemmod]);
-    for (const [nev, ertek] of Object.entries(f?.bejegyzesek ?? {})) sorok.push([nev, ertek]);
-    const kulcs = JSON.stringify(sorok);
+    const bejegyzesek = Object.entries(f?.bejegyzesek ?? {});
+    const kulcs = JSON.stringify([sorok, bejegyzesek]);
     if (kulcs === p.ertekek) return;
     p.ertekek = kulcs;
     p.lista.replaceChildren(...sorok.flatMap(([nev, ertek]) => {
@@ -73,6 +76,11 @@ export function nagyNezet(vaszon, futas) {
       dt.textContent = nev;
       dd.textContent = typeof ertek === 'number' ? ertek.toLocaleString(document.documentElement.lang) : ertek;
       return [dt, dd];
+    }));
+    p.bejegyzesek.replaceChildren(...bejegyzesek.map(([nev, ertek]) => {
+      const e = document.createElement('span');
+      e.append(nev + ' ', Object.assign(document.createElement('b'), { textContent: ertek }));
+      return e;
     }));
   }
 
@@ -148,7 +156,7 @@ export function nagyNezet(vaszon, futas) {
       r.fillRect(x, y, w, h);
       szoveg(p.felirat, '#fff');
       if (p.vaszon) r.drawImage(p.vaszon, ...hely(p.vaszon));
-      else for (const e of p.lista.children) szoveg(e, e.tagName === 'DT' ? '#aaa' : '#fff');
+      else for (const e of [...p.lista.children, ...p.bejegyzesek.children]) szoveg(e, e.tagName === 'DT' ? '#aaa' : '#fff');
     }
   }
 

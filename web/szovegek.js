@@ -88,7 +88,7 @@ export const SZOVEG = {
   nagyTerulet: T('Territórium'),
   nagyRagadozok: (idoszak) => T('Ragadozók: átlag %1 időegységenként', idoszak),
   nagyZsakmanyok: (idoszak) => T('Zsákmányok: átlag %1 időegységenként', idoszak),
-  nagyXy: T('XY-diagram: a ragadozók (vízszintesen) és a zsákmányok (függőlegesen) sűrűsége'),
+  nagyXy: T('XY-diagram: ragadozók (x) és zsákmányok (y) sűrűsége'),
   nagyInfo: T('Információk'),
   nagyIdo: T('Idő'),
   nagyRagadozoDb: T('Ragadozók'),

@@ -117,9 +117,9 @@ def kep_most(oldal, db):
     return [[0 if x0 <= x <= x1 and y0 <= y <= y1 else PALETTA[i] for x, i in enumerate(sor)] for y, sor in enumerate(sorok)]
 
 
-def panelek(oldal, felirat, legalabb):
+def panelek(oldal, felirat, legalabb, fal=FAL):
     """The big view against the canvas: whole scales, equal pixels, the territory's wall ring around its panel,
-    captions of 18 CSS pixels or more, the territory at least Legalabb CSS pixels wide, every panel in the window's
+    captions of 18 CSS pixels or more, the wall ring of colour Fal, the territory at least Legalabb CSS pixels wide, every panel in the window's
     width."""
     ki = js(oldal, PANELEK)
     szel = js(oldal, "return document.documentElement.clientWidth")
@@ -131,7 +131,7 @@ def panelek(oldal, felirat, legalabb):
         if "k" in p and (p["k"] != int(p["k"]) or p["k"] < 1 or p["magK"] != p["k"] or p["hibak"]):
             hiba(f"{felirat}: the panel {nev} is not its region scaled by a whole number: {p}")
     t = ki["terulet"]
-    if t["css"] < legalabb or t["gyuru"] != [FAL]:
+    if t["css"] < legalabb or t["gyuru"] != [fal]:
         hiba(f"{felirat}: the territory's panel is {t['css']} CSS px wide, its outer ring of colours {t['gyuru']}")
     return ki
 
@@ -191,8 +191,7 @@ def main():
         szinek = {p for sor in elenk for p in sor}
         if elenk == elso or szinek & {0xAA0000, 0x0000AA}:
             hiba(f"bright colours left the dark ones on the canvas: {sorted(map(hex, szinek))}")
-        if panelek(oldal, "1366 x 768, bright", 400)["terulet"]["gyuru"] != [0x5555FF]:
-            hiba("the big view's wall is not bright")
+        panelek(oldal, "1366 x 768, bright", 400, 0x5555FF)
         if kep_most(oldal, 2) != elso:
             hiba("with bright colours Picture now differs from the program's colours")
         oldal.d.find_element(By.ID, "elenk-szinek").click()
