@@ -9,7 +9,7 @@ import { SZOVEG } from './szovegek.js';
 export function kepernyoEszkozok(vaszon, futas) {
   const elem = (id) => document.getElementById(id);
   const eszkozok = elem('kepernyo-eszkozok'), elenkGomb = elem('elenk-szinek'), kepGomb = elem('kep-most');
-  const felvetelGomb = elem('felvetel'), fajlok = elem('fajlok');
+  const felvetelGomb = elem('felvetel'), fajlok = elem('fajlok'), nagyGomb = elem('nagy-nezet');
   const rajzlap = vaszon.getContext('2d');
   const nagy = nagyNezet(vaszon, futas);
   let elenk = false, tabla = null, paletta = null;
@@ -18,6 +18,7 @@ export function kepernyoEszkozok(vaszon, futas) {
 
   // A frame the program gives (RGBA bytes) into the canvas's buffer Cel, with the screen's colours.
   function kocka(rgba, cel) {
+    nagy.valtozott();
     const uj = futas()?.ablakok?.paletta ?? null;
     if (uj !== paletta) {
       paletta = uj;
@@ -36,9 +37,12 @@ export function kepernyoEszkozok(vaszon, futas) {
   // The frame on show in the program's colours.
   const programSzinei = () => nyers ?? rajzlap.getImageData(0, 0, vaszon.width, vaszon.height).data;
 
-  // The tools show once the program opened its window.
+  // The tools show once the program opened its window; the big view gives way to the console when it closes.
   setInterval(() => {
-    eszkozok.hidden = !futas()?.grafikus;
+    const f = futas();
+    eszkozok.hidden = !f?.grafikus;
+    nagyGomb.hidden = !f?.grafikus || f.ablakZarva;
+    if (nagy.lathato() && (!f?.grafikus || f.ablakZarva)) nagy.mutatas(false);
   }, 250);
 
   elenkGomb.addEventListener('click', () => {
@@ -55,6 +59,7 @@ export function kepernyoEszkozok(vaszon, futas) {
       nyers = null;
     }
     rajzlap.putImageData(kep, 0, 0);
+    nagy.valtozott();
   });
 
   // A file made here (a Blob), offered on the line of pictures and recordings, the newest first.

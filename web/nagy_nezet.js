@@ -13,6 +13,7 @@ export function nagyNezet(vaszon, futas) {
     lista: abra.querySelector('dl'), bejegyzesek: abra.querySelector('p'), lepes: 0, ertekek: '',
   }));
   let ablakok = null, elrendezendo = true, kocka = 0;
+  let ujKep = true;  // the canvas changed since the panels were drawn
 
   // A window's rectangle clipped to the frame, or null.
   function terulet(nev) {
@@ -94,17 +95,21 @@ export function nagyNezet(vaszon, futas) {
       elrendezendo = true;
       feliratok();
     }
-    if (elrendezendo) elrendezes();
+    if (elrendezendo) {
+      elrendezes();
+      ujKep = true;
+    }
     for (const p of panelek) {
       if (p.lista) {
         ertekek(p);
         continue;
       }
       const t = terulet(p.nev), rajzlap = p.vaszon.getContext('2d');
-      if (!t || !p.lepes) continue;
+      if (!t || !p.lepes || !ujKep) continue;
       rajzlap.imageSmoothingEnabled = false;
       rajzlap.drawImage(vaszon, t.x, t.y, t.szel, t.mag, 0, 0, t.szel * p.lepes, t.mag * p.lepes);
     }
+    ujKep = false;
     kocka = requestAnimationFrame(rajz);
   }
 
@@ -160,5 +165,8 @@ export function nagyNezet(vaszon, futas) {
     }
   }
 
-  return { mutatas, lathato: () => !nezet.hidden, kompozit, meret: () => nezet.getBoundingClientRect() };
+  return {
+    mutatas, lathato: () => !nezet.hidden, kompozit, meret: () => nezet.getBoundingClientRect(),
+    valtozott: () => { ujKep = true; },
+  };
 }
