@@ -37,10 +37,14 @@ export function kepernyoEszkozok(vaszon, futas) {
   // The frame on show in the program's colours.
   const programSzinei = () => nyers ?? rajzlap.getImageData(0, 0, vaszon.width, vaszon.height).data;
 
-  // The tools show once the program opened its window; the big view gives way to the console when it closes.
+  // The tools show once the program opened its window, and the page's layout makes room for them; the big view
+  // gives way to the console when the window closes.
   setInterval(() => {
     const f = futas();
-    eszkozok.hidden = !f?.grafikus;
+    if (eszkozok.hidden !== !f?.grafikus) {
+      eszkozok.hidden = !f?.grafikus;
+      window.dispatchEvent(new Event('resize'));
+    }
     nagyGomb.hidden = !f?.grafikus || f.ablakZarva;
     if (nagy.lathato() && (!f?.grafikus || f.ablakZarva)) nagy.mutatas(false);
   }, 250);
