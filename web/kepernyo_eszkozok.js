@@ -9,7 +9,7 @@ import { SZOVEG } from './szovegek.js';
 export function kepernyoEszkozok(vaszon, futas) {
   const elem = (id) => document.getElementById(id);
   const eszkozok = elem('kepernyo-eszkozok'), elenkGomb = elem('elenk-szinek'), kepGomb = elem('kep-most');
-  const felvetelGomb = elem('felvetel'), fajlok = elem('fajlok'), nagyGomb = elem('nagy-nezet');
+  const felvetelGomb = elem('felvetel'), fajlok = elem('fajlok');
   const rajzlap = vaszon.getContext('2d');
   const nagy = nagyNezet(vaszon, futas);
   let elenk = false, tabla = null, paletta = null;
@@ -38,15 +38,17 @@ export function kepernyoEszkozok(vaszon, futas) {
   const programSzinei = () => nyers ?? rajzlap.getImageData(0, 0, vaszon.width, vaszon.height).data;
 
   // The tools show once the program opened its window, and the page's layout makes room for them; the big view
-  // gives way to the console when the window closes.
+  // gives way to the console when the window closes (and shows its last frame when asked again).
+  let voltZarva = true;
   setInterval(() => {
     const f = futas();
     if (eszkozok.hidden !== !f?.grafikus) {
       eszkozok.hidden = !f?.grafikus;
       window.dispatchEvent(new Event('resize'));
     }
-    nagyGomb.hidden = !f?.grafikus || f.ablakZarva;
-    if (nagy.lathato() && (!f?.grafikus || f.ablakZarva)) nagy.mutatas(false);
+    const zarva = !f?.grafikus || f.ablakZarva;
+    if (zarva && !voltZarva) nagy.mutatas(false);
+    voltZarva = zarva;
   }, 250);
 
   elenkGomb.addEventListener('click', () => {

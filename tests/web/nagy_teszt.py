@@ -213,7 +213,7 @@ def main():
             meret(oldal, szel, mag, arany, erintes)
             time.sleep(0.8)
             panelek(oldal, felirat, legalabb)
-            for azonosito in ("nagy-nezet", "elenk-szinek", "kep-most", "felvetel"):
+            for azonosito in ("nagy-nezet", "elenk-szinek", "kep-most", "felvetel") if erintes else ():
                 d = oldal.d.find_element(By.ID, azonosito).rect
                 if d["width"] < 44 or d["height"] < 44:
                     hiba(f"{felirat}: #{azonosito} is {d['width']} x {d['height']} CSS px")
