@@ -5,7 +5,7 @@ import { kepMost } from './kep_most.js';
 import { nagyNezet } from './nagy_nezet.js';
 import { SZOVEG } from './szovegek.js';
 
-// Vaszon: the run view's canvas; Futas(): the run shown (see nagy_nezet.js), with its number (sorszam).
+// Vaszon: the run view's canvas; Futas(): the run shown (see nagy_nezet.js).
 export function kepernyoEszkozok(vaszon, futas) {
   const elem = (id) => document.getElementById(id);
   const eszkozok = elem('kepernyo-eszkozok'), elenkGomb = elem('elenk-szinek'), kepGomb = elem('kep-most');
@@ -83,7 +83,7 @@ export function kepernyoEszkozok(vaszon, futas) {
     return a;
   }
 
-  // Its name: the run's territory and the time of the moment, or the moment's clock for a recording.
+  // Its name: the run's territory and, while the program runs, its time at that moment.
   function fajlnev(vege) {
     const f = futas(), b = f?.bejegyzesek ?? {};
     const ido = f?.modul && !f.vege ? '_T' + f.modul._vadonles_ido() : '';
