@@ -208,7 +208,7 @@ def main():
         # The projector and the phone.
         for szel, mag, arany, erintes, legalabb, kep in ((1920, 1080, 1, False, 400, "nagy_1920x1080.png"),
                                                           (390, 844, 3, True, 300, "nagy_telefon.png"),
-                                                          (844, 390, 3, True, 200, None)):
+                                                          (844, 390, 3, True, 200, "nagy_telefon_fekvo.png")):
             felirat = f"{szel} x {mag}"
             meret(oldal, szel, mag, arany, erintes)
             time.sleep(0.8)
