@@ -57,12 +57,14 @@ void AblakKeretRajzolas(uint16_t BFX, uint16_t BFY, uint16_t JAX, uint16_t JAY, 
     SetTextJustify(BALRA_IGAZIT, FELULRE_IGAZIT);
 }
 
+int32_t AblakCimSorAlja(uint16_t BFY) { return BFY + 2 * BetuMag() + 1; }
+
 void AblakIdoKiiras(uint16_t BFX, uint16_t BFY, TIdo T)
 {
     TSzoveg<255> St = Szoveg<255>(" T:");
     Hozzafuz(St, EgeszStr(T));
     const int32_t W = BetuSzel(), H = BetuMag();
-    Nezet(BFX + 4, BFY + H, BFX + 4 + 16 * W, BFY + 2 * H + 1);
+    Nezet(BFX + 4, BFY + H, BFX + 4 + 16 * W, AblakCimSorAlja(BFY));
     ClearViewPort();
     TeljesNezet();
     Kiiras(BFX + 2, BFY + H, St);

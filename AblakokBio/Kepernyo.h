@@ -15,3 +15,5 @@ void FoIdoKiiras(TIdo T);
 void AblakKeretRajzolas(uint16_t BFX, uint16_t BFY, uint16_t JAX, uint16_t JAY, std::string_view Cim);
 // " T:" and the time on the title's line at the window's left edge, over an erased strip of 16 characters.
 void AblakIdoKiiras(uint16_t BFX, uint16_t BFY, TIdo T);
+// The last pixel row of the title row and time strip of a window whose frame's top is BFY.
+int32_t AblakCimSorAlja(uint16_t BFY);

@@ -52,11 +52,17 @@ void SorReszenkent(int I, const TCella* Cellak, const uint8_t* Szinek, int Db)
 // The viewport whose (0, 0) is the wall cell at the top left; false when the surface refuses it.
 bool CellaNezet(const TAblak& A, int16_t N, int16_t M)
 {
-    const int32_t H = BetuMag();
-    return Nezet((A.BFX + A.JAX - M) / 2, 4 * H + (A.JAY - A.BFY - H) / 2 - N / 2, (A.BFX + A.JAX + M + 2) / 2, A.JAY);
+    const TCellaNezet C = ReaterCellaNezet(A, N, M);
+    return Nezet(C.X1, C.Y1, C.X2, C.Y2);
 }
 
 }  // namespace
+
+TCellaNezet ReaterCellaNezet(const TAblak& A, int16_t N, int16_t M)
+{
+    const int32_t H = BetuMag();
+    return {(A.BFX + A.JAX - M) / 2, 4 * H + (A.JAY - A.BFY - H) / 2 - N / 2, (A.BFX + A.JAX + M + 2) / 2, A.JAY};
+}
 
 void ReaAblakLetrehozas(TAblak& TerAblak, uint16_t BX, uint16_t BY, uint16_t JX, uint16_t JY, std::string_view, uint8_t Sz)
 {

@@ -21,3 +21,10 @@ void ReaIdoKiiras(TAblak& TerAblak, TIdo T);
 void ReszecskeRajzolas(TAblak& TerAblak, int16_t N, int16_t M, int16_t I, int16_t J, TCella C);
 // The time and every cell of rows 0..N+1 and columns 0..M+1, in every run mode, as cell by cell would draw them.
 void ReaterUjraRajzol(TAblak& TerAblak, const TReater& Reater, int16_t N, int16_t M, TIdo T);
+
+// The viewport of an N x M grid's cells in the surface's pixels, ends included; its (X1, Y1) is the wall cell at
+// the top left.
+struct TCellaNezet {
+    int32_t X1, Y1, X2, Y2;
+};
+TCellaNezet ReaterCellaNezet(const TAblak& TerAblak, int16_t N, int16_t M);

@@ -21,6 +21,11 @@
 //                                 graphs, until the window closes;
 //   vege {kod, sor}               the program's end: its exit code and its last line (the console's last line that
 //                                 is not blank, or the run-time error's line), as UTF-8.
+//   ablakok {ablakok, idoszak, paletta}
+//                                 the graphics window's layout, once the program has placed its windows: each
+//                                 window by its name with its rectangle in the frame's pixels {x, y, szel, mag};
+//                                 the time units a period of the charts averages; the 16 colours of the frame's
+//                                 palette as 0xRRGGBB numbers.
 
 void OldalLapozas();
 void OldalBejegyzes(std::string_view Nev, double Also, double Felso);
@@ -39,3 +44,9 @@ void OldalUzemmod(char Mod);
 void OldalVegallapot();
 // Sor: CP852.
 void OldalVege(int Kod, std::string_view Sor);
+
+struct TOldalAblak {
+    std::string_view Nev;
+    int X, Y, Szel, Mag;
+};
+void OldalAblakok(std::span<const TOldalAblak> Ablakok, int Idoszak);

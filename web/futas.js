@@ -5,6 +5,7 @@ import { billentyuk } from './billentyuk.js';
 import { cimMutatas } from './cim.js';
 import { oldalElrendezes } from './elrendezes.js';
 import { hozzaadas, letoltes, lezaras, tartalom, ujFajl } from './fajltar.js';
+import { kepernyoEszkozok } from './kepernyo_eszkozok.js';
 import { konzolRacs } from './konzol.js';
 import { cimbol, futasCim, gepeles, mod } from './link.js';
 import { oldalNyelv } from './oldal_nyelv.js';
@@ -25,6 +26,7 @@ export function futasNezet() {
   const hivatkozas = elem('hivatkozas'), linkElem = elem('futas-link'), fajlok = elem('fajlok'), allapot = elem('allapot');
   const bejelentesElem = elem('bejelentes'), ujraGomb = elem('ujra');
   const rajzlap = vaszon.getContext('2d');
+  const eszkozok = kepernyoEszkozok(vaszon, () => futas);
   const racs = konzolRacs(konzol, () => elrendezes.igazitas());
   const elrendezes = oldalElrendezes(racs);
   const gombok = billentyuk((kod) => billentyuBe(futas, kod), () => futas && !futas.vege, elrendezes.igazitas);
@@ -60,6 +62,8 @@ export function futasNezet() {
       linkFrissites(f);
     } else if (nev === 'uzemmod') {
       f.uzemmod = adat.mod;
+    } else if (nev === 'ablakok') {
+      f.ablakok = adat;
     } else if (nev === 'vegallapot') {
       f.vegallapot = true;
     } else if (nev === 'vege') {
@@ -186,7 +190,7 @@ export function futasNezet() {
       elrendezes.igazitas();
     }
     if (!kepAdat) kepAdat = rajzlap.createImageData(szel, mag);
-    kepAdat.data.set(rgba);
+    eszkozok.kocka(rgba, kepAdat.data);
     rajzlap.putImageData(kepAdat, 0, 0);
   }
 
@@ -272,7 +276,7 @@ export function futasNezet() {
       billentyuk: [], ebreszto: null, modul: null, vege: false, kepernyo: null, varja: '', parbeszed: false,
       grafikus: false, ablakZarva: false, uzemmod: 'l', vegallapot: false, bejegyzesek: null, mod: null,
       utolsoSor: '', linkek: new Map(), fajlTar: new Map(), csoport: null, sorszam: ++sorszam, visszajatszas,
-      allapotNev: 'nincs', nyelv: oldalNyelv.kod, kilepes: null,
+      allapotNev: 'nincs', nyelv: oldalNyelv.kod, kilepes: null, ablakok: null,
     };
     const kornyezet = oldalNyelv.kornyezet;
     if (futas) megorzes(futas);

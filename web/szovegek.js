@@ -120,5 +120,23 @@ export const szovegekEpitese = () => SZOVEG = {
     ures: () => T('Üres sor nem fogadható el: egy számot kell beírni.'),
   },
   linkModIsmeretlen: (m) => T('A link módja („%1”) ismeretlen, csak n, l, c vagy v lehet; a módot válassza ki billentyűvel.', m),
+  // The big view, the bright colours, "Picture now" and "Record".
+  nagyNezet: T('Nagy nézet'),
+  elenkSzinek: T('Élénk színek'),
+  kepMost: T('Kép most'),
+  felvetel: T('Felvétel'),
+  felvetelLeallitas: T('Felvétel leállítása'),
+  felvetelNincs: T('Ez a böngésző nem tud videót rögzíteni.'),
+  kepekFelvetelek: T('Képek és felvételek:'),
+  nagyTerulet: T('Territórium'),
+  nagyRagadozok: (idoszak) => T('Ragadozók: átlag %1 időegységenként', idoszak),
+  nagyZsakmanyok: (idoszak) => T('Zsákmányok: átlag %1 időegységenként', idoszak),
+  nagyXy: T('XY-diagram: ragadozók (x) és zsákmányok (y) sűrűsége'),
+  nagyInfo: T('Információk'),
+  nagyIdo: T('Idő'),
+  nagyRagadozoDb: T('Ragadozók'),
+  nagyZsakmanyDb: T('Zsákmányok'),
+  nagyUzemmod: T('Üzemmód'),
+  nagyUzemmodok: { n: T('normál'), l: T('lépésenkénti'), c: T('csendes'), v: T('vége') },
 };
 szovegekEpitese();

@@ -8,3 +8,4 @@ void OldalBejegyzesek(std::span<const TOldalBejegyzes>) {}
 void OldalUzemmod(char) {}
 void OldalVegallapot() {}
 void OldalVege(int, std::string_view) {}
+void OldalAblakok(std::span<const TOldalAblak>, int) {}

@@ -6,6 +6,7 @@
 #include "json.h"
 #include "kodlap.h"
 #include "oldal_jelzes.h"
+#include "paletta.h"
 
 // The experiment's workers link this too, with no page to tell: they never wait, nor end this way.
 EM_JS(void, web_jelzes, (const char* Nev, const char* Adat), {
@@ -50,4 +51,16 @@ void OldalVegallapot() { web_jelzes("vegallapot", "{}"); }
 void OldalVege(int Kod, std::string_view Sor)
 {
     web_jelzes("vege", ("{\"kod\":" + std::to_string(Kod) + ",\"sor\":" + Idezet(Sor) + "}").c_str());
+}
+
+void OldalAblakok(std::span<const TOldalAblak> Ablakok, int Idoszak)
+{
+    std::string Adat = "{\"ablakok\":{";
+    for (const TOldalAblak& A : Ablakok) {
+        Adat += (Adat.back() == '{' ? "" : ",") + JsonSzoveg(A.Nev) + ":{\"x\":" + std::to_string(A.X) + ",\"y\":" +
+                std::to_string(A.Y) + ",\"szel\":" + std::to_string(A.Szel) + ",\"mag\":" + std::to_string(A.Mag) + "}";
+    }
+    Adat += "},\"idoszak\":" + std::to_string(Idoszak) + ",\"paletta\":[";
+    for (const uint32_t Szin : PALETTA) Adat += (Adat.back() == '[' ? "" : ",") + std::to_string(Szin);
+    web_jelzes("ablakok", (Adat + "]}").c_str());
 }
