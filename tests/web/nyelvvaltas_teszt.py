@@ -81,7 +81,7 @@ def futas_valtassal(oldal, cim, nativok):
     feliratok = (oldal.szoveg("uj"), oldal.d.execute_script(
         "return [...document.querySelectorAll('#gombok button:not([hidden])')].map((g) => g.textContent)"),
         oldal.szoveg("teendo"), oldal.szoveg("ujra"), oldal.szoveg("fajlok"))
-    if (feliratok[0] != "New run" or feliratok[1] != ["Step", "N – normal", "L – step by step", "C – quiet", "V – end",
+    if (feliratok[0] != "New run" or feliratok[1] != ["Step", "N – normal", "L – pause / step", "C – quiet", "V – end",
                                                       "+ faster", "− slower"]
             or not feliratok[2].startswith("Step-by-step mode") or feliratok[3] != "The same run again"
             or "Run 1 (10 × 12):" not in feliratok[4] or "every k-th period line" not in feliratok[4]):
