@@ -31,7 +31,7 @@ export function lezaras(f) {
 }
 
 const tipus = (nev) => (nev.endsWith('.png') ? 'image/png' : nev.endsWith('.svg') ? 'image/svg+xml'
-  : nev.endsWith('.json') ? 'application/json' : 'text/csv');
+  : nev.endsWith('.json') ? 'application/json' : nev.endsWith('.webm') ? 'video/webm' : 'text/csv');
 
 // A link that downloads Adat (bytes or a Blob) under the name Nev; its address holds the data until it is freed.
 export function letoltoLink(nev, adat) {

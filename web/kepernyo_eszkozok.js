@@ -1,6 +1,7 @@
 // The run view's tools for a lesson: the big view, bright colours on the screen, "Picture now" and "Record"; the
 // files they make offered under the runs' files.
 import { elenkTabla, elenkites } from './elenk.js';
+import { letoltoLink } from './fajltar.js';
 import { kepMost } from './kep_most.js';
 import { nagyNezet } from './nagy_nezet.js';
 import { SZOVEG } from './szovegek.js';
@@ -68,7 +69,7 @@ export function kepernyoEszkozok(vaszon, futas) {
     nagy.valtozott();
   });
 
-  // A file made here (a Blob), offered on the line of pictures and recordings, the newest first.
+  // A file made here (bytes or a Blob), offered on the line of pictures and recordings, the newest first.
   function felajanlas(nev, adat) {
     if (!csoport) {
       csoport = document.createElement('div');
@@ -76,9 +77,7 @@ export function kepernyoEszkozok(vaszon, futas) {
     }
     csoport.firstChild.textContent = SZOVEG.kepekFelvetelek;
     fajlok.prepend(csoport);
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(adat);
-    a.download = a.textContent = nev;
+    const a = letoltoLink(nev, adat);
     csoport.firstChild.after(a);
     return a;
   }
@@ -94,7 +93,7 @@ export function kepernyoEszkozok(vaszon, futas) {
     const f = futas();
     if (!f?.ablakok) return;
     const bajtok = await kepMost(programSzinei(), vaszon.width, vaszon.height, f.ablakok.paletta);
-    felajanlas(fajlnev('.png'), new Blob([bajtok], { type: 'image/png' })).dataset.kepMost = '';
+    felajanlas(fajlnev('.png'), bajtok).dataset.kepMost = '';
   });
 
   // Record: the canvas, or the big view when it shows at the start, at the page's frame rate.
@@ -127,7 +126,7 @@ export function kepernyoEszkozok(vaszon, futas) {
     f.ondataavailable = (e) => e.data.size && reszek.push(e.data);
     f.onstop = () => {
       cancelAnimationFrame(kockak);
-      felajanlas(nev, new Blob(reszek, { type: 'video/webm' })).dataset.felvetel = '';
+      felajanlas(nev, new Blob(reszek)).dataset.felvetel = '';
     };
     f.start(1000);
     felvevo = f;
