@@ -2,7 +2,7 @@
 #include "Tar.h"
 
 namespace { std::string Fajlja; }
-bool TarNyitas(const std::string& Fajl, std::string&) { Fajlja = Fajl; return true; }
+bool TarNyitas(const std::string& Fajl, std::string&, bool) { Fajlja = Fajl; return true; }
 void TarZaras() {}
 const std::string& TarFajl() { return Fajlja; }
 std::string TanarKulcs() { return ""; }
@@ -17,9 +17,9 @@ std::optional<TFutasRekord> FutasKeres(const std::string&, int64_t) { return std
 std::optional<std::string> FutasKep(int64_t) { return std::nullopt; }
 std::optional<std::string> FutasNaplo(int64_t) { return std::nullopt; }
 bool Rejtes(const std::string&, int64_t, bool) { return false; }
-void AllapotBeiras(int64_t, const std::string&, const std::string&) {}
+void AllapotBeiras(int64_t, const std::string&, const std::string&, const TEredmeny*) {}
 std::vector<int64_t> VarakozoFutasok() { return {}; }
-TBeiras KiserletBeiras(const std::string&, const TKiserletKuldes&, int64_t, int64_t&) { return NINCS_OSZTALY; }
+TBeiras KiserletBeiras(const std::string&, const TKiserletKuldes&, int64_t&) { return NINCS_OSZTALY; }
 std::vector<TKiserletRekord> Kiserletek(const std::string&, bool) { return {}; }
 std::optional<TKiserletRekord> KiserletKeres(const std::string&, int64_t) { return std::nullopt; }
 std::optional<std::string> KiserletTabla(int64_t) { return std::nullopt; }
