@@ -20,10 +20,11 @@ void EllenorzesInditas(int K, TEllenorzesKesz Kesz, const std::string& Program =
 void EllenorzesSorba(TEllenorzesFajta Fajta, int64_t Szam);
 // The checks waiting and running (for tests and a clean stop).
 size_t EllenorzesFolyamatban();
-// Stops the workers: the running checks are finished, the queued ones left (they wait in the store).
+// Stops the workers: the running children killed, their checks and the queued ones left waiting in the store
+// (VarakozoFutasok finds them at the next start).
 void EllenorzesLeallitas();
 
 // The child's main, called by the program's main when argv[1] is "--visszajatszas": reads the run from the
-// store's file read-only, replays it, and prints the verdict on stdout, "ellenorzott", or "elter <reason>", or
-// "ellenorizetlen <reason>". Exit status 0 when a verdict is printed.
+// store's file read-only, replays it, and prints the verdict on stdout: its state (ALLAPOT_...), then for a run
+// replayed the result's six fields, then a tab and the reason. Exit status 0 when a verdict is printed.
 int VisszajatszasFo(int argc, char** argv);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Futas.h"
+
 // A class: its code (6 of OSZTALY_KOD_BETUK), its name, and whether it takes sends.
 struct TOsztaly {
     std::string Kod, Nev;
@@ -36,7 +38,8 @@ inline constexpr const char* ALLAPOT_ELTER = "elter";                  // the re
 inline constexpr const char* ALLAPOT_ELLENORIZETLEN = "ellenorizetlen";  // not replayed (Ok tells why)
 
 // A stored run: its number on the server, what was sent of it (the log and the picture are read apart), the check's
-// state and reason, hidden by the teacher, its arrival (unix seconds), whether it has a picture.
+// state and reason, hidden by the teacher, its arrival (unix seconds), whether it has a picture, and the replay's
+// result (for the exports; set once checked).
 struct TFutasRekord {
     int64_t Szam = 0;
     std::string Becenev;
@@ -46,6 +49,7 @@ struct TFutasRekord {
     bool Rejtett = false;
     int64_t Erkezett = 0;
     bool VanKep = false;
+    TEredmeny Eredmeny{};
 };
 
 // A stored experiment: its number, nickname, the results file's lines, the check, hidden, arrival.

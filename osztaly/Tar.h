@@ -11,8 +11,9 @@
 inline constexpr int TAR_VALTOZAT = 2;
 
 // Opens (or makes) the file: WAL, synchronous FULL, a busy timeout; the schema made or upgraded. False with the
-// reason in Hiba. One store per process.
-bool TarNyitas(const std::string& Fajl, std::string& Hiba);
+// reason in Hiba. One store per process. CsakOlvas: an existing file of this schema, read only (the replay's child).
+// A failure of the file afterwards (disk full, I/O) throws std::runtime_error from the call that meets it.
+bool TarNyitas(const std::string& Fajl, std::string& Hiba, bool CsakOlvas = false);
 void TarZaras();
 // The file the store was opened with (the replay's child reads it).
 const std::string& TarFajl();
@@ -42,13 +43,13 @@ std::optional<std::string> FutasKep(int64_t Szam);
 std::optional<std::string> FutasNaplo(int64_t Szam);
 // Hides or shows a run of the class; false when the class has no such run.
 bool Rejtes(const std::string& Kod, int64_t Szam, bool Rejtett);
-// A run's check: its state (ALLAPOT_...) and the reason.
-void AllapotBeiras(int64_t Szam, const std::string& Allapot, const std::string& Ok);
+// A run's check: its state (ALLAPOT_...), the reason, and the replay's result when it was replayed.
+void AllapotBeiras(int64_t Szam, const std::string& Allapot, const std::string& Ok, const TEredmeny* E = nullptr);
 // The runs still waiting for their replay (after a restart), in number order.
 std::vector<int64_t> VarakozoFutasok();
 
-// The experiments' counterparts. Sorok is the results file's count of lines of runs.
-TBeiras KiserletBeiras(const std::string& Kod, const TKiserletKuldes& K, int64_t Sorok, int64_t& Szam);
+// The experiments' counterparts; a stored experiment's Sorok counts its results file's lines after the header.
+TBeiras KiserletBeiras(const std::string& Kod, const TKiserletKuldes& K, int64_t& Szam);
 std::vector<TKiserletRekord> Kiserletek(const std::string& Kod, bool Rejtettekkel);
 std::optional<TKiserletRekord> KiserletKeres(const std::string& Kod, int64_t Szam);
 // The table's text and the results file of an experiment.
