@@ -155,18 +155,6 @@ void FutasKuldes(const Request& K, Response& V)
     KuldesValasz(V, Beiras, Szam, FUTAS_ELLENORZES);
 }
 
-// The results file's lines of runs: those after the header that are not empty.
-int64_t EredmenySorai(std::string_view Eredmenyek)
-{
-    int64_t Db = -1;
-    for (size_t Kezdet = 0; Kezdet < Eredmenyek.size();) {
-        const size_t Veg = std::min(Eredmenyek.find('\n', Kezdet), Eredmenyek.size());
-        if (Eredmenyek.substr(Kezdet, Veg - Kezdet).find_first_not_of("\r") != std::string_view::npos) ++Db;
-        Kezdet = Veg + 1;
-    }
-    return std::max<int64_t>(Db, 0);
-}
-
 void KiserletKuldes(const Request& K, Response& V)
 {
     TOsztaly O;
@@ -175,7 +163,7 @@ void KiserletKuldes(const Request& K, Response& V)
     std::string Ok;
     if (!KiserletKuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, 400, Ok);
     int64_t Szam = 0;
-    const TBeiras Beiras = KiserletBeiras(O.Kod, Kuldes, EredmenySorai(Kuldes.Eredmenyek), Szam);
+    const TBeiras Beiras = KiserletBeiras(O.Kod, Kuldes, Szam);
     if (Beiras == UJ) KiserletEsemeny(O.Kod, Szam);
     KuldesValasz(V, Beiras, Szam, KISERLET_ELLENORZES);
 }
