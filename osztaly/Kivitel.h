@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "Osztaly.h"
+#include "Tabla.h"
 
 // The entries by their names in the dialog's order ("N", "M", "Ra0", "Zs0", "RaSz", "RaH", "ZsSz", "ZsH").
 inline constexpr std::string_view BEJEGYZES_NEVEK[8] = {"N", "M", "Ra0", "Zs0", "RaSz", "RaH", "ZsSz", "ZsH"};
+// The experiment table's row of these entries: the probabilities' text in shortest form, one replicate, seed 5489.
+TKiserletSor KiserletSora(const TBejegyzesek& B, int64_t MaxT);
 // Whether Nev is one of them.
 bool BejegyzesNev(std::string_view Nev);
 // The first entry in dialog order whose value differs among the runs; "" when they all share every entry.
