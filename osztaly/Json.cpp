@@ -20,9 +20,28 @@ struct TRossz {
     std::string Ok;
 };
 
+// Whether arrays and objects nest at most Max deep: a body of brackets alone would otherwise build a tree of
+// millions of values before any check.
+bool Sekely(std::string_view Test, int Max)
+{
+    int Melyseg = 0;
+    bool Szovegben = false;
+    for (size_t I = 0; I < Test.size(); ++I) {
+        const char C = Test[I];
+        if (Szovegben) {
+            if (C == '\\') ++I;
+            else if (C == '"') Szovegben = false;
+        } else if (C == '"') Szovegben = true;
+        else if ((C == '[' || C == '{') && ++Melyseg > Max) return false;
+        else if (C == ']' || C == '}') --Melyseg;
+    }
+    return true;
+}
+
 // The body as JSON, no key twice in an object (the parser would keep the last one silently).
 json Ertelmezes(std::string_view Test)
 {
+    if (!Sekely(Test, 8)) throw TRossz{"bad JSON: nested too deep"};
     std::vector<std::set<std::string>> Kulcsok;
     bool Ketszer = false;
     const json::parser_callback_t Figyelo = [&](int, json::parse_event_t Esemeny, json& Ertek) {

@@ -31,6 +31,9 @@ size_t Index(std::string_view Nev)
     return size_t(std::find(std::begin(BEJEGYZES_NEVEK), std::end(BEJEGYZES_NEVEK), Nev) - std::begin(BEJEGYZES_NEVEK));
 }
 
+// Whether a run goes into the exports: its replay gave its log, and the teacher shows it.
+bool Kozos(const TFutasRekord& F) { return F.Allapot == ALLAPOT_ELLENORZOTT && !F.Rejtett; }
+
 // The runs grouped by the value of entry Bejegyzes (all in one group when it is none), in the order of its values:
 // each group a row of its first run's entries, as long as its longest run.
 void Csoportok(const std::vector<TFutasRekord>& Futasok, std::string_view Bejegyzes, std::vector<TKiserletSor>& Sorok,
@@ -38,7 +41,8 @@ void Csoportok(const std::vector<TFutasRekord>& Futasok, std::string_view Bejegy
 {
     const size_t K = Index(Bejegyzes);
     std::map<double, std::vector<const TFutasRekord*>> Ertekenkent;
-    for (const TFutasRekord& F : Futasok) Ertekenkent[K < 8 ? Ertek(F.B, K) : 0].push_back(&F);
+    for (const TFutasRekord& F : Futasok)
+        if (Kozos(F)) Ertekenkent[K < 8 ? Ertek(F.B, K) : 0].push_back(&F);
     for (const auto& [_, Csoport] : Ertekenkent) {
         int64_t MaxT = 1;
         TSorFutasai S{int(Sorok.size()) + 1, {}};
@@ -72,7 +76,8 @@ std::string OsztalyCsv(const std::vector<TFutasRekord>& Futasok)
 {
     std::string Ki(EREDMENY_FEJLEC);
     int Sor = 0;
-    for (const TFutasRekord& F : Futasok) Ki += EredmenySor(++Sor, KiserletSora(F.B, F.T), 1, F.Eredmeny);
+    for (const TFutasRekord& F : Futasok)
+        if (Kozos(F)) Ki += EredmenySor(++Sor, KiserletSora(F.B, F.T), 1, F.Eredmeny);
     return Ki;
 }
 

@@ -101,6 +101,10 @@ TEST(KuldesOlvasas, BadSendsAreRefusedWithTheirReason)
     EXPECT_EQ(Hiba, "body must be an object");
     EXPECT_FALSE(KuldesOlvasas("{\"id\": \"\xff\xfe\"}", K, Hiba));
     EXPECT_EQ(Hiba, "bad JSON");
+    // Brackets nested past any send's depth are refused before a tree of them is built; inside a text they count not.
+    EXPECT_FALSE(KuldesOlvasas(std::string(1000000, '['), K, Hiba));
+    EXPECT_EQ(Hiba, "bad JSON: nested too deep");
+    EXPECT_TRUE(KuldesOlvasas(Csere(JO, "Kis Péter", "[[[[[[[[[[\\\"{{{{{{{{{"), K, Hiba)) << Hiba;
 }
 
 TEST(JsonMezo, TheTeachersBodiesHaveTheirOneKey)

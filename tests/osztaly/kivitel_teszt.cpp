@@ -17,7 +17,7 @@ TFutasRekord Futas(const TBejegyzesek& B, int64_t T)
     TFutasRekord F;
     F.B = B;
     EXPECT_TRUE(KiserletFutas(KiserletSora(B, T), 1, 1, false, nullptr, F.Eredmeny));
-    F.T = F.Eredmeny.T;
+    F.T = F.Eredmeny.T, F.Allapot = ALLAPOT_ELLENORZOTT;
     return F;
 }
 
@@ -41,7 +41,11 @@ TEST(Kivitel, TheClassResultsAreTheExperimentProgramsLines)
     }
     Munka.Fajl("tabla.csv", Tabla);
     ASSERT_EQ(std::system(KISERLET_PROGRAM " tabla.csv -o eredmeny.csv -j 1 >/dev/null 2>&1"), 0);
-    EXPECT_EQ(OsztalyCsv(FUTASOK), Munka.Tartalom("eredmeny.csv"));
+    // Runs that differ from their replay, or that the teacher hid, are not numbered among them.
+    std::vector<TFutasRekord> Futasok = FUTASOK;
+    Futasok.insert(Futasok.begin() + 1, FUTASOK[0])->Allapot = ALLAPOT_ELTER;
+    Futasok.insert(Futasok.begin() + 2, FUTASOK[1])->Rejtett = true;
+    EXPECT_EQ(OsztalyCsv(Futasok), Munka.Tartalom("eredmeny.csv"));
 }
 
 TEST(Kivitel, TheSummaryGroupsByTheEntryThatDiffersFirst)
@@ -61,6 +65,9 @@ TEST(Kivitel, TheSummaryGroupsByTheEntryThatDiffersFirst)
     EXPECT_EQ(Ki.find("\r\n3;"), std::string::npos);
     // With no entry to group by, the class is one group.
     EXPECT_NE(OsszegzesCsv(FUTASOK, "").find(";Futasok;3;0\r\n"), std::string::npos);
+    std::vector<TFutasRekord> Elterok = FUTASOK;
+    Elterok[1].Allapot = ALLAPOT_ELTER;
+    EXPECT_EQ(OsszegzesCsv(Elterok, "RaSz").find(";0.2;"), std::string::npos);
 }
 
 TEST(Kivitel, TheSurvivalChartIsDrawnInTheLanguageAskedForAndTheProgramsIsKept)
