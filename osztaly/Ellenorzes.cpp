@@ -52,7 +52,8 @@ bool Ertelmezes(std::string_view Ki, TItelet& I)
     std::string_view Szavak = Ki.substr(0, Tab);
     const size_t Szokoz = Szavak.find(' ');
     I.Allapot = std::string(Szavak.substr(0, Szokoz));
-    if (I.Allapot != ALLAPOT_ELLENORZOTT && I.Allapot != ALLAPOT_ELTER && I.Allapot != ALLAPOT_ELLENORIZETLEN) return false;
+    if (I.Allapot != ALLAPOT_ELLENORZOTT && I.Allapot != ALLAPOT_ELTER && I.Allapot != ALLAPOT_ELLENORIZETLEN)
+        return false;
     if (Szokoz == std::string_view::npos) return true;
     const char* P = Szavak.data() + Szokoz + 1;
     const char* Veg = Szavak.data() + Szavak.size();
@@ -132,7 +133,8 @@ std::optional<TItelet> Visszajatszas(const TFeladat& F)
     }
     TItelet I;
     if (WEXITSTATUS(Allapot) != 0 || !Ertelmezes(Ki, I))
-        return TItelet{ALLAPOT_ELLENORIZETLEN, "the replay failed (exit status " + std::to_string(WEXITSTATUS(Allapot)) + ")"};
+        return TItelet{ALLAPOT_ELLENORIZETLEN,
+                       "the replay failed (exit status " + std::to_string(WEXITSTATUS(Allapot)) + ")"};
     return I;
 }
 

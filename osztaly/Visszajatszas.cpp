@@ -158,7 +158,7 @@ int VisszajatszasFo(int argc, char** argv)
     std::string Ki = I.Allapot;
     if (I.Eredmeny)
         for (const std::string& Mezo : {std::to_string(E.T), std::to_string(E.Vege), std::to_string(E.RaDb),
-                                        std::to_string(E.ZsDb), std::string(RovidSzam(E.RaAtl)), std::string(RovidSzam(E.ZsAtl))})
+                                        std::to_string(E.ZsDb), RovidSzam(E.RaAtl), RovidSzam(E.ZsAtl)})
             Ki += " " + Mezo;
     Ki += "\t" + I.Ok + "\n";
     std::fputs(Ki.c_str(), stdout);

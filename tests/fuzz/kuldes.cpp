@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Adat, size_t Meret)
         Elvaras(!Hiba.empty() && Hiba.size() < 100, "a refused send is told why, briefly");
         return 0;
     }
-    Elvaras(K.Id.size() >= 8 && K.Id.size() <= 64 &&
-                K.Id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") == std::string::npos,
+    constexpr std::string_view ID_BETUK = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+    Elvaras(K.Id.size() >= 8 && K.Id.size() <= 64 && K.Id.find_first_not_of(ID_BETUK) == std::string::npos,
             "the client id's form");
     Elvaras(NevRendben(K.Becenev, BECENEV_MAX), "the nickname is short text");
     const TBejegyzesek& B = K.B;

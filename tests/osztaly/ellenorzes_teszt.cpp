@@ -102,7 +102,8 @@ TEST(Ellenorzes, ATrueLogIsCheckedAndEachForgeryDiffers)
     }
     // The replay's result is kept for the exports: the same as the run's.
     const TEredmeny Kapott = FutasKeres(O.Kod, Szamok[0])->Eredmeny;
-    EXPECT_EQ(EredmenySor(1, KiserletSora(BEJEGYZESEK, E.T), 1, Kapott), EredmenySor(1, KiserletSora(BEJEGYZESEK, E.T), 1, E));
+    const TKiserletSor S = KiserletSora(BEJEGYZESEK, E.T);
+    EXPECT_EQ(EredmenySor(1, S, 1, Kapott), EredmenySor(1, S, 1, E));
     EXPECT_NE(FutasKeres(O.Kod, Szamok[1])->Ok.find("period line 3"), std::string::npos);
     EXPECT_TRUE(VarakozoFutasok().empty());
 }

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Kulcsok.h"
 #include "Tar.h"
@@ -33,6 +35,26 @@ TEST(Tar, ARetryIsStoredOnceAndAClosedClassTakesNoNewRuns)
     EXPECT_EQ(FutasBeiras("ZZZZZZ", Kuldes("kuldes-01"), Masodik), NINCS_OSZTALY);
     EXPECT_FALSE(Nyitas("ZZZZZZ", true));
     EXPECT_EQ(Futasok(A.Kod, true).size(), 1u);
+}
+
+TEST(Tar, RetriesRacingFromManyThreadsStoreEachRunOnce)
+{
+    TTarMappa Mappa;
+    const TOsztaly O = UjOsztaly("7.A");
+    constexpr int SZALAK = 4, KULDESEK = 10;
+    int64_t Szamok[SZALAK][KULDESEK];
+    int Ujak[SZALAK] = {};
+    std::vector<std::thread> Szalak;
+    for (int Sz = 0; Sz < SZALAK; ++Sz)
+        Szalak.emplace_back([&, Sz] {
+            for (int K = 0; K < KULDESEK; ++K)
+                Ujak[Sz] += FutasBeiras(O.Kod, Kuldes("kuldes-" + std::to_string(K)), Szamok[Sz][K]) == UJ;
+        });
+    for (std::thread& Sz : Szalak) Sz.join();
+    EXPECT_EQ(Ujak[0] + Ujak[1] + Ujak[2] + Ujak[3], KULDESEK);
+    for (int K = 0; K < KULDESEK; ++K)
+        for (int Sz = 1; Sz < SZALAK; ++Sz) EXPECT_EQ(Szamok[Sz][K], Szamok[0][K]);
+    EXPECT_EQ(Futasok(O.Kod, true).size(), size_t(KULDESEK));
 }
 
 TEST(Tar, RunsTheirPicturesHidingAndChecksAreKeptAcrossAReopen)
