@@ -16,7 +16,7 @@ using TEllenorzesKesz = std::function<void(TEllenorzesFajta, int64_t Szam, const
 // Starts K worker threads (1..2 sensible). Each child is this process's own executable run as
 // `--visszajatszas DBFILE futas|kiserlet SZAM` (Program, default /proc/self/exe), reading the opened store's file.
 void EllenorzesInditas(int K, TEllenorzesKesz Kesz, const std::string& Program = "/proc/self/exe");
-// Queues a check; a run whose replay would be too long is marked unchecked at once.
+// Queues a check; a run whose replay would be too long is marked unchecked at once (Kesz called from here).
 void EllenorzesSorba(TEllenorzesFajta Fajta, int64_t Szam);
 // The checks waiting and running (for tests and a clean stop).
 size_t EllenorzesFolyamatban();

@@ -11,6 +11,7 @@
 #include "Reater.h"
 
 using nlohmann::json;
+using nlohmann::ordered_json;  // the answers keep their keys in the order written, as a reader expects them
 
 namespace {
 
@@ -19,9 +20,28 @@ struct TRossz {
     std::string Ok;
 };
 
+// Whether arrays and objects nest at most Max deep: a body of brackets alone would otherwise build a tree of
+// millions of values before any check.
+bool Sekely(std::string_view Test, int Max)
+{
+    int Melyseg = 0;
+    bool Szovegben = false;
+    for (size_t I = 0; I < Test.size(); ++I) {
+        const char C = Test[I];
+        if (Szovegben) {
+            if (C == '\\') ++I;
+            else if (C == '"') Szovegben = false;
+        } else if (C == '"') Szovegben = true;
+        else if ((C == '[' || C == '{') && ++Melyseg > Max) return false;
+        else if (C == ']' || C == '}') --Melyseg;
+    }
+    return true;
+}
+
 // The body as JSON, no key twice in an object (the parser would keep the last one silently).
 json Ertelmezes(std::string_view Test)
 {
+    if (!Sekely(Test, 8)) throw TRossz{"bad JSON: nested too deep"};
     std::vector<std::set<std::string>> Kulcsok;
     bool Ketszer = false;
     const json::parser_callback_t Figyelo = [&](int, json::parse_event_t Esemeny, json& Ertek) {
@@ -62,12 +82,11 @@ const std::string& Szoveg(const json& J, const char* K)
 int64_t Egesz(const json& J, const char* K, int64_t Min, int64_t Max)
 {
     const json& V = J.at(K);
-    int64_t E = 0;
-    if (V.is_number_integer() && !V.is_number_unsigned()) E = V.get<int64_t>();
-    else if (V.is_number_unsigned() && V.get<uint64_t>() <= uint64_t(INT64_MAX)) E = int64_t(V.get<uint64_t>());
-    else if (V.is_number_unsigned()) E = INT64_MAX;
-    else throw TRossz{std::string(K) + " must be an integer"};
-    if (E < Min || E > Max)
+    if (!V.is_number_integer()) throw TRossz{std::string(K) + " must be an integer"};
+    // Beyond int64_t only as unsigned: out of every range here.
+    const bool Nagy = V.is_number_unsigned() && V.get<uint64_t>() > uint64_t(INT64_MAX);
+    const int64_t E = Nagy ? 0 : V.get<int64_t>();
+    if (Nagy || E < Min || E > Max)
         throw TRossz{std::string(K) + " out of range " + std::to_string(Min) + ".." + std::to_string(Max)};
     return E;
 }
@@ -196,15 +215,15 @@ bool Olvasas(std::string_view Test, std::string& Hiba, TOlvaso Olvaso)
     return false;
 }
 
-std::string Kiiras(const json& J) { return J.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string Kiiras(const ordered_json& J) { return J.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
 
-json Bejegyzesek(const TBejegyzesek& B)
+ordered_json Bejegyzesek(const TBejegyzesek& B)
 {
     return {{"N", B.N},       {"M", B.M},       {"Ra0", B.Ra0},   {"Zs0", B.Zs0},
             {"RaSz", B.RaSz}, {"RaH", B.RaH}, {"ZsSz", B.ZsSz}, {"ZsH", B.ZsH}};
 }
 
-json Futas(const TFutasRekord& F)
+ordered_json Futas(const TFutasRekord& F)
 {
     return {{"id", F.Szam},           {"becenev", F.Becenev}, {"bejegyzesek", Bejegyzesek(F.B)},
             {"T", F.T},               {"vege", F.Vege},       {"allapot", F.Allapot},
@@ -212,13 +231,13 @@ json Futas(const TFutasRekord& F)
             {"kep", F.VanKep}};
 }
 
-json Kiserlet(const TKiserletRekord& K)
+ordered_json Kiserlet(const TKiserletRekord& K)
 {
     return {{"id", K.Szam}, {"becenev", K.Becenev}, {"sorok", K.Sorok},           {"allapot", K.Allapot},
             {"ok", K.Ok},   {"rejtett", K.Rejtett}, {"erkezett", IsoIdo(K.Erkezett)}};
 }
 
-json Osztaly(const TOsztaly& O) { return {{"kod", O.Kod}, {"nev", O.Nev}, {"nyitva", O.Nyitva}}; }
+ordered_json Osztaly(const TOsztaly& O) { return {{"kod", O.Kod}, {"nev", O.Nev}, {"nyitva", O.Nyitva}}; }
 
 }  // namespace
 
@@ -289,14 +308,14 @@ bool JsonMezo(std::string_view Test, const char* Kulcs, std::string& Ertek, size
 
 std::string OsztalyJson(const TOsztaly& O, std::optional<bool> Torolve)
 {
-    json J = Osztaly(O);
+    ordered_json J = Osztaly(O);
     if (Torolve) J["torolve"] = *Torolve;
     return Kiiras(J);
 }
 
 std::string TanarJson(const TOsztaly& O, std::string_view DiakCim)
 {
-    json J = Osztaly(O);
+    ordered_json J = Osztaly(O);
     J["diak_cim"] = DiakCim;
     return Kiiras(J);
 }
@@ -305,7 +324,7 @@ std::string FutasJson(const TFutasRekord& F) { return Kiiras(Futas(F)); }
 
 std::string FutasokJson(const std::vector<TFutasRekord>& Futasok)
 {
-    json J = json::array();
+    ordered_json J = ordered_json::array();
     for (const TFutasRekord& F : Futasok) J.push_back(Futas(F));
     return Kiiras(J);
 }
@@ -314,7 +333,7 @@ std::string KiserletJson(const TKiserletRekord& K) { return Kiiras(Kiserlet(K));
 
 std::string KiserletekJson(const std::vector<TKiserletRekord>& Kiserletek)
 {
-    json J = json::array();
+    ordered_json J = ordered_json::array();
     for (const TKiserletRekord& K : Kiserletek) J.push_back(Kiserlet(K));
     return Kiiras(J);
 }

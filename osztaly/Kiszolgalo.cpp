@@ -130,6 +130,10 @@ bool KuldesElott(const Request& K, Response& V, TOsztaly& O)
     return false;
 }
 
+// A send the parser refused: a text over its limit (the parser says "naplo too long", "kep too large") is a body
+// too large, anything else a malformed one.
+int Olvasasi(std::string_view Ok) { return Ok.ends_with(" too long") || Ok.ends_with(" too large") ? 413 : 400; }
+
 // The store's answer to a send: 201 for a new one (then checked), 200 with the same number for a retry.
 void KuldesValasz(Response& V, TBeiras Beiras, int64_t Szam, TEllenorzesFajta Fajta)
 {
@@ -148,7 +152,7 @@ void FutasKuldes(const Request& K, Response& V)
     if (!KuldesElott(K, V, O)) return;
     TKuldes Kuldes;
     std::string Ok;
-    if (!KuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, 400, Ok);
+    if (!KuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
     int64_t Szam = 0;
     const TBeiras Beiras = FutasBeiras(O.Kod, Kuldes, Szam);
     if (Beiras == UJ) FutasEsemeny(O.Kod, Szam);
@@ -161,7 +165,7 @@ void KiserletKuldes(const Request& K, Response& V)
     if (!KuldesElott(K, V, O)) return;
     TKiserletKuldes Kuldes;
     std::string Ok;
-    if (!KiserletKuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, 400, Ok);
+    if (!KiserletKuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
     int64_t Szam = 0;
     const TBeiras Beiras = KiserletBeiras(O.Kod, Kuldes, Szam);
     if (Beiras == UJ) KiserletEsemeny(O.Kod, Szam);
