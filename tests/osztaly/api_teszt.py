@@ -233,43 +233,48 @@ class Osszeomlas(unittest.TestCase):
         k = Kiszolgalo(PROGRAM, str(MUNKA / 'osszeomlas.sqlite'), str(MUNKA / 'oldal'))
         k.inditas()
         kod, kulcs = k.kod, k.kulcs
-        nyugtazott, zar, kuldott = {}, threading.Lock(), threading.Event()
+        probalt, nyugtazott, zar = {}, {}, threading.Lock()
+
+        def kuld(azonosito):
+            i, j = map(int, azonosito.split('-')[1:])
+            # Each send from an address of its own, so that the stream is never slowed by the sends' limit.
+            return k.keres('POST', f'/api/osztalyok/{kod}/futasok', kuldes(FUTASOK[j % 3], azonosito, f'Diák {i}'),
+                           forras=f'127.0.{10 + i}.{j + 1}')
 
         def diak(i):
-            for j in range(15):  # within a burst of the limit
+            for j in range(250):
                 azonosito = f'osszeomlas-{i}-{j}'
+                with zar:
+                    probalt[azonosito] = True
                 try:
-                    status, _, test = k.keres('POST', f'/api/osztalyok/{kod}/futasok',
-                                              kuldes(FUTASOK[j % 3], azonosito, f'Diák {i}'), forras=f'127.0.5.{i + 1}')
+                    status, _, test = kuld(azonosito)
                 except OSError:
                     return
                 if status in (200, 201):
                     with zar:
                         nyugtazott[azonosito] = json.loads(test)['id']
-                    kuldott.set()
         szalak = [threading.Thread(target=diak, args=(i,)) for i in range(4)]
         for s in szalak:
             s.start()
-        kuldott.wait(30)
-        varakozas(lambda: len(nyugtazott) >= 8, 30, 'a few sends acknowledged')
+        varakozas(lambda: len(nyugtazott) >= 20, 60, 'a few sends acknowledged')
         k.leallitas(signal.SIGKILL)
         for s in szalak:
             s.join(60)
-        self.assertGreaterEqual(len(nyugtazott), 8)
+        self.assertLess(len(nyugtazott), 1000, 'the server was killed only after every send')
 
         k.inditas()
         self.assertEqual((k.kod, k.kulcs), (kod, kulcs), 'the restart goes on with the same class and key')
         szamok = [f['id'] for f in k.futasok()]
-        self.assertEqual(len(szamok), len(set(szamok)))
         self.assertLessEqual(set(nyugtazott.values()), set(szamok), 'an acknowledged run is lost')
-        # Every send retried, as the pages would: no run twice.
-        for azonosito, szam in nyugtazott.items():
-            i, j = map(int, azonosito.split('-')[1:])
-            status, _, test = k.keres('POST', f'/api/osztalyok/{kod}/futasok',
-                                      kuldes(FUTASOK[j % 3], azonosito, f'Diák {i}'), forras=f'127.0.6.{i + 1}')
-            self.assertEqual((status, json.loads(test)['id']), (200, szam))
-        self.assertEqual(sorted(f['id'] for f in k.futasok()), sorted(szamok))
-        varakozas(lambda: all(f['allapot'] != 'var' for f in k.futasok()), 2 * ELLENORZES,
+        # Every send tried is sent again, as the pages would retry it: an acknowledged one is the same run, and no
+        # run is there twice.
+        for azonosito in probalt:
+            status, _, test = kuld(azonosito)
+            self.assertIn(status, (200, 201), test)
+            if azonosito in nyugtazott:
+                self.assertEqual((status, json.loads(test)['id']), (200, nyugtazott[azonosito]))
+        self.assertEqual(len(k.futasok()), len(probalt))
+        varakozas(lambda: all(f['allapot'] != 'var' for f in k.futasok()), 3 * ELLENORZES,
                   'the checks waiting at the crash are done after the restart')
         self.assertEqual({f['allapot'] for f in k.futasok()}, {'ellenorzott'})
         self.assertEqual(k.leallitas(), 0)
