@@ -138,5 +138,27 @@ export const szovegekEpitese = () => SZOVEG = {
   nagyZsakmanyDb: T('Zsákmányok'),
   nagyUzemmod: T('Üzemmód'),
   nagyUzemmodok: { n: T('normál'), l: T('lépésenkénti'), c: T('csendes'), v: T('vége') },
+  // The class's bar on a student's page, and what became of the last send.
+  osztaly: T('Osztály:'),
+  becenev: T('Becenév:'),
+  kuldes: T('Küldés az osztálynak'),
+  osztalyZarva: T('(lezárva)'),
+  osztalyTorolve: T('(törölve)'),
+  osztalyHiba: {
+    ismeretlen: (kod) => T('%1: nincs ilyen osztály', kod),
+    nemElerheto: (kod) => T('%1 (a kiszolgáló most nem érhető el)', kod),
+  },
+  kuldesAllapot: {
+    kuldes: () => T('Küldés…'),
+    elkuldve: () => T('Elküldve, ellenőrzésre vár'),
+    ujra: (n) => T('Nem ment el, újraküldésre vár (%1)', n),
+    ellenorzott: () => T('Elküldve és ellenőrizve'),
+    elter: () => T('Elküldve, de az ellenőrzés eltérést talált: a közös grafikonokon nem szerepel'),
+    ellenorizetlen: (ok) => T('Elküldve, nem ellenőrizhető: %1', ok),
+    lezarva: () => T('Az osztály le van zárva, a küldés nem ment el'),
+    tulNagy: () => T('A küldés túl nagy, nem ment el'),
+    elutasitva: (ok) => T('A kiszolgáló nem fogadta el a küldést: %1', ok),
+    becenevKell: () => T('Írjon be egy becenevet: a küldés azután megy el'),
+  },
 };
 szovegekEpitese();
