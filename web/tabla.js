@@ -130,20 +130,18 @@ function torolt() {
   esemenyek = null;
   futasok.clear();
   kiserletek.clear();
-  elem('tabla').hidden = true;
+  elem('tabla').hidden = !kulcs;
   uzenet(SZOVEG.tablaTorolve);
-  if (kulcs) {
-    elem('tabla').hidden = false;
-    for (const e of elem('tabla').children) e.hidden = e.id !== 'tanar-gombok';
-    elem('lezaras').hidden = elem('torles').hidden = true;
-  }
+  for (const e of elem('tabla').children) e.hidden = e.id !== 'vezerlok';
+  for (const e of elem('vezerlok').children) e.hidden = e.id !== 'tanar-gombok';
+  elem('lezaras').hidden = elem('torles').hidden = true;
 }
 
 async function osztalyBetoltes() {
   osztaly = kulcs ? await keres('/api/tanar') : await keres('/api/osztalyok/' + encodeURIComponent(olvasoKod));
   futasok.clear();
   kiserletek.clear();
-  for (const e of elem('tabla').children) e.hidden = e.id === 'kiserletek-resz' || (e.id === 'tanar-gombok' && !kulcs);
+  for (const e of [...elem('tabla').children, ...elem('vezerlok').children]) e.hidden = e.id === 'kiserletek-resz';
   elem('lezaras').hidden = elem('torles').hidden = false;
   uzenet('');
   osztalyMutatas();

@@ -5,6 +5,8 @@ import { grafikonPontok, hely, linearisTengely, logTengely } from './tabla_adato
 const NS = 'http://www.w3.org/2000/svg';
 const SZEL = 960, MAG = 560, BAL = 120, JOBB = 30, FENT = 24, LENT = 120;
 const X0 = BAL, X1 = SZEL - JOBB, Y0 = MAG - LENT, Y1 = FENT;
+// The values' room inside the axes, so that a mark at an axis's end stands clear of it.
+const BELSO = 24, PX0 = X0 + BELSO, PX1 = X1 - BELSO, PY0 = Y0 - BELSO, PY1 = Y1 + BELSO;
 // Shapes as well as colours (of a palette that colour-blind eyes tell apart): a projector washes colours out.
 const JELEK = {
   ragadozok: (g, x, y) => uj(g, 'circle', { cx: x, cy: y, r: 9, fill: '#d55e00' }),
@@ -29,12 +31,12 @@ export function grafikonRajz(svg, futasok, valtozo, szoveg) {
   const racs = uj(svg, 'g', { stroke: '#ccc', 'stroke-width': 1 });
   const feliratok = uj(svg, 'g', { 'font-size': 22, fill: '#222' });
   for (const j of yt.jelek) {
-    const y = hely(j, yt, Y0, Y1);
+    const y = hely(j, yt, PY0, PY1);
     uj(racs, 'line', { x1: X0, x2: X1, y1: y, y2: y });
     uj(feliratok, 'text', { x: X0 - 10, y: y + 7, 'text-anchor': 'end' }, szoveg.szam(j));
   }
   for (const j of xt.jelek) {
-    const x = hely(j, xt, X0, X1);
+    const x = hely(j, xt, PX0, PX1);
     uj(racs, 'line', { x1: x, x2: x, y1: Y0, y2: Y1 });
     uj(feliratok, 'text', { x, y: Y0 + 30, 'text-anchor': 'middle' }, szoveg.szam(j));
   }
@@ -46,8 +48,8 @@ export function grafikonRajz(svg, futasok, valtozo, szoveg) {
   // Runs at the same place side by side, so that each one shows.
   const helyek = new Map();
   for (const p of pontok) {
-    p.px = hely(p.x, xt, X0, X1);
-    p.py = hely(p.y, yt, Y0, Y1);
+    p.px = hely(p.x, xt, PX0, PX1);
+    p.py = hely(p.y, yt, PY0, PY1);
     const kulcs = `${Math.round(p.px / 12)} ${Math.round(p.py / 12)}`;
     helyek.set(kulcs, [...(helyek.get(kulcs) ?? []), p]);
   }

@@ -221,9 +221,10 @@ def kimeno(oldal, szerver, tabla):
     """A run ended while the server is away waits in the browser, told so; it stays there through a reload while the
     requests still fail, and once they go through it is sent once, and the board shows it."""
     elotte = len(szerver.futasok())
-    szerver.leallitas()
+    # The program loaded from the server first, which serves the page too.
     oldal.d.find_element(By.ID, "uj").click()
     oldal.var(lambda: oldal.T("Lapozhatunk?") in oldal.konzol(), "the new run's help page")
+    szerver.leallitas()
     oldal.bejegyzesek(KIMARADT)
     oldal.vegig(KIMARADT)
     oldal.var(lambda: kuldes_allapot(oldal) == "ujra", "the outbox's waiting", 30)
@@ -246,6 +247,12 @@ def kimeno(oldal, szerver, tabla):
         hiba("the outbox keeps a send the server has")
 
 
+def kepernyokep(oldal, nev):
+    """The page from its top, where the class's bar and the board's controls are."""
+    oldal.d.execute_script("document.activeElement?.blur(); window.scrollTo(0, 0)")
+    oldal.d.save_screenshot(str(KEPEK / nev))
+
+
 def main():
     szerver = Szerver(szabad_port(), MUNKA / "osztaly.sqlite")
     szerver.inditas()
@@ -263,10 +270,10 @@ def main():
         oldalak.append(telefon(szerver))
         megjelenik(tabla, szerver, 2)
         if KEPEK:
-            oldalak[-1].d.save_screenshot(str(KEPEK / "osztaly_kuldes.png"))
+            kepernyokep(oldalak[-1], "osztaly_kuldes.png")
         tabla_ellenorzes(tabla, szerver)
         if KEPEK:
-            tabla.d.save_screenshot(str(KEPEK / "tabla.png"))
+            kepernyokep(tabla, "tabla.png")
         osztaly_csv(szerver)
         kimeno(oldalak[1], szerver, tabla)
     finally:
