@@ -73,6 +73,7 @@ function osztalyMutatas() {
   elem('tanar-gombok').hidden = !kulcs;
   elem('lezaras').textContent = osztaly.nyitva ? SZOVEG.tablaLezaras : SZOVEG.tablaMegnyitas;
   elem('lezaras').setAttribute('aria-pressed', String(!osztaly.nyitva));
+  elem('elo').textContent = SZOVEG.tablaElo[elem('elo').dataset.allapot];
   rajzolas();
 }
 
@@ -234,7 +235,9 @@ function kiserletTabla() {
 // The pictures of the runs not hidden, each kept as it loaded while the board is drawn again.
 function kepek(lista) {
   const tar = elem('kepek'), regi = new Map([...tar.children].map((f) => [f.dataset.futas, f]));
-  tar.replaceChildren(...lista.filter((f) => f.kep && !f.rejtett).sort((a, b) => a.id - b.id).map((f) => {
+  const kepesek = lista.filter((f) => f.kep && !f.rejtett).sort((a, b) => a.id - b.id);
+  elem('kepek-resz').hidden = !kepesek.length;
+  tar.replaceChildren(...kepesek.map((f) => {
     let figure = regi.get(String(f.id));
     if (!figure) {
       figure = document.createElement('figure');
@@ -268,7 +271,7 @@ function kivitel(lista, valtozo) {
   const kulcsUj = `${api()} ${parameter} ${ellenorzott}`;
   const kep = elem('tuleles');
   kep.alt = SZOVEG.tablaTulelesLeiras(valtozo);
-  kep.hidden = !ellenorzott.length;
+  kep.closest('figure').hidden = !ellenorzott.length;
   if (kulcsUj === tulelesKulcs || !ellenorzott.length) return;
   tulelesKulcs = kulcsUj;
   // Fetched past the browser's cache, whose copy of the same address would show the runs of before.
