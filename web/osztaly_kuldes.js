@@ -13,8 +13,10 @@ export function bejegyzesErtek(szoveg) {
 // How a run ended by its last counts: the prey dying out is told first, as the experiment program tells it.
 export const vegeNev = (ragadozok, zsakmanyok) => (zsakmanyok === 0 ? 'zsakmany' : ragadozok === 0 ? 'ragadozok' : 'V');
 
-// A nickname as the server takes it: no control characters, no blanks at its ends, at most 32 characters.
-export const becenevTisztitas = (nev) => [...nev.replace(/\p{Cc}/gu, '').trim()].slice(0, BECENEV_MAX).join('').trim();
+// A nickname as the server takes it: no control characters, line or paragraph separators or halves of a character,
+// no blanks at its ends, at most 32 characters.
+export const becenevTisztitas = (nev) =>
+  [...nev.replace(/[\p{Cc}\p{Cs}\u2028\u2029]/gu, '').trim()].slice(0, BECENEV_MAX).join('').trim();
 
 // A client's id of a send: the server keeps one entry for it however often it comes.
 export const ujId = () => crypto.randomUUID();

@@ -71,6 +71,7 @@ export function osztalySav(kod) {
       else ellenorzes(tetel.fajta, v);  // a repeat of a send checked meanwhile
     } else if (valasz.status === 403) {
       allapotKiiras('lezarva');
+      osztalyBetoltes();  // the bar shows the class closed
     } else if (valasz.status === 413) {
       allapotKiiras('tulNagy');
     } else {

@@ -24,6 +24,7 @@ test('entries, ends, nicknames and base64 at their edges', () => {
   assert.deepEqual(['1', '250 ', '1e0', '-0', '0.1234567890123'].map(bejegyzesErtek), [1, 250, 1, -0, 0.1234567890123]);
   assert.deepEqual([[0, 5], [5, 0], [0, 0], [3, 4]].map(([ra, zs]) => vegeNev(ra, zs)), ['ragadozok', 'zsakmany', 'zsakmany', 'V']);
   assert.equal(becenevTisztitas('  <b>Kata</b>\u0007\n '), '<b>Kata</b>');
+  assert.equal(becenevTisztitas('Ka\u2028ta\ud800\u0085'), 'Kata');
   assert.equal(becenevTisztitas('🦊'.repeat(40)), '🦊'.repeat(32));
   assert.equal(becenevTisztitas('x'.repeat(31) + ' y'), 'x'.repeat(31));
   // Longer than one chunk of the conversion, every byte value.
