@@ -18,8 +18,9 @@ export const vegeNev = (ragadozok, zsakmanyok) => (zsakmanyok === 0 ? 'zsakmany'
 export const becenevTisztitas = (nev) =>
   [...nev.replace(/[\p{Cc}\p{Cs}\u2028\u2029]/gu, '').trim()].slice(0, BECENEV_MAX).join('').trim();
 
-// A client's id of a send: the server keeps one entry for it however often it comes.
-export const ujId = () => crypto.randomUUID();
+// A client's id of a send, 128 random bits in hex: the server keeps one entry for it however often it comes. (Not
+// crypto.randomUUID, which a page of a class server on the school's network, not a secure origin, does not have.)
+export const ujId = () => Array.from(crypto.getRandomValues(new Uint8Array(16)), (b) => b.toString(16).padStart(2, '0')).join('');
 
 export function base64(bajtok) {
   let s = '';

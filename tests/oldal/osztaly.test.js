@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
 import { ELOTAG, kimeno, valaszFajta, varakozas } from '../../web/osztaly_kimeno.js';
-import { base64, becenevTisztitas, bejegyzesErtek, futasTest, KEP_MAX, vegeNev } from '../../web/osztaly_kuldes.js';
+import { base64, becenevTisztitas, bejegyzesErtek, futasTest, KEP_MAX, ujId, vegeNev } from '../../web/osztaly_kuldes.js';
 
 const SZOVEGEK = { N: '20', M: ' 20 ', Ra0: '+40 ragadozó', Zs0: '150', RaSz: '.5', RaH: '5e-2', ZsSz: '0.5\tx', ZsH: '0.0625' };
 
@@ -30,6 +30,9 @@ test('entries, ends, nicknames and base64 at their edges', () => {
   // Longer than one chunk of the conversion, every byte value.
   const bajtok = Uint8Array.from({ length: 70000 }, (_, i) => (i * 7) % 256);
   assert.equal(base64(bajtok), Buffer.from(bajtok).toString('base64'));
+  const idk = new Set(Array.from({ length: 100 }, ujId));
+  assert.equal(idk.size, 100);
+  for (const id of idk) assert.match(id, /^[0-9a-f]{32}$/);
 });
 
 test("the answers' meaning and the waits' growth", () => {
