@@ -44,3 +44,4 @@ npm test
 /usr/bin/python3 tests/web/kiserlet_diak_teszt.py build/kiserlet/vadonles_kiserlet build-web build-web
 /usr/bin/python3 tests/web/nyelvvaltas_teszt.py build/vadonles build-web build-web/nyelvvaltas_kepernyokep.png
 /usr/bin/python3 tests/web/nagy_teszt.py build-web build-web/nagy
+/usr/bin/python3 tests/web/osztaly_teszt.py build/osztaly/vadonles_osztaly build/kiserlet/vadonles_kiserlet build-web build-web

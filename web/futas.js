@@ -17,7 +17,9 @@ import { wasmVektoros } from './vektoros.js';
 
 const FAJLMINTA = /^Ragadozas_\d+x\d+\.(csv|png)$/;
 
-export function futasNezet() {
+// FutasVege({bejegyzesek, T, ragadozok, zsakmanyok, naplo, kep}), where given, is told each run that ended well: its
+// entries' texts, its time and last counts, its log and its picture as Blobs (the picture or null).
+export function futasNezet({ futasVege } = {}) {
   // The module built with WebAssembly's vector instructions where the browser takes them, the one without
   // elsewhere: the same program, its generator slower.
   const Modul = wasmVektoros ? Vadonles : VadonlesAlap;
@@ -69,6 +71,9 @@ export function futasNezet() {
     } else if (nev === 'vege') {
       f.varja = '';
       f.utolsoSor = adat.sor;
+      // The program is still there, its run over: its time and counts as its log ended.
+      const m = f.modul;
+      if (m) f.vegallas = { T: m._vadonles_ido(), ragadozok: m._vadonles_ragadozok(), zsakmanyok: m._vadonles_zsakmanyok() };
     }
     if (f.visszajatszas) {
       const { billentyuk: kodok, elutasitott } = gepeles(f.visszajatszas, nev, adat);
@@ -268,6 +273,11 @@ export function futasNezet() {
     vegeElem.textContent = SZOVEG.vege(kod, f.utolsoSor);
     vegeElem.hidden = false;
     allapotFrissites(f);
+    if (futasVege && kod === 0 && f.bejegyzesek && f.vegallas) {
+      const fajl = (kit) => [...f.fajlTar].find(([nev]) => FAJLMINTA.test(nev) && nev.endsWith(kit))?.[1];
+      const naplo = fajl('.csv'), kep = fajl('.png');
+      if (naplo) futasVege({ bejegyzesek: f.bejegyzesek, ...f.vegallas, naplo: tartalom(naplo), kep: kep ? tartalom(kep) : null });
+    }
   }
 
   // A new run; Visszajatszas: what a link asks to replay, or null.
@@ -276,7 +286,7 @@ export function futasNezet() {
       billentyuk: [], ebreszto: null, modul: null, vege: false, kepernyo: null, varja: '', parbeszed: false,
       grafikus: false, ablakZarva: false, uzemmod: 'l', vegallapot: false, bejegyzesek: null, mod: null,
       utolsoSor: '', linkek: new Map(), fajlTar: new Map(), csoport: null, sorszam: ++sorszam, visszajatszas,
-      allapotNev: 'nincs', nyelv: oldalNyelv.kod, kilepes: null, ablakok: null,
+      allapotNev: 'nincs', nyelv: oldalNyelv.kod, kilepes: null, ablakok: null, vegallas: null,
     };
     const kornyezet = oldalNyelv.kornyezet;
     if (futas) megorzes(futas);

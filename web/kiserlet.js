@@ -1,5 +1,5 @@
 // The experiment view of the page: a table run in workers on every core, its files, its charts and its link.
-import { cimMutatas } from './cim.js';
+import { cimMutatas, osztalyos } from './cim.js';
 import { hozzaadas, letoltoLink, lezaras, tartalom, ujFajl } from './fajltar.js';
 import { nagyithato } from './grafikon_nagyitas.js';
 import { kiserletCim, kiserletCimbol, kiserletTabla } from './link.js';
@@ -16,7 +16,9 @@ const IDOSOR_SOR = 48, IDOSZAK = 200;
 // they grow, and a larger table is refused before it starts.
 const IDOSOR_KORLAT = 2 ** 31;
 
-export function kiserletNezet() {
+// KiserletVege({tabla, eredmenyek}), where given, is told each experiment done: the table's text as run, and its
+// results file as a Blob.
+export function kiserletNezet({ kiserletVege } = {}) {
   const elem = (id) => document.getElementById(id);
   const nezet = elem('kiserlet');
   const tablaElem = elem('kiserlet-tabla'), inditGomb = elem('kiserlet-indit'), leallitGomb = elem('kiserlet-leallit');
@@ -183,7 +185,9 @@ export function kiserletNezet() {
     if (kiserlet !== k) return;
     osszegzesElem.textContent = u.osszegzes;
     mondatok(u.osszegzesFajl);
-    letoltes('eredmeny.csv', lezaras(k.eredmeny));
+    const eredmeny = lezaras(k.eredmeny);
+    letoltes('eredmeny.csv', eredmeny);
+    kiserletVege?.({ tabla: k.tabla, eredmenyek: eredmeny });
     letoltes('idosor.csv', lezaras(k.idosor));
     letoltes('osszegzes.csv', u.osszegzesFajl);
     letoltes('eredmeny.csv.json', u.eredet);
@@ -221,7 +225,8 @@ export function kiserletNezet() {
     torles();
     inditGomb.disabled = true;
     const kezdet = performance.now(), kezdesIdo = Date.now();
-    const bajtok = tablaElem.value === betoltott?.szoveg ? betoltott.bajtok : new TextEncoder().encode(tablaElem.value);
+    const tabla = tablaElem.value;
+    const bajtok = tabla === betoltott?.szoveg ? betoltott.bajtok : new TextEncoder().encode(tabla);
     const gyujto = munkas(munkasHiba);
     const dolgozok = Array.from({ length: Math.max(1, Number(munkasokElem.value) || 1) }, () => munkas(munkasHiba));
     const fuggetlen = fuggetlenElem.checked;
@@ -246,7 +251,7 @@ export function kiserletNezet() {
       kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: ujFajl(t.fejlecek[0]),
       idosor: ujFajl(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
       vilagos: elem('kiserlet-vilagos').checked, logIdo: elem('kiserlet-log-ido').checked, fuggetlen,
-      ciklusok: t.ciklusok,
+      ciklusok: t.ciklusok, tabla,
     };
     leallitGomb.disabled = false;
     for (const w of dolgozok) {
@@ -292,7 +297,7 @@ export function kiserletNezet() {
   async function megnyitas(kereses) {
     document.body.classList.add('kiserlet-mod');
     nezet.hidden = false;
-    elem('futas-nezet').href = oldalNyelv.oldalCime(location.href.split(/[?#]/)[0]);
+    elem('futas-nezet').href = osztalyos(oldalNyelv.oldalCime(location.href.split(/[?#]/)[0]));
     munkasokElem.max = munkasokElem.value = String(navigator.hardwareConcurrency || 2);
     const { kod, fuggetlen } = kiserletCimbol(kereses);
     fuggetlenElem.checked = fuggetlen;

@@ -1,7 +1,7 @@
 // The language switch: the page's texts change in place, without a reload, so that the run going, the runs' files
 // and the experiment's table stay; the program takes the language from its next run on. Once the new texts are in
 // place the window gets the event 'nyelvvaltas', on which each part of the page redraws the texts it shows.
-import { cimMutatas, sajatCim } from './cim.js';
+import { cimMutatas, osztalyos, sajatCim } from './cim.js';
 import { nyelvBeallitas, oldalNyelv } from './oldal_nyelv.js';
 import { SZOVEG, szovegekEpitese } from './szovegek.js';
 
@@ -13,11 +13,12 @@ function szovegekKiirasa() {
   for (const e of document.querySelectorAll('[data-szoveg-cimke]')) e.setAttribute('aria-label', SZOVEG[e.dataset.szovegCimke]);
 }
 
-// The links between the views, with the language where the address names it.
+// The links between the views, where the page has them, with the language where the address names it and the class.
 function nezetLinkek() {
   const alap = location.href.split(/[?#]/)[0];
-  elem('kiserlet-nezet').href = oldalNyelv.oldalCime(alap + '?kiserlet');
-  if (document.body.classList.contains('kiserlet-mod')) elem('futas-nezet').href = oldalNyelv.oldalCime(alap);
+  const kiserletNezet = elem('kiserlet-nezet');
+  if (kiserletNezet) kiserletNezet.href = osztalyos(oldalNyelv.oldalCime(alap + '?kiserlet'));
+  if (document.body.classList.contains('kiserlet-mod')) elem('futas-nezet').href = osztalyos(oldalNyelv.oldalCime(alap));
 }
 
 // The switch's links, one to each other language: a click switches in place; opened in a new tab (or saved) the

@@ -1,7 +1,8 @@
-# The page's files: its markup, style and scripts copied into the folder WEB_OLDAL beside the modules, its catalogues
-# as a script, and the one-file page ${CMAKE_BINARY_DIR}/vadonles.html with the page's modules bundled into one
-# script (module scripts do not load from a page opened from disk). The scripts are found here, not listed: the page
-# names the one it starts, which imports the rest. The bundler comes from npm (npm ci, as scripts/web_epites.sh runs).
+# The page's files: its markup, style and scripts (the class board's tabla.html and tabla.css among them) copied into
+# the folder WEB_OLDAL beside the modules, its catalogues as a script, and the one-file page
+# ${CMAKE_BINARY_DIR}/vadonles.html with the page's modules bundled into one script (module scripts do not load from a
+# page opened from disk). The scripts are found here, not listed: the page names the one it starts, which imports the
+# rest. The bundler comes from npm (npm ci, as scripts/web_epites.sh runs).
 # Takes: WEB_OLDAL, and the one-file modules' targets vadonles_egy, vadonles_alap_egy, vadonles_kiserlet_egy and
 # vadonles_kiserlet_alap_egy; makes the target weboldal.
 set(WEB_FORRAS ${CMAKE_SOURCE_DIR}/web)
@@ -12,7 +13,7 @@ endif()
 
 file(GLOB WEB_SZKRIPTEK CONFIGURE_DEPENDS RELATIVE ${WEB_FORRAS} ${WEB_FORRAS}/*.js)
 set(WEB_MASOLATOK)
-foreach(F index.html stilus.css ${WEB_SZKRIPTEK})
+foreach(F index.html stilus.css tabla.html tabla.css ${WEB_SZKRIPTEK})
   add_custom_command(OUTPUT ${WEB_OLDAL}/${F} COMMAND ${CMAKE_COMMAND} -E copy ${WEB_FORRAS}/${F} ${WEB_OLDAL}/${F}
     DEPENDS ${WEB_FORRAS}/${F})
   list(APPEND WEB_MASOLATOK ${WEB_OLDAL}/${F})

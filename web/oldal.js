@@ -1,18 +1,22 @@
-// The page of Vadonles: its texts in its language with the language switch, and the view its address asks for: a run
-// (a link's replayed, or a reloaded one offered), or the experiments.
+// The page of Vadonles: its texts in its language with the language switch, the class's bar where the address names a
+// class, and the view its address asks for: a run (a link's replayed, or a reloaded one offered), or the experiments.
 import { elhagyasElott, sajatCim } from './cim.js';
 import { futasNezet } from './futas.js';
 import { kiserletNezet } from './kiserlet.js';
 import { cimbol, kiserletCimben } from './link.js';
 import { nyelvvalto } from './nyelvvaltas.js';
+import { osztalySav } from './osztaly_sav.js';
 import { SZOVEG } from './szovegek.js';
 import { urlap } from './urlap.js';
 
 const elem = (id) => document.getElementById(id);
 nyelvvalto(elem('nyelvvalto'));
 
-const futas = futasNezet();
-const kiserlet = kiserletNezet();
+// A page opened for a class sends its runs and experiments there.
+const osztalyKod = new URLSearchParams(location.search).get('osztaly');
+const osztaly = osztalyKod ? osztalySav(osztalyKod) : null;
+const futas = futasNezet({ futasVege: osztaly?.futas });
+const kiserlet = kiserletNezet({ kiserletVege: osztaly?.kiserlet });
 urlap(SZOVEG.urlapMegjegyzes);
 elhagyasElott(() => futas.folyik() || kiserlet.folyik());
 
