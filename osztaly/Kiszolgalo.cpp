@@ -114,8 +114,9 @@ void KiserletEsemeny(const std::string& Kod, int64_t Szam)
 
 // --- Sends --------------------------------------------------------------------------------------------------------
 
-// What every send passes before its body is read: the rate, the type, an open class.
-bool KuldesElott(const Request& K, Response& V, TOsztaly& O)
+// What every send passes before its body is read: the rate and the type. The class is looked up by the store as it
+// stores the send (unknown: 404, closed: 403), one call fewer under its lock.
+bool KuldesElott(const Request& K, Response& V)
 {
     const double Most =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -124,10 +125,7 @@ bool KuldesElott(const Request& K, Response& V, TOsztaly& O)
         Elutasitas(V, 429, "too many sends: wait and send again");
         return false;
     }
-    if (!JsonTest(K, V) || !OsztalyUtbol(K, V, O)) return false;
-    if (O.Nyitva) return true;
-    Elutasitas(V, 403, "closed");
-    return false;
+    return JsonTest(K, V);
 }
 
 // A send the parser refused: a text over its limit (the parser says "naplo too long", "kep too large") is a body
@@ -148,27 +146,27 @@ void KuldesValasz(Response& V, TBeiras Beiras, int64_t Szam, TEllenorzesFajta Fa
 
 void FutasKuldes(const Request& K, Response& V)
 {
-    TOsztaly O;
-    if (!KuldesElott(K, V, O)) return;
+    if (!KuldesElott(K, V)) return;
     TKuldes Kuldes;
     std::string Ok;
     if (!KuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
     int64_t Szam = 0;
-    const TBeiras Beiras = FutasBeiras(O.Kod, Kuldes, Szam);
-    if (Beiras == UJ) FutasEsemeny(O.Kod, Szam);
+    const std::string Kod = K.matches[1];
+    const TBeiras Beiras = FutasBeiras(Kod, Kuldes, Szam);
+    if (Beiras == UJ) FutasEsemeny(Kod, Szam);
     KuldesValasz(V, Beiras, Szam, FUTAS_ELLENORZES);
 }
 
 void KiserletKuldes(const Request& K, Response& V)
 {
-    TOsztaly O;
-    if (!KuldesElott(K, V, O)) return;
+    if (!KuldesElott(K, V)) return;
     TKiserletKuldes Kuldes;
     std::string Ok;
     if (!KiserletKuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
     int64_t Szam = 0;
-    const TBeiras Beiras = KiserletBeiras(O.Kod, Kuldes, Szam);
-    if (Beiras == UJ) KiserletEsemeny(O.Kod, Szam);
+    const std::string Kod = K.matches[1];
+    const TBeiras Beiras = KiserletBeiras(Kod, Kuldes, Szam);
+    if (Beiras == UJ) KiserletEsemeny(Kod, Szam);
     KuldesValasz(V, Beiras, Szam, KISERLET_ELLENORZES);
 }
 

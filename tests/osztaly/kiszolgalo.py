@@ -135,11 +135,10 @@ def varakozas(feltetel, hatarido, leiras):
 
 
 class Esemenyfigyelo:
-    """A live viewer of a class's events on its own connection, gathering (kind, data) as they come, and when each
-    came (time.perf_counter)."""
+    """A live viewer of a class's events on its own connection, gathering (kind, data) as they come."""
 
     def __init__(self, kiszolgalo, kod, forras='127.0.0.1'):
-        self.esemenyek, self.idok, self.hiba = [], [], None
+        self.esemenyek, self.hiba = [], None
         self.kapcsolat = http.client.HTTPConnection('127.0.0.1', kiszolgalo.port, timeout=60,
                                                     source_address=(forras, 0))
         self.kapcsolat.request('GET', f'/api/osztalyok/{kod}/esemenyek')
@@ -160,7 +159,6 @@ class Esemenyfigyelo:
                 if sor.startswith('event: '):
                     tipus = sor[7:]
                 elif sor.startswith('data: '):
-                    self.idok.append(time.perf_counter())
                     self.esemenyek.append((tipus, json.loads(sor[6:])))
         except Exception as e:  # the connection cut by zaras among them, whatever http.client makes of that
             self.hiba = e
