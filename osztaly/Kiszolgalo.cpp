@@ -132,12 +132,14 @@ bool KuldesElott(const Request& K, Response& V)
 // too large, anything else a malformed one.
 int Olvasasi(std::string_view Ok) { return Ok.ends_with(" too long") || Ok.ends_with(" too large") ? 413 : 400; }
 
-// The store's answer to a send: 201 for a new one (then checked), 200 with the same number for a retry.
-void KuldesValasz(Response& V, TBeiras Beiras, int64_t Szam, TEllenorzesFajta Fajta)
+// The store's answer to a send: 201 for a new one (then checked), 200 with the same number and its state so far for
+// a retry (Allapot(Szam) gives that).
+template <typename TAllapot>
+void KuldesValasz(Response& V, TBeiras Beiras, int64_t Szam, TEllenorzesFajta Fajta, TAllapot Allapot)
 {
     switch (Beiras) {
     case UJ: Json(V, 201, KuldesValaszJson(Szam, ALLAPOT_VAR)); break;
-    case ISMETELT: Json(V, 200, KuldesValaszJson(Szam, ALLAPOT_VAR)); return;
+    case ISMETELT: Json(V, 200, KuldesValaszJson(Szam, Allapot(Szam))); return;
     case ZARVA: Elutasitas(V, 403, "closed"); return;
     case NINCS_OSZTALY: Elutasitas(V, 404, "no such class"); return;
     }
@@ -154,7 +156,10 @@ void FutasKuldes(const Request& K, Response& V)
     const std::string Kod = K.matches[1];
     const TBeiras Beiras = FutasBeiras(Kod, Kuldes, Szam);
     if (Beiras == UJ) FutasEsemeny(Kod, Szam);
-    KuldesValasz(V, Beiras, Szam, FUTAS_ELLENORZES);
+    KuldesValasz(V, Beiras, Szam, FUTAS_ELLENORZES, [&](int64_t Sz) {
+        const auto F = FutasKeres(Kod, Sz);
+        return F ? F->Allapot : ALLAPOT_VAR;
+    });
 }
 
 void KiserletKuldes(const Request& K, Response& V)
@@ -167,7 +172,10 @@ void KiserletKuldes(const Request& K, Response& V)
     const std::string Kod = K.matches[1];
     const TBeiras Beiras = KiserletBeiras(Kod, Kuldes, Szam);
     if (Beiras == UJ) KiserletEsemeny(Kod, Szam);
-    KuldesValasz(V, Beiras, Szam, KISERLET_ELLENORZES);
+    KuldesValasz(V, Beiras, Szam, KISERLET_ELLENORZES, [&](int64_t Sz) {
+        const auto E = KiserletKeres(Kod, Sz);
+        return E ? E->Allapot : ALLAPOT_VAR;
+    });
 }
 
 // --- Reading a class ----------------------------------------------------------------------------------------------
