@@ -93,7 +93,7 @@ def valodi_futasok(kiserlet, mappa, raszok):
     mappa.mkdir(parents=True, exist_ok=True)
     (mappa / 'tabla.csv').write_text('N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;12;15;40;' + '|'.join(raszok) +
                                      ';0.1;0.5;0.05\n')
-    subprocess.run([kiserlet, 'tabla.csv', '--naplok', '-j', '1'], cwd=mappa, check=True, capture_output=True,
+    subprocess.run([str(Path(kiserlet).resolve()), 'tabla.csv', '--naplok', '-j', '1'], cwd=mappa, check=True, capture_output=True,
                    timeout=120)
     futasok = []
     for sor in (mappa / 'eredmeny.csv').read_text().splitlines()[1:]:
