@@ -103,7 +103,12 @@ def nezok(port, kod, db, cso):
     for i, f in enumerate(folyamok):
         valogato.register(f.kapcsolat, selectors.EVENT_READ, i)
     uj, ellenorzott, valaszkor = [{} for _ in folyamok], [{} for _ in folyamok], None
-    cso.send('kesz')
+    # Ready once every stream's answer has begun: the server counts a viewer in before it answers.
+    hatarido = time.monotonic() + HATARIDO
+    while any(f.fejlec is None for f in folyamok) and time.monotonic() < hatarido:
+        for kulcs, _ in valogato.select(1):
+            folyamok[kulcs.data].olvasas()
+    cso.send([f.fejlec.split(b' ', 2)[1].decode() if f.fejlec else 'none' for f in folyamok])
     hatarido = None
     while True:
         if valaszkor is None and cso.poll():
@@ -162,9 +167,8 @@ def main():
         cso, masik = multiprocessing.Pipe()
         nezes = multiprocessing.get_context('fork').Process(target=nezok, args=(k.port, k.kod, p.nezok, masik))
         nezes.start()
-        if not cso.poll(HATARIDO):
-            raise SystemExit('the viewers did not connect')
-        cso.recv()
+        if not cso.poll(2 * HATARIDO) or any(status != '200' for status in cso.recv()):
+            raise SystemExit('the viewers were not let in')
 
         eredmenyek = []
         for r in range(p.korok):
