@@ -4,8 +4,8 @@ students who each send one real run at the same moment, each from an address of 
 many rounds as asked. Prints the sends a second, the latency of a send (until its answer, not its check) at p50 and
 p99, the sends acknowledged, the viewers that saw every run and how soon, and when every run was checked and seen so.
 Starts the server on a free port with a fresh database, or targets a running one (--alap and --kod).
-The viewers run in a process of their own, each student in another, its sends on a bare socket, so that the client's
-own work weighs as little as it can on the figures of a machine the server shares with it.
+The students are one loop over their sockets, the viewers another in a process of their own: the client's own work
+weighs as little as it can on the figures of a machine the server shares with it.
 
     python3 bench/osztaly_terheles.py [--program build/osztaly/vadonles_osztaly]
         [--kiserlet build/kiserlet/vadonles_kiserlet] [--diakok 40] [--nezok 40] [--korok 5]
@@ -14,6 +14,7 @@ own work weighs as little as it can on the figures of a machine the server share
 import argparse
 import json
 import multiprocessing
+import selectors
 import shutil
 import socket
 import statistics
@@ -26,73 +27,114 @@ from urllib.parse import urlsplit
 
 FORRAS = Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(FORRAS / 'tests' / 'osztaly'))
-from kiszolgalo import Esemenyfigyelo, Kiszolgalo, kuldes, valodi_futasok, varakozas  # noqa: E402
+from kiszolgalo import Kiszolgalo, kuldes, valodi_futasok  # noqa: E402
 
 HATARIDO = 120  # seconds any one wait may take
 
 
-def keres_bajtjai(port, ut, test):
-    return (f'POST {ut} HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nContent-Type: application/json\r\n'
-            f'Content-Length: {len(test)}\r\nConnection: close\r\n\r\n').encode() + test
-
-
-def valasz(kapcsolat):
-    """The status and body of an answer read off the socket (the server closes after it)."""
-    adat = b''
-    while True:
-        darab = kapcsolat.recv(65536)
-        if not darab:
-            break
-        adat += darab
-    fej, _, test = adat.partition(b'\r\n\r\n')
-    return int(fej.split(b' ', 2)[1]), test
-
-
-def diak(port, forras, keresek, sorompo, eredmenyek):
-    """One student, a process of its own: connected beforehand, each round's send started with the others'."""
-    for keres in keresek:
-        kapcsolat = socket.create_connection(('127.0.0.1', port), HATARIDO, source_address=(forras, 0))
-        sorompo.wait(HATARIDO)
-        kezdes = time.perf_counter()
-        try:
-            kapcsolat.sendall(keres)
-            status, test = valasz(kapcsolat)
-            eredmenyek.put((status, kezdes, time.perf_counter(), json.loads(test).get('id')))
-        except OSError as e:
-            eredmenyek.put((str(e), kezdes, time.perf_counter(), None))
-        finally:
+def kor(port, keresek):
+    """One round: every student connected from its address, then every request written at once; each answer's
+    (status, body, latency in seconds) as it is read to its end (the server closes after it)."""
+    kapcsolatok = [socket.create_connection(('127.0.0.1', port), HATARIDO, source_address=(forras, 0))
+                   for forras, _ in keresek]
+    valogato, kezdes, adat, ki = selectors.DefaultSelector(), {}, {}, []
+    for kapcsolat, (_, keres) in zip(kapcsolatok, keresek):
+        kezdes[kapcsolat] = time.perf_counter()
+        kapcsolat.sendall(keres)
+        kapcsolat.setblocking(False)
+        valogato.register(kapcsolat, selectors.EVENT_READ)
+        adat[kapcsolat] = b''
+    hatarido = time.monotonic() + HATARIDO
+    while adat and time.monotonic() < hatarido:
+        for kulcs, _ in valogato.select(1):
+            kapcsolat = kulcs.fileobj
+            darab = kapcsolat.recv(65536)
+            if darab:
+                adat[kapcsolat] += darab
+                continue
+            ido = time.perf_counter() - kezdes[kapcsolat]
+            fej, _, test = adat.pop(kapcsolat).partition(b'\r\n\r\n')
+            ki.append((int(fej.split(b' ', 2)[1]), test, ido, time.perf_counter()))
+            valogato.unregister(kapcsolat)
             kapcsolat.close()
+    return ki
+
+
+class Folyam:
+    """A viewer's stream: its socket, the bytes not yet read as chunks, and the events' text not yet whole."""
+
+    def __init__(self, port, kod):
+        self.kapcsolat = socket.create_connection(('127.0.0.1', port), HATARIDO)
+        self.kapcsolat.sendall(f'GET /api/osztalyok/{kod}/esemenyek HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n'.encode())
+        self.nyers, self.szoveg, self.fejlec = b'', b'', None
+
+    def olvasas(self):
+        """The events whole so far, as (kind, JSON) pairs; None when the stream ended."""
+        darab = self.kapcsolat.recv(65536)
+        if not darab:
+            return None
+        self.nyers += darab
+        if self.fejlec is None:
+            if b'\r\n\r\n' not in self.nyers:
+                return []
+            self.fejlec, _, self.nyers = self.nyers.partition(b'\r\n\r\n')
+        while b'\r\n' in self.nyers:  # chunked: a hexadecimal length, its bytes, CR LF
+            hossz, _, maradek = self.nyers.partition(b'\r\n')
+            n = int(hossz, 16)
+            if len(maradek) < n + 2:
+                break
+            self.szoveg += maradek[:n]
+            self.nyers = maradek[n + 2:]
+        esemenyek = []
+        while b'\n\n' in self.szoveg:
+            esemeny, _, self.szoveg = self.szoveg.partition(b'\n\n')
+            mezok = dict(sor.split(': ', 1) for sor in esemeny.decode().split('\n') if not sor.startswith(':'))
+            if 'data' in mezok:
+                esemenyek.append((mezok.get('event'), json.loads(mezok['data'])))
+        return esemenyek
 
 
 def nezok(port, kod, db, cso):
-    """The viewers, in their own process: told when ready; then given the runs acknowledged, it waits until each
-    viewer saw each new, then each checked, and sends back how long each took after the send's answer."""
-    class Cel:
-        pass
-    cel = Cel()
-    cel.port = port
-    figyelok = [Esemenyfigyelo(cel, kod) for _ in range(db)]
-    cso.send([f.status for f in figyelok])
-    valaszkor = cso.recv()  # run number -> when its answer came
+    """The viewers, one loop in their own process: they connect and say so; given the runs acknowledged (number ->
+    when its answer came), they read until each viewer saw each run new and checked (or the time is up) and send
+    back, per viewer, each run's delay from its answer to its first event, and to its checked one."""
+    folyamok = [Folyam(port, kod) for _ in range(db)]
+    valogato = selectors.DefaultSelector()
+    for i, f in enumerate(folyamok):
+        valogato.register(f.kapcsolat, selectors.EVENT_READ, i)
+    uj, ellenorzott, valaszkor = [{} for _ in folyamok], [{} for _ in folyamok], None
+    # Ready once every stream's answer has begun: the server counts a viewer in before it answers.
+    hatarido = time.monotonic() + HATARIDO
+    while any(f.fejlec is None for f in folyamok) and time.monotonic() < hatarido:
+        for kulcs, _ in valogato.select(1):
+            folyamok[kulcs.data].olvasas()
+    cso.send([f.fejlec.split(b' ', 2)[1].decode() if f.fejlec else 'none' for f in folyamok])
+    hatarido = None
+    while True:
+        if valaszkor is None and cso.poll():
+            valaszkor = cso.recv()
+            hatarido = time.monotonic() + HATARIDO
+        if valaszkor is not None and (time.monotonic() > hatarido or all(
+                szam in latott for latott in uj + ellenorzott for szam in valaszkor)):
+            break
+        for kulcs, _ in valogato.select(0.05):
+            most = time.perf_counter()
+            esemenyek = folyamok[kulcs.data].olvasas()
+            if esemenyek is None:
+                valogato.unregister(kulcs.fileobj)
+                continue
+            for tipus, e in esemenyek:
+                if tipus == 'futas':
+                    uj[kulcs.data].setdefault(e['id'], most)
+                    if e['allapot'] == 'ellenorzott':
+                        ellenorzott[kulcs.data].setdefault(e['id'], most)
 
-    def kesesek(allapot):
-        """Per viewer, each run's delay from its answer to its first event in this state (or None)."""
-        ki = []
-        for f in figyelok:
-            elso = {}
-            for (tipus, e), ido in zip(list(f.esemenyek), list(f.idok)):
-                if tipus == 'futas' and e['id'] in valaszkor and (allapot is None or e['allapot'] == allapot):
-                    elso.setdefault(e['id'], ido - valaszkor[e['id']])
-            ki.append([elso.get(szam) for szam in valaszkor])
-        return ki
-    for allapot, hatarido in ((None, 10), ('ellenorzott', HATARIDO)):
-        try:
-            varakozas(lambda: all(None not in n for n in kesesek(allapot)), hatarido, 'every viewer saw every run')
-        except AssertionError:
-            pass
-        cso.send(kesesek(allapot))
-    for f in figyelok:
-        f.zaras()
+    def kesesek(latott):
+        return [[latott[i][szam] - ido if szam in latott[i] else None for szam, ido in valaszkor.items()]
+                for i in range(db)]
+    cso.send((kesesek(uj), kesesek(ellenorzott)))
+    for f in folyamok:
+        f.kapcsolat.close()
 
 
 def szazalek(ertekek, p):
@@ -122,36 +164,35 @@ def main():
             k.port, k.kod = urlsplit(p.alap).port, p.kod
         else:
             k.inditas()
-        ut = f'/api/osztalyok/{k.kod}/futasok'
         cso, masik = multiprocessing.Pipe()
         nezes = multiprocessing.get_context('fork').Process(target=nezok, args=(k.port, k.kod, p.nezok, masik))
         nezes.start()
-        if any(s != 200 for s in cso.recv()):
-            raise SystemExit('viewers refused')
+        if not cso.poll(2 * HATARIDO) or any(status != '200' for status in cso.recv()):
+            raise SystemExit('the viewers were not let in')
 
-        folyamatok = multiprocessing.get_context('fork')
-        sorompo, sor = folyamatok.Barrier(p.diakok), folyamatok.SimpleQueue()
-        diakok = []
-        for i in range(p.diakok):
-            keresek = [keres_bajtjai(k.port, ut, json.dumps(kuldes(futasok[(i + r) % len(futasok)],
-                                                                  f'terheles-{uuid.uuid4()}', f'Diák {i + 1}')).encode())
-                       for r in range(p.korok)]
-            diakok.append(folyamatok.Process(target=diak, args=(k.port, f'127.0.0.{10 + i}', keresek, sorompo, sor)))
-        for d in diakok:
-            d.start()
-        eredmenyek = [sor.get() for _ in range(p.diakok * p.korok)]
-        for d in diakok:
-            d.join(HATARIDO)
-        nyugtazott = {e[3]: e[2] for e in eredmenyek if e[0] in (200, 201)}
-        idok = [(e[2] - e[1]) * 1000 for e in eredmenyek]
-        fal = max(e[2] for e in eredmenyek) - min(e[1] for e in eredmenyek)
+        eredmenyek = []
+        for r in range(p.korok):
+            keresek = []
+            for i in range(p.diakok):
+                test = json.dumps(kuldes(futasok[(i + r) % len(futasok)], f'terheles-{uuid.uuid4()}',
+                                         f'Diák {i + 1}')).encode()
+                keresek.append((f'127.0.0.{10 + i}', (
+                    f'POST /api/osztalyok/{k.kod}/futasok HTTP/1.1\r\nHost: 127.0.0.1:{k.port}\r\nContent-Type: '
+                    f'application/json\r\nContent-Length: {len(test)}\r\nConnection: close\r\n\r\n').encode() + test))
+            kezdes = time.perf_counter()
+            eredmenyek += [(status, test, ido, kezdes, vege) for status, test, ido, vege in kor(k.port, keresek)]
+        nyugtazott = {json.loads(e[1])['id']: e[4] for e in eredmenyek if e[0] in (200, 201)}
+        idok = [e[2] * 1000 for e in eredmenyek]
+        fal = sum(max(e[4] for e in eredmenyek if e[3] == kezdes) - kezdes for kezdes in {e[3] for e in eredmenyek})
         cso.send(nyugtazott)
-        ujak, ellenorzottek = cso.recv(), cso.recv()
+        if not cso.poll(2 * HATARIDO):
+            raise SystemExit('the viewers did not answer')
+        ujak, ellenorzottek = cso.recv()
         nezes.join(HATARIDO)
 
         print(f'students {p.diakok}, viewers {p.nezok}, rounds {p.korok} (each student one send a round, all at once)')
-        print(f'sends/s              {len(eredmenyek) / fal:.0f}  ({len(eredmenyek)} sends in {fal:.2f} s, first '
-              'to last, rounds included)')
+        print(f'sends/s              {len(eredmenyek) / fal:.0f}  ({len(eredmenyek)} sends, {fal:.2f} s within the '
+              'rounds)')
         print(f'send latency         p50 {statistics.median(idok):.1f} ms, p99 {szazalek(idok, 99):.1f} ms, '
               f'max {max(idok):.1f} ms')
         print(f'acknowledged         {len(nyugtazott)} of {len(eredmenyek)}'

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr size_t MEGORZOTT = 1024;  // events kept for the viewers still writing the ones before
+constexpr auto GYUJTES = std::chrono::milliseconds(50);  // a viewer's wait for the events that follow the first
 
 struct TEsemeny {
     uint64_t Szam;
@@ -69,6 +70,9 @@ bool EsemenyVaras(TNezo& N, std::chrono::milliseconds Ido, std::string& Szoveg)
             Szoveg = ": \n\n";
             return true;
         }
+        // The rest of a burst of sends gathered, so that a class sending at once wakes each viewer a few times,
+        // not once for every run.
+        Jelzes.wait_for(Lakat, GYUJTES, [&] { return Leall; });
     }
     return false;
 }

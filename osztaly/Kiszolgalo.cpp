@@ -114,8 +114,9 @@ void KiserletEsemeny(const std::string& Kod, int64_t Szam)
 
 // --- Sends --------------------------------------------------------------------------------------------------------
 
-// What every send passes before its body is read: the rate, the type, an open class.
-bool KuldesElott(const Request& K, Response& V, TOsztaly& O)
+// What every send passes before its body is read: the rate and the type. The class is looked up by the store as it
+// stores the send (unknown: 404, closed: 403), one call fewer under its lock.
+bool KuldesElott(const Request& K, Response& V)
 {
     const double Most =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -124,22 +125,21 @@ bool KuldesElott(const Request& K, Response& V, TOsztaly& O)
         Elutasitas(V, 429, "too many sends: wait and send again");
         return false;
     }
-    if (!JsonTest(K, V) || !OsztalyUtbol(K, V, O)) return false;
-    if (O.Nyitva) return true;
-    Elutasitas(V, 403, "closed");
-    return false;
+    return JsonTest(K, V);
 }
 
 // A send the parser refused: a text over its limit (the parser says "naplo too long", "kep too large") is a body
 // too large, anything else a malformed one.
 int Olvasasi(std::string_view Ok) { return Ok.ends_with(" too long") || Ok.ends_with(" too large") ? 413 : 400; }
 
-// The store's answer to a send: 201 for a new one (then checked), 200 with the same number for a retry.
-void KuldesValasz(Response& V, TBeiras Beiras, int64_t Szam, TEllenorzesFajta Fajta)
+// The store's answer to a send: 201 for a new one (then checked), 200 with the same number and its state so far for
+// a retry (Allapot(Szam) gives that).
+template <typename TAllapot>
+void KuldesValasz(Response& V, TBeiras Beiras, int64_t Szam, TEllenorzesFajta Fajta, TAllapot Allapot)
 {
     switch (Beiras) {
     case UJ: Json(V, 201, KuldesValaszJson(Szam, ALLAPOT_VAR)); break;
-    case ISMETELT: Json(V, 200, KuldesValaszJson(Szam, ALLAPOT_VAR)); return;
+    case ISMETELT: Json(V, 200, KuldesValaszJson(Szam, Allapot(Szam))); return;
     case ZARVA: Elutasitas(V, 403, "closed"); return;
     case NINCS_OSZTALY: Elutasitas(V, 404, "no such class"); return;
     }
@@ -148,28 +148,34 @@ void KuldesValasz(Response& V, TBeiras Beiras, int64_t Szam, TEllenorzesFajta Fa
 
 void FutasKuldes(const Request& K, Response& V)
 {
-    TOsztaly O;
-    if (!KuldesElott(K, V, O)) return;
+    if (!KuldesElott(K, V)) return;
     TKuldes Kuldes;
     std::string Ok;
     if (!KuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
     int64_t Szam = 0;
-    const TBeiras Beiras = FutasBeiras(O.Kod, Kuldes, Szam);
-    if (Beiras == UJ) FutasEsemeny(O.Kod, Szam);
-    KuldesValasz(V, Beiras, Szam, FUTAS_ELLENORZES);
+    const std::string Kod = K.matches[1];
+    const TBeiras Beiras = FutasBeiras(Kod, Kuldes, Szam);
+    if (Beiras == UJ) FutasEsemeny(Kod, Szam);
+    KuldesValasz(V, Beiras, Szam, FUTAS_ELLENORZES, [&](int64_t Sz) {
+        const auto F = FutasKeres(Kod, Sz);
+        return F ? F->Allapot : ALLAPOT_VAR;
+    });
 }
 
 void KiserletKuldes(const Request& K, Response& V)
 {
-    TOsztaly O;
-    if (!KuldesElott(K, V, O)) return;
+    if (!KuldesElott(K, V)) return;
     TKiserletKuldes Kuldes;
     std::string Ok;
     if (!KiserletKuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
     int64_t Szam = 0;
-    const TBeiras Beiras = KiserletBeiras(O.Kod, Kuldes, Szam);
-    if (Beiras == UJ) KiserletEsemeny(O.Kod, Szam);
-    KuldesValasz(V, Beiras, Szam, KISERLET_ELLENORZES);
+    const std::string Kod = K.matches[1];
+    const TBeiras Beiras = KiserletBeiras(Kod, Kuldes, Szam);
+    if (Beiras == UJ) KiserletEsemeny(Kod, Szam);
+    KuldesValasz(V, Beiras, Szam, KISERLET_ELLENORZES, [&](int64_t Sz) {
+        const auto E = KiserletKeres(Kod, Sz);
+        return E ? E->Allapot : ALLAPOT_VAR;
+    });
 }
 
 // --- Reading a class ----------------------------------------------------------------------------------------------

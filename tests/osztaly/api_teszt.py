@@ -106,6 +106,9 @@ class Kiszolgalas(unittest.TestCase):
             ('a folder', 'GET', '/almappa', None, {}, 404),
             ('a NUL byte', 'GET', '/index.html%00.png', None, {}, 404),
             ('no such file', 'GET', '/nincs.js', None, {}, 404),
+            ('grouped by no entry', 'GET', f'/api/osztalyok/{kod}/osszegzes.csv?bejegyzes=X', None, {}, 400),
+            ('chart in no language', 'GET', f'/api/osztalyok/{kod}/tuleles.svg?nyelv=de', None, {}, 400),
+            ('picture of no run', 'GET', f'/api/osztalyok/{kod}/futasok/999999/kep.png', None, {}, 404),
         ]
         for i, (leiras, modszer, ut, test, fejlecek, vart) in enumerate(esetek):
             with self.subTest(leiras):
@@ -211,6 +214,31 @@ class Kiszolgalas(unittest.TestCase):
         self.assertEqual(k.keres('GET', ut + '/kep.png', tanar=True)[0], 200)
         self.assertEqual(len(k.keres('GET', f'/api/osztalyok/{kod}/osztaly.csv')[2].decode().splitlines()), 1)
         k.keres('POST', ut + '/rejtes', {'rejtett': False}, tanar=True)
+        # The class's charts and code, of its checked runs.
+        for ut, tipus, eleje in (('tuleles.svg?bejegyzes=RaSz&nyelv=en', 'image/svg+xml', b'<svg'),
+                                 ('qr.svg', 'image/svg+xml', b'<svg'),
+                                 ('osszegzes.csv', 'text/csv; charset=utf-8', b'Sor;N;M;Ra0;Zs0;')):
+            status, fejlec, test = k.keres('GET', f'/api/osztalyok/{kod}/{ut}')
+            self.assertEqual((status, fejlec['content-type'], test[:len(eleje)]), (200, tipus, eleje), ut)
+
+    def test_kiserlet(self):
+        # The experiment whose runs the class's runs came from, its table and results file as the page sends them.
+        k, mappa = self.k, MUNKA / 'futasok'
+        kuldott = {'id': 'kiserlet-egy', 'becenev': 'Éva', 'tabla': (mappa / 'tabla.csv').read_text(),
+                   'eredmenyek': (mappa / 'eredmeny.csv').read_text()}
+        status, _, test = self.kuld(kuldott, '127.0.7.1', ut='kiserletek')
+        self.assertEqual(status, 201, test)
+        szam = json.loads(test)['id']
+        status, _, test = self.kuld(kuldott, '127.0.7.1', ut='kiserletek')
+        self.assertEqual((status, json.loads(test)['id']), (200, szam))
+
+        def kiserlet():
+            return next(e for e in json.loads(k.keres('GET', f'/api/osztalyok/{k.kod}/kiserletek')[2])
+                        if e['id'] == szam)
+        varakozas(lambda: kiserlet()['allapot'] == 'ellenorzott', ELLENORZES, f'the experiment checked: {kiserlet()}')
+        self.assertEqual((kiserlet()['becenev'], kiserlet()['sorok']), ('Éva', len(FUTASOK)))
+        status, _, test = k.keres('GET', f'/api/osztalyok/{k.kod}/kiserletek/{szam}/eredmenyek.csv')
+        self.assertEqual((status, test.decode()), (200, kuldott['eredmenyek']))
 
     def test_nezok(self):
         self.assertEqual(self.figyelo.status, 200)

@@ -93,7 +93,7 @@ def valodi_futasok(kiserlet, mappa, raszok):
     mappa.mkdir(parents=True, exist_ok=True)
     (mappa / 'tabla.csv').write_text('N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;12;15;40;' + '|'.join(raszok) +
                                      ';0.1;0.5;0.05\n')
-    subprocess.run([kiserlet, 'tabla.csv', '--naplok', '-j', '1'], cwd=mappa, check=True, capture_output=True,
+    subprocess.run([str(Path(kiserlet).resolve()), 'tabla.csv', '--naplok', '-j', '1'], cwd=mappa, check=True, capture_output=True,
                    timeout=120)
     futasok = []
     for sor in (mappa / 'eredmeny.csv').read_text().splitlines()[1:]:
@@ -135,11 +135,10 @@ def varakozas(feltetel, hatarido, leiras):
 
 
 class Esemenyfigyelo:
-    """A live viewer of a class's events on its own connection, gathering (kind, data) as they come, and when each
-    came (time.perf_counter)."""
+    """A live viewer of a class's events on its own connection, gathering (kind, data) as they come."""
 
     def __init__(self, kiszolgalo, kod, forras='127.0.0.1'):
-        self.esemenyek, self.idok, self.hiba = [], [], None
+        self.esemenyek, self.hiba = [], None
         self.kapcsolat = http.client.HTTPConnection('127.0.0.1', kiszolgalo.port, timeout=60,
                                                     source_address=(forras, 0))
         self.kapcsolat.request('GET', f'/api/osztalyok/{kod}/esemenyek')
@@ -160,7 +159,6 @@ class Esemenyfigyelo:
                 if sor.startswith('event: '):
                     tipus = sor[7:]
                 elif sor.startswith('data: '):
-                    self.idok.append(time.perf_counter())
                     self.esemenyek.append((tipus, json.loads(sor[6:])))
         except Exception as e:  # the connection cut by zaras among them, whatever http.client makes of that
             self.hiba = e
