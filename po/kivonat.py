@@ -25,7 +25,7 @@ from katalogus import olvasas, programbeli  # noqa: E402  (the one reader of the
 
 GYOKER = Path(__file__).resolve().parent.parent
 SABLON = GYOKER / 'po' / 'vadonles.pot'
-CPP_MAPPAK = ['modell', 'AblakokBio', 'simulation', 'platform', 'kiserlet', 'web/modul']
+CPP_MAPPAK = ['modell', 'AblakokBio', 'simulation', 'platform', 'kiserlet', 'osztaly', 'web/modul']
 JS_MAPPA = 'web'
 KONZOL = 80
 HELYORZO = re.compile(r'%[1-9]')

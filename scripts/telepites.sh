@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 . scripts/uzenet.sh
 
 CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev clang-16 llvm-16 python3
+  libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libqrencode-dev
   "$@")
 HIANYZIK=()
 for csomag in "${CSOMAGOK[@]}"; do

@@ -19,7 +19,7 @@ BIN=$MUNKA/bin
 NAPLO=$MUNKA/naplo
 mkdir -p "$FA/scripts" "$FA/build" "$BIN"
 cp "$FORRAS"/scripts/telepites.sh "$FORRAS"/scripts/inditas.sh "$FORRAS"/scripts/web_epites.sh "$FORRAS"/scripts/uzenet.sh \
-  "$FA/scripts/"
+  "$FORRAS"/scripts/osztaly.sh "$FA/scripts/"
 cp -r "$FORRAS/data" "$FA/"
 for parancs in bash dirname grep cp mkdir env; do ln -s "$(command -v $parancs)" "$BIN/$parancs"; done
 szinlelt() {
@@ -33,7 +33,9 @@ szinlelt apt-get "echo \"apt-get \$* (DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-})\" >
 szinlelt cmake "echo \"cmake \$*\" >>'$NAPLO'"
 szinlelt emcmake "echo \"emcmake \$*\" >>'$NAPLO'"
 printf '#!%s\necho "vadonles in $PWD" >>%q\n' "$BASH_UT" "$NAPLO" >"$FA/build/vadonles"
-chmod +x "$FA/build/vadonles"
+mkdir "$FA/build/osztaly"
+printf '#!%s\necho "vadonles_osztaly in $PWD: $*" >>%q\n' "$BASH_UT" "$NAPLO" >"$FA/build/osztaly/vadonles_osztaly"
+chmod +x "$FA/build/vadonles" "$FA/build/osztaly/vadonles_osztaly"
 
 # Runs telepites.sh as the user AZONOSITO, in the locale of the settings after it (none by default); its exit code
 # lands in KOD, its errors in hibak.
@@ -97,4 +99,16 @@ MIND_MEGVAN=1 AZONOSITO=1000 PATH=$BIN "$BASH_UT" "$FA/scripts/inditas.sh" >/dev
 [ "$(cat "$FA/futas/vadonles.hlp")" = 'A tanár saját tájékoztatója' ] || hiba "the edited help text was overwritten"
 cmp -s "$FA/futas/vadonles.sum" "$FA/data/vadonles.sum" || hiba "the missing template was not copied"
 grep -qx "vadonles in $FA/futas" "$NAPLO" || hiba "vadonles did not start in futas/: $(cat "$NAPLO")"
+# The class board: the native build, then the page's, then the server in futas/ on the port given (8080 when none),
+# serving the page's folder, with the options after the port.
+for eset in "|--port 8080 --oldal ../build-web/oldal" "8123 --uj-osztaly 9.B|--port 8123 --oldal ../build-web/oldal --uj-osztaly 9.B"; do
+  : >"$NAPLO"
+  # shellcheck disable=SC2086  # the arguments, one word each
+  MIND_MEGVAN=1 AZONOSITO=1000 PATH=$BIN "$BASH_UT" "$FA/scripts/osztaly.sh" ${eset%|*} >/dev/null || hiba "osztaly.sh failed"
+  [ "$(grep -e '^cmake --build' -e '^vadonles_osztaly' "$NAPLO" | cut -d' ' -f1-3)" = \
+    "$(printf 'cmake --build build\ncmake --build build-web\nvadonles_osztaly in %s' "$FA/futas:")" ] ||
+    hiba "osztaly.sh: not the native build, the page's build, then the server: $(cat "$NAPLO")"
+  grep -qx "vadonles_osztaly in $FA/futas: ${eset#*|}" "$NAPLO" ||
+    hiba "osztaly.sh (${eset%|*}): not the server in futas/ with ${eset#*|}: $(cat "$NAPLO")"
+done
 echo "szkriptek: passed"
