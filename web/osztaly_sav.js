@@ -31,7 +31,6 @@ export function osztalySav(kod) {
   let esemenyek = null;
 
   sav.hidden = false;
-  document.body.classList.add('osztaly-mod');
 
   function osztalyKiiras() {
     if (!osztaly) nevElem.textContent = kod;

@@ -33,9 +33,9 @@ export function rendezes(futasok, oszlop, csokkeno) {
 export const grafikonPontok = (futasok, valtozo) => futasok.filter((f) => f.allapot === 'ellenorzott' && !f.rejtett)
   .map((f) => ({ id: f.id, x: f.bejegyzesek[valtozo], y: Math.max(1, f.T), vege: f.vege }));
 
-// A linear axis over the values: its ends and its marks at 1, 2 or 5 times a power of ten, about N of them; a single
-// value stands in the middle of a range around it.
-export function linearisTengely(ertekek, n = 5) {
+// A linear axis over the values: its ends and its marks at 1, 2 or 5 times a power of ten, about N of them (whole
+// numbers for an entry that is one, Egesz); a single value stands in the middle of a range around it.
+export function linearisTengely(ertekek, n = 5, egesz = false) {
   let also = Math.min(...ertekek), felso = Math.max(...ertekek);
   if (!Number.isFinite(also)) also = 0, felso = 1;
   if (also === felso) {
@@ -44,7 +44,7 @@ export function linearisTengely(ertekek, n = 5) {
     felso += res;
   }
   const nyers = (felso - also) / n, hatvany = 10 ** Math.floor(Math.log10(nyers));
-  const lepes = hatvany * ([1, 2, 5].find((k) => k * hatvany >= nyers) ?? 10);
+  const lepes = Math.max(egesz ? 1 : 0, hatvany * ([1, 2, 5].find((k) => k * hatvany >= nyers) ?? 10));
   // Ends at whole steps, a step's rounding error (0.3 / 0.1 = 2.9999999999999996) not taken for a step.
   also = Math.floor(also / lepes + 1e-9) * lepes;
   felso = Math.ceil(felso / lepes - 1e-9) * lepes;

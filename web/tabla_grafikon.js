@@ -3,6 +3,7 @@
 import { grafikonPontok, hely, linearisTengely, logTengely } from './tabla_adatok.js';
 
 const NS = 'http://www.w3.org/2000/svg';
+const EGESZEK = ['N', 'M', 'Ra0', 'Zs0'];  // the entries that are whole numbers
 const SZEL = 960, MAG = 560, BAL = 120, JOBB = 30, FENT = 24, LENT = 120;
 const X0 = BAL, X1 = SZEL - JOBB, Y0 = MAG - LENT, Y1 = FENT;
 // The values' room inside the axes, so that a mark at an axis's end stands clear of it.
@@ -27,7 +28,7 @@ export function grafikonRajz(svg, futasok, valtozo, szoveg) {
   svg.replaceChildren();
   svg.setAttribute('viewBox', `0 0 ${SZEL} ${MAG}`);
   const pontok = grafikonPontok(futasok, valtozo);
-  const xt = linearisTengely(pontok.map((p) => p.x)), yt = logTengely(pontok.map((p) => p.y));
+  const xt = linearisTengely(pontok.map((p) => p.x), 5, EGESZEK.includes(valtozo)), yt = logTengely(pontok.map((p) => p.y));
   const racs = uj(svg, 'g', { stroke: '#ccc', 'stroke-width': 1 });
   const feliratok = uj(svg, 'g', { 'font-size': 22, fill: '#222' });
   for (const j of yt.jelek) {

@@ -52,6 +52,8 @@ test("the axes: round marks over the values, a single value in the middle, a log
     assert.deepEqual(t.jelek, jelek, String(ertekek));
     assert.deepEqual([t.also, t.felso], [jelek[0], jelek.at(-1)]);
   }
+  assert.deepEqual(linearisTengely([10], 5, true).jelek, [9, 10, 11]);
+  assert.deepEqual(linearisTengely([20, 40], 5, true).jelek, [20, 25, 30, 35, 40]);
   assert.deepEqual(logTengely([1, 5000, 120000]).jelek, [1, 10, 100, 1000, 10000, 100000, 1000000]);
   assert.deepEqual(logTengely([300, 400]).jelek, [100, 1000]);
   assert.deepEqual(logTengely([1000]).jelek, [1000, 10000]);

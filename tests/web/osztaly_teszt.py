@@ -1,7 +1,8 @@
 # The class board in headless Chromium against the class server on a loopback port with a fresh database: two
 # students (one at a desk, one by touch on a phone) each send a run, the teacher's board shows both live and checked
 # with the pooled chart and the pictures, the class's CSV is the experiment program's lines for the same entries, a
-# nickname with markup stays text, and a run ended while the server is away waits in the browser and is sent once.
+# nickname with markup stays text, a run ended while the server is away waits in the browser and is sent once, and an
+# experiment's results are sent and checked too.
 # Usage: osztaly_teszt.py <vadonles_osztaly> <native vadonles_kiserlet> <build-web folder> [folder for screenshots]
 import json
 import pathlib
@@ -30,6 +31,8 @@ ASZTAL = ("10 12 15 40 0.5 0.1 0.5 0.05", "n")
 TELEFON = ("10 12 15 40 0.3 0.1 0.5 0.05", "x" * 5 + "V")
 # The run the desk ends while the server is away.
 KIMARADT = ("10 12 15 40 0.5 0.1 0.5 0.05", "xxV")
+# The desk's experiment: three runs of one row.
+KISERLET_TABLA = "N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;3;2000\n"
 JELOLT_NEV = "<b>Kata</b>"  # a nickname with markup: it must show as these characters
 ELO = 2.0  # seconds within which the board shows what the server has
 
@@ -253,6 +256,25 @@ def kepernyokep(oldal, nev):
     oldal.d.save_screenshot(str(KEPEK / nev))
 
 
+def kiserlet(oldal, szerver, tabla):
+    """The desk's experiment, reached by the header's link, which keeps the class: its results sent, checked line by
+    line, and on the board."""
+    oldal.d.find_element(By.ID, "kiserlet-nezet").click()
+    oldal.var(lambda: oldal.d.find_element(By.ID, "kiserlet-tabla").is_displayed(), "the experiment view")
+    if not oldal.d.find_element(By.ID, "osztaly-sav").is_displayed():
+        hiba("the experiment view has no class bar")
+    oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = arguments[0]", KISERLET_TABLA)
+    oldal.d.find_element(By.ID, "kiserlet-indit").click()
+    oldal.var(lambda: oldal.d.execute_script("return document.getElementById('kiserlet').dataset.kesz"),
+              "the end of the experiment", 120)
+    oldal.var(lambda: kuldes_allapot(oldal) == "ellenorzott", "the experiment's check", 60)
+    kiserletek = json.loads(szerver.api("kiserletek"))
+    if [(k["becenev"], k["sorok"], k["allapot"]) for k in kiserletek] != [(JELOLT_NEV, 3, "ellenorzott")]:
+        hiba(f"the experiments on the server: {kiserletek}")
+    sor = f'tr[data-kiserlet="{kiserletek[0]["id"]}"][data-allapot="ellenorzott"]'
+    tabla.var(lambda: tabla.d.find_elements(By.CSS_SELECTOR, sor), "the checked experiment on the board", ELO)
+
+
 def main():
     szerver = Szerver(szabad_port(), MUNKA / "osztaly.sqlite")
     szerver.inditas()
@@ -276,12 +298,13 @@ def main():
             kepernyokep(tabla, "tabla.png")
         osztaly_csv(szerver)
         kimeno(oldalak[1], szerver, tabla)
+        kiserlet(oldalak[1], szerver, tabla)
     finally:
         for o in oldalak:
             o.d.quit()
         szerver.leallitas()
         shutil.rmtree(MUNKA)
-    print("web: the class's sends, the board and the outbox passed every check")
+    print("web: the class's sends, the board, the outbox and an experiment's send passed every check")
 
 
 main()
