@@ -166,7 +166,16 @@ def telefon(szerver):
     oldal.vaszon()
     for _ in TELEFON[1][:-1]:
         koppintas(oldal, gomb(oldal, " ", "a step"))
-    koppintas(oldal, gomb(oldal, "V", "the end"))
+    # V taken, the run's keys give way to the page turn; a tap that a machine under load delivered while the page was
+    # still laying itself out is tapped once more, so that the taps below do not step the run for ever.
+    v = gomb(oldal, "V", "the end")
+    for _ in range(2):
+        if not v.is_displayed():
+            break
+        koppintas(oldal, v)
+        vege = time.monotonic() + 5
+        while v.is_displayed() and time.monotonic() < vege:
+            time.sleep(0.05)
     koppintasig(oldal, lambda: oldal.d.find_element(By.ID, "vege").is_displayed(), "the end of the program")
     elkuldve(oldal, "the phone")
     return oldal
