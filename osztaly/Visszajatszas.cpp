@@ -63,9 +63,9 @@ std::vector<std::string> NaplokentIdosor(std::string_view Idosor)
 
 TItelet FutasItelet(int64_t Szam, TEredmeny& E)
 {
-    const auto Kod = FutasOsztalya(Szam);
+    const auto Kod = Osztalya(FUTAS, Szam);
     const auto F = Kod ? FutasKeres(*Kod, Szam) : std::nullopt;
-    const auto Naplo = FutasNaplo(Szam);
+    const auto Naplo = Tartalom(FUTAS_NAPLO, Szam);
     if (!F || !Naplo) return {ALLAPOT_ELLENORIZETLEN, "the run is gone"};
     if (F->T > VISSZAJATSZAS_KORLAT) return {ALLAPOT_ELLENORIZETLEN, "longer than 10^8 time units: not replayed"};
     std::string Idosor;
@@ -88,8 +88,8 @@ TItelet FutasItelet(int64_t Szam, TEredmeny& E)
 // Each line of the results file as its run gives it again.
 TItelet KiserletItelet(int64_t Szam)
 {
-    const auto Tabla = KiserletTabla(Szam);
-    const auto Eredmenyek = KiserletEredmenyek(Szam);
+    const auto Tabla = Tartalom(KISERLET_TABLA, Szam);
+    const auto Eredmenyek = Tartalom(KISERLET_EREDMENYEK, Szam);
     if (!Tabla || !Eredmenyek) return {ALLAPOT_ELLENORIZETLEN, "the experiment is gone"};
     std::vector<TKiserletSor> Sorok;
     std::string Hiba;

@@ -168,8 +168,8 @@ int main(int argc, char** argv)
     }
     EllenorzesInditas(P.Ellenorzok, EllenorzesEsemeny);
     // What was waiting for its check when the server last stopped.
-    for (const int64_t Szam : VarakozoFutasok()) EllenorzesSorba(FUTAS_ELLENORZES, Szam);
-    for (const int64_t Szam : VarakozoKiserletek()) EllenorzesSorba(KISERLET_ELLENORZES, Szam);
+    for (const TFajta Fajta : {FUTAS, KISERLET})
+        for (const int64_t Szam : Varakozok(Fajta)) EllenorzesSorba(Fajta, Szam);
 
     Kezdosorok(O, KiszolgaloCim() + "/tabla#kulcs=" + TanarKulcs());
     std::thread Kiszolgalas([] {
