@@ -140,21 +140,18 @@ bool KuldesElott(const Request& K, Response& V)
     return JsonTest(K, V);
 }
 
-// A send the parser refused: a text over its limit (the parser says "naplo too long", "kep too large") is a body
-// too large, anything else a malformed one.
-int Olvasasi(std::string_view Ok) { return Ok.ends_with(" too long") || Ok.ends_with(" too large") ? 413 : 400; }
-
 // A send of a run or an experiment: Olvaso reads it, Beiro stores it. 201 for a new one (then told and checked), 200
 // with the same number and its state so far for a retry.
 template <typename TKuldesFele>
 void KuldesKeres(const Request& K, Response& V, TFajta Fajta,
-                 bool (*Olvaso)(std::string_view, TKuldesFele&, std::string&),
+                 TOlvasas (*Olvaso)(std::string_view, TKuldesFele&, std::string&),
                  TBeiras (*Beiro)(const std::string&, const TKuldesFele&, int64_t&))
 {
     if (!KuldesElott(K, V)) return;
     TKuldesFele Kuldes;
     std::string Ok;
-    if (!Olvaso(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
+    if (const TOlvasas O = Olvaso(K.body, Kuldes, Ok); O != TOlvasas::JO)
+        return Elutasitas(V, O == TOlvasas::TUL_NAGY ? 413 : 400, Ok);
     int64_t Szam = 0;
     const std::string Kod = K.matches[1];
     switch (Beiro(Kod, Kuldes, Szam)) {
