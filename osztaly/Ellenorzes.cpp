@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
@@ -88,8 +89,8 @@ std::optional<TItelet> Visszajatszas(const TFeladat& F)
     posix_spawnattr_setsigdefault(&Jellemzok, &Jelek);
     posix_spawnattr_setflags(&Jellemzok, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     std::string Fajl = TarFajl(), Fajta = F.Fajta == FUTAS ? "futas" : "kiserlet",
-                Szam = std::to_string(F.Szam), Kapcsolo = "--visszajatszas";
-    char* Argv[] = {Program.data(), Kapcsolo.data(), Fajl.data(), Fajta.data(), Szam.data(), nullptr};
+                Szam = std::to_string(F.Szam);
+    char* Argv[] = {Program.data(), Fajl.data(), Fajta.data(), Szam.data(), nullptr};
     pid_t Pid = 0;
     int Hiba;
     {
@@ -168,6 +169,23 @@ void Munkas()
 }
 
 }  // namespace
+
+std::string VisszajatszoProgram(std::string& Hiba)
+{
+    char Ut[PATH_MAX];
+    const ssize_t Hossz = readlink("/proc/self/exe", Ut, sizeof Ut);
+    if (Hossz <= 0 || size_t(Hossz) >= sizeof Ut) {
+        Hiba = "/proc/self/exe";
+        return {};
+    }
+    const std::string_view Sajat(Ut, size_t(Hossz));
+    std::string Ki = std::string(Sajat.substr(0, Sajat.rfind('/') + 1)) + "vadonles_visszajatszo";
+    if (access(Ki.c_str(), X_OK) != 0) {
+        Hiba = Ki;
+        return {};
+    }
+    return Ki;
+}
 
 void EllenorzesInditas(int K, TEllenorzesKesz KeszHivas, const std::string& Programja)
 {

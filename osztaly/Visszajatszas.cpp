@@ -145,16 +145,16 @@ int VisszajatszasFo(int argc, char** argv)
     setpriority(PRIO_PROCESS, 0, 10);
     NyelvBeallitas("en");
     int64_t Szam = 0;
-    const std::string_view Fajta = argc == 5 ? argv[3] : "";
-    if (argc != 5 || (Fajta != "futas" && Fajta != "kiserlet") ||
-        std::from_chars(argv[4], argv[4] + std::string_view(argv[4]).size(), Szam).ec != std::errc()) {
-        std::fputs("usage: --visszajatszas DBFILE futas|kiserlet NUMBER\n", stderr);
+    const std::string_view Fajta = argc == 4 ? argv[2] : "";
+    if (argc != 4 || (Fajta != "futas" && Fajta != "kiserlet") ||
+        std::from_chars(argv[3], argv[3] + std::string_view(argv[3]).size(), Szam).ec != std::errc()) {
+        std::fputs("usage: vadonles_visszajatszo DBFILE futas|kiserlet NUMBER\n", stderr);
         return 2;
     }
     std::string Hiba;
     TItelet I{ALLAPOT_ELLENORIZETLEN, "the database cannot be read"};
     TEredmeny E{};
-    if (TarNyitas(argv[2], Hiba, true)) I = Fajta == "futas" ? FutasItelet(Szam, E) : KiserletItelet(Szam);
+    if (TarNyitas(argv[1], Hiba, true)) I = Fajta == "futas" ? FutasItelet(Szam, E) : KiserletItelet(Szam);
     std::string Ki = I.Allapot;
     if (I.Eredmeny)
         for (const std::string& Mezo : {std::to_string(E.T), std::to_string(E.Vege), std::to_string(E.RaDb),

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -159,10 +158,9 @@ TEST(Ellenorzes, RunsNotReplayedAreUncheckedWithTheirReason)
     };
     const TEset Esetek[] = {
         {Hosszu, "/nincs/ilyen/program", "longer than 10^8 time units: not replayed"},
-        {Osszeomlo, VISSZAJATSZO, "the replay crashed (signal 6)"},
+        {Osszeomlo, OSSZEOMLO, "the replay crashed (signal 6)"},
         {Nincs, "/nincs/ilyen/program", "the replay could not start"},
     };
-    setenv("VADONLES_TESZT_OSSZEOMLAS", "1", 1);
     for (const TEset& E : Esetek) {
         TJelentesek J;
         EllenorzesInditas(1, J.Figyelo(), E.Program);
@@ -173,7 +171,6 @@ TEST(Ellenorzes, RunsNotReplayedAreUncheckedWithTheirReason)
         EXPECT_EQ(F->Allapot, ALLAPOT_ELLENORIZETLEN) << E.Ok;
         EXPECT_EQ(F->Ok, E.Ok);
     }
-    unsetenv("VADONLES_TESZT_OSSZEOMLAS");
 }
 
 TEST(Ellenorzes, AStopKillsTheReplayAndLeavesItWaiting)
