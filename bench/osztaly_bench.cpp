@@ -48,7 +48,7 @@ void KuldesOlvasasBench(benchmark::State& Allapot)
     TKuldes Ki;
     std::string Hiba;
     for (auto _ : Allapot)
-        if (!KuldesOlvasas(Test, Ki, Hiba)) Allapot.SkipWithError(Hiba.c_str());
+        if (KuldesOlvasas(Test, Ki, Hiba) != TOlvasas::JO) Allapot.SkipWithError(Hiba.c_str());
     Allapot.SetBytesProcessed(int64_t(Allapot.iterations() * Test.size()));
 }
 BENCHMARK(KuldesOlvasasBench)->Unit(benchmark::kMicrosecond);

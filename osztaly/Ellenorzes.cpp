@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
@@ -23,7 +24,7 @@ extern char** environ;
 namespace {
 
 struct TFeladat {
-    TEllenorzesFajta Fajta;
+    TFajta Fajta;
     int64_t Szam;
 };
 
@@ -87,9 +88,9 @@ std::optional<TItelet> Visszajatszas(const TFeladat& F)
     for (const int J : {SIGINT, SIGTERM, SIGPIPE}) sigaddset(&Jelek, J);
     posix_spawnattr_setsigdefault(&Jellemzok, &Jelek);
     posix_spawnattr_setflags(&Jellemzok, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::string Fajl = TarFajl(), Fajta = F.Fajta == FUTAS_ELLENORZES ? "futas" : "kiserlet",
-                Szam = std::to_string(F.Szam), Kapcsolo = "--visszajatszas";
-    char* Argv[] = {Program.data(), Kapcsolo.data(), Fajl.data(), Fajta.data(), Szam.data(), nullptr};
+    std::string Fajl = TarFajl(), Fajta = F.Fajta == FUTAS ? "futas" : "kiserlet",
+                Szam = std::to_string(F.Szam);
+    char* Argv[] = {Program.data(), Fajl.data(), Fajta.data(), Szam.data(), nullptr};
     pid_t Pid = 0;
     int Hiba;
     {
@@ -140,8 +141,7 @@ std::optional<TItelet> Visszajatszas(const TFeladat& F)
 
 void Beiras(const TFeladat& F, const TItelet& I)
 {
-    if (F.Fajta == FUTAS_ELLENORZES) AllapotBeiras(F.Szam, I.Allapot, I.Ok, I.VanEredmeny ? &I.E : nullptr);
-    else KiserletAllapotBeiras(F.Szam, I.Allapot, I.Ok);
+    AllapotBeiras(F.Fajta, F.Szam, I.Allapot, I.Ok, I.VanEredmeny ? &I.E : nullptr);
     if (Kesz) Kesz(F.Fajta, F.Szam, I.Allapot);
 }
 
@@ -170,6 +170,23 @@ void Munkas()
 
 }  // namespace
 
+std::string VisszajatszoProgram(std::string& Hiba)
+{
+    char Ut[PATH_MAX];
+    const ssize_t Hossz = readlink("/proc/self/exe", Ut, sizeof Ut);
+    if (Hossz <= 0 || size_t(Hossz) >= sizeof Ut) {
+        Hiba = "/proc/self/exe";
+        return {};
+    }
+    const std::string_view Sajat(Ut, size_t(Hossz));
+    std::string Ki = std::string(Sajat.substr(0, Sajat.rfind('/') + 1)) + "vadonles_visszajatszo";
+    if (access(Ki.c_str(), X_OK) != 0) {
+        Hiba = Ki;
+        return {};
+    }
+    return Ki;
+}
+
 void EllenorzesInditas(int K, TEllenorzesKesz KeszHivas, const std::string& Programja)
 {
     std::lock_guard Lakat(Zar);
@@ -179,10 +196,10 @@ void EllenorzesInditas(int K, TEllenorzesKesz KeszHivas, const std::string& Prog
     for (int I = 0; I < K; ++I) Munkasok.emplace_back(Munkas);
 }
 
-void EllenorzesSorba(TEllenorzesFajta Fajta, int64_t Szam)
+void EllenorzesSorba(TFajta Fajta, int64_t Szam)
 {
-    if (Fajta == FUTAS_ELLENORZES) {
-        const auto Kod = FutasOsztalya(Szam);
+    if (Fajta == FUTAS) {
+        const auto Kod = Osztalya(FUTAS, Szam);
         const auto F = Kod ? FutasKeres(*Kod, Szam) : std::nullopt;
         if (!F) return;
         if (F->T > VISSZAJATSZAS_KORLAT) {

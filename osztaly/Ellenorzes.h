@@ -4,27 +4,28 @@
 #include <functional>
 #include <string>
 
-// What is checked: a single run or an experiment's results file.
-enum TEllenorzesFajta { FUTAS_ELLENORZES, KISERLET_ELLENORZES };
+#include "Osztaly.h"
 
 // Replays longer than this many time units (a run's T, an experiment's sum of MaxT) are not made.
 inline constexpr int64_t VISSZAJATSZAS_KORLAT = 100000000;
 
 // Called from a worker when a check's state is stored (Allapot is ALLAPOT_...).
-using TEllenorzesKesz = std::function<void(TEllenorzesFajta, int64_t Szam, const std::string& Allapot)>;
+using TEllenorzesKesz = std::function<void(TFajta, int64_t Szam, const std::string& Allapot)>;
 
-// Starts K worker threads (1..2 sensible). Each child is this process's own executable run as
-// `--visszajatszas DBFILE futas|kiserlet SZAM` (Program, default /proc/self/exe), reading the opened store's file.
-void EllenorzesInditas(int K, TEllenorzesKesz Kesz, const std::string& Program = "/proc/self/exe");
+// The replaying program, vadonles_visszajatszo in the running executable's folder; empty with the reason in Hiba
+// when it is not there or cannot be run.
+std::string VisszajatszoProgram(std::string& Hiba);
+// Starts K worker threads (1..2 sensible). Each child is Program run as `Program DBFILE futas|kiserlet SZAM`,
+// reading the opened store's file.
+void EllenorzesInditas(int K, TEllenorzesKesz Kesz, const std::string& Program);
 // Queues a check; a run whose replay would be too long is marked unchecked at once (Kesz called from here).
-void EllenorzesSorba(TEllenorzesFajta Fajta, int64_t Szam);
+void EllenorzesSorba(TFajta Fajta, int64_t Szam);
 // The checks waiting and running (for tests and a clean stop).
 size_t EllenorzesFolyamatban();
 // Stops the workers: the running children killed, their checks and the queued ones left waiting in the store
-// (VarakozoFutasok finds them at the next start).
+// (Varakozok finds them at the next start).
 void EllenorzesLeallitas();
 
-// The child's main, called by the program's main when argv[1] is "--visszajatszas": reads the run from the
-// store's file read-only, replays it, and prints the verdict on stdout: its state (ALLAPOT_...), then for a run
+// The replaying program's main: reads the run or the experiment from the store's file read-only, replays it, and prints the verdict on stdout: its state (ALLAPOT_...), then for a run
 // replayed the result's six fields, then a tab and the reason. Exit status 0 when a verdict is printed.
 int VisszajatszasFo(int argc, char** argv);

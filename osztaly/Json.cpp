@@ -15,9 +15,10 @@ using nlohmann::ordered_json;  // the answers keep their keys in the order writt
 
 namespace {
 
-// A failed check: its reason ends the reading.
+// A failed check: its reason ends the reading; TulNagy for a text over its limit.
 struct TRossz {
     std::string Ok;
+    bool TulNagy = false;
 };
 
 // Whether arrays and objects nest at most Max deep: a body of brackets alone would otherwise build a tree of
@@ -150,7 +151,7 @@ std::string Azonosito(const json& J)
 std::string Korlatos(const json& J, const char* K, size_t Max)
 {
     const std::string& S = Szoveg(J, K);
-    if (S.size() > Max) throw TRossz{std::string(K) + " too long"};
+    if (S.size() > Max) throw TRossz{std::string(K) + " too long", true};
     return S;
 }
 
@@ -185,9 +186,9 @@ std::string Kep(const json& J)
     if (!J.contains("kep")) return {};
     const std::string& S = Szoveg(J, "kep");
     if (S.empty()) return {};
-    if (S.size() > (KEP_MAX + 2) / 3 * 4) throw TRossz{"kep too large"};
+    if (S.size() > (KEP_MAX + 2) / 3 * 4) throw TRossz{"kep too large", true};
     std::string Png = Base64(S);
-    if (Png.size() > KEP_MAX) throw TRossz{"kep too large"};
+    if (Png.size() > KEP_MAX) throw TRossz{"kep too large", true};
     if (!Png.starts_with("\x89PNG\r\n\x1a\n")) throw TRossz{"kep is not a PNG"};
     return Png;
 }
@@ -202,17 +203,18 @@ std::string Naplo(const json& J)
 }
 
 template <typename TOlvaso>
-bool Olvasas(std::string_view Test, std::string& Hiba, TOlvaso Olvaso)
+TOlvasas Olvasas(std::string_view Test, std::string& Hiba, TOlvaso Olvaso)
 {
     try {
         Olvaso(Ertelmezes(Test));
-        return true;
+        return TOlvasas::JO;
     } catch (const TRossz& R) {
         Hiba = R.Ok;
+        return R.TulNagy ? TOlvasas::TUL_NAGY : TOlvasas::HIBAS;
     } catch (const json::exception&) {
         Hiba = "bad JSON";
     }
-    return false;
+    return TOlvasas::HIBAS;
 }
 
 std::string Kiiras(const ordered_json& J) { return J.dump(-1, ' ', false, ordered_json::error_handler_t::replace); }
@@ -252,7 +254,7 @@ bool NevRendben(std::string_view S, size_t Max)
     return Db <= Max;
 }
 
-bool KuldesOlvasas(std::string_view Test, TKuldes& K, std::string& Hiba)
+TOlvasas KuldesOlvasas(std::string_view Test, TKuldes& K, std::string& Hiba)
 {
     return Olvasas(Test, Hiba, [&](const json& J) {
         Objektum(J, "body", {"id", "becenev", "bejegyzesek", "T", "vege", "naplo"}, {"kep"});
@@ -278,7 +280,7 @@ bool KuldesOlvasas(std::string_view Test, TKuldes& K, std::string& Hiba)
     });
 }
 
-bool KiserletKuldesOlvasas(std::string_view Test, TKiserletKuldes& K, std::string& Hiba)
+TOlvasas KiserletKuldesOlvasas(std::string_view Test, TKiserletKuldes& K, std::string& Hiba)
 {
     return Olvasas(Test, Hiba, [&](const json& J) {
         Objektum(J, "body", {"id", "becenev", "tabla", "eredmenyek"});
@@ -291,7 +293,7 @@ bool KiserletKuldesOlvasas(std::string_view Test, TKiserletKuldes& K, std::strin
 
 bool JsonMezo(std::string_view Test, const char* Kulcs, bool& Ertek, std::string& Hiba)
 {
-    return Olvasas(Test, Hiba, [&](const json& J) {
+    return TOlvasas::JO == Olvasas(Test, Hiba, [&](const json& J) {
         Objektum(J, "body", {Kulcs});
         if (!J.at(Kulcs).is_boolean()) throw TRossz{std::string(Kulcs) + " must be true or false"};
         Ertek = J.at(Kulcs).get<bool>();
@@ -300,7 +302,7 @@ bool JsonMezo(std::string_view Test, const char* Kulcs, bool& Ertek, std::string
 
 bool JsonMezo(std::string_view Test, const char* Kulcs, std::string& Ertek, size_t Max, std::string& Hiba)
 {
-    return Olvasas(Test, Hiba, [&](const json& J) {
+    return TOlvasas::JO == Olvasas(Test, Hiba, [&](const json& J) {
         Objektum(J, "body", {Kulcs});
         Ertek = Nev(J, Kulcs, Max);
     });

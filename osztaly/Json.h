@@ -15,11 +15,13 @@ inline constexpr size_t KEP_MAX = 1024u * 1024;           // the decoded picture
 inline constexpr size_t TABLA_MAX = 1024u * 1024;
 inline constexpr size_t EREDMENYEK_MAX = 16u * 1024 * 1024;
 
+// How a send was read: whole, malformed, or with a text over its limit (a body too large for the server).
+enum class TOlvasas { JO, HIBAS, TUL_NAGY };
 // A run's send: exactly its keys, each of its type and within its range (the entries within the dialog's ranges);
-// false with a short English reason in Hiba otherwise. Kep comes decoded.
-bool KuldesOlvasas(std::string_view Test, TKuldes& K, std::string& Hiba);
+// otherwise HIBAS or TUL_NAGY with a short English reason in Hiba. Kep comes decoded.
+TOlvasas KuldesOlvasas(std::string_view Test, TKuldes& K, std::string& Hiba);
 // An experiment's send, likewise; the table and the results are checked by their replay, not here.
-bool KiserletKuldesOlvasas(std::string_view Test, TKiserletKuldes& K, std::string& Hiba);
+TOlvasas KiserletKuldesOlvasas(std::string_view Test, TKiserletKuldes& K, std::string& Hiba);
 // The teacher's small bodies: an object of exactly one key Kulcs holding a boolean, or a string of 1..Max
 // characters of UTF-8 without control characters.
 bool JsonMezo(std::string_view Test, const char* Kulcs, bool& Ertek, std::string& Hiba);

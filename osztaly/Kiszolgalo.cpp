@@ -12,6 +12,8 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "Esemenyek.h"
 #include "Json.h"
@@ -102,14 +104,24 @@ bool OsztalyUtbol(const Request& K, Response& V, TOsztaly& O)
 
 int64_t Szamkent(const std::string& Szoveg) { return std::strtoll(Szoveg.c_str(), nullptr, 10); }
 
-// A run or experiment told to the class's live viewers.
-void FutasEsemeny(const std::string& Kod, int64_t Szam)
+// A run or an experiment of the class as JSON; nullopt when the class has no such one.
+std::optional<std::string> RekordJson(TFajta Fajta, const std::string& Kod, int64_t Szam)
 {
-    if (const auto F = FutasKeres(Kod, Szam)) EsemenyKuldes(Kod, "futas", FutasJson(*F));
+    if (Fajta == FUTAS) {
+        if (const auto F = FutasKeres(Kod, Szam)) return FutasJson(*F);
+    } else if (const auto K = KiserletKeres(Kod, Szam)) {
+        return KiserletJson(*K);
+    }
+    return std::nullopt;
 }
-void KiserletEsemeny(const std::string& Kod, int64_t Szam)
+
+// The live event of each kind of send (by TFajta).
+constexpr const char* ESEMENYEK[] = {"futas", "kiserlet"};
+
+// A run or an experiment told to the class's live viewers.
+void Esemeny(TFajta Fajta, const std::string& Kod, int64_t Szam)
 {
-    if (const auto K = KiserletKeres(Kod, Szam)) EsemenyKuldes(Kod, "kiserlet", KiserletJson(*K));
+    if (const auto J = RekordJson(Fajta, Kod, Szam)) EsemenyKuldes(Kod, ESEMENYEK[Fajta], *J);
 }
 
 // --- Sends --------------------------------------------------------------------------------------------------------
@@ -128,54 +140,29 @@ bool KuldesElott(const Request& K, Response& V)
     return JsonTest(K, V);
 }
 
-// A send the parser refused: a text over its limit (the parser says "naplo too long", "kep too large") is a body
-// too large, anything else a malformed one.
-int Olvasasi(std::string_view Ok) { return Ok.ends_with(" too long") || Ok.ends_with(" too large") ? 413 : 400; }
-
-// The store's answer to a send: 201 for a new one (then checked), 200 with the same number and its state so far for
-// a retry (Allapot(Szam) gives that).
-template <typename TAllapot>
-void KuldesValasz(Response& V, TBeiras Beiras, int64_t Szam, TEllenorzesFajta Fajta, TAllapot Allapot)
+// A send of a run or an experiment: Olvaso reads it, Beiro stores it. 201 for a new one (then told and checked), 200
+// with the same number and its state so far for a retry.
+template <typename TKuldesFele>
+void KuldesKeres(const Request& K, Response& V, TFajta Fajta,
+                 TOlvasas (*Olvaso)(std::string_view, TKuldesFele&, std::string&),
+                 TBeiras (*Beiro)(const std::string&, const TKuldesFele&, int64_t&))
 {
-    switch (Beiras) {
-    case UJ: Json(V, 201, KuldesValaszJson(Szam, ALLAPOT_VAR)); break;
-    case ISMETELT: Json(V, 200, KuldesValaszJson(Szam, Allapot(Szam))); return;
-    case ZARVA: Elutasitas(V, 403, "closed"); return;
-    case NINCS_OSZTALY: Elutasitas(V, 404, "no such class"); return;
+    if (!KuldesElott(K, V)) return;
+    TKuldesFele Kuldes;
+    std::string Ok;
+    if (const TOlvasas O = Olvaso(K.body, Kuldes, Ok); O != TOlvasas::JO)
+        return Elutasitas(V, O == TOlvasas::TUL_NAGY ? 413 : 400, Ok);
+    int64_t Szam = 0;
+    const std::string Kod = K.matches[1];
+    switch (Beiro(Kod, Kuldes, Szam)) {
+    case UJ:
+        Esemeny(Fajta, Kod, Szam);
+        Json(V, 201, KuldesValaszJson(Szam, ALLAPOT_VAR));
+        return EllenorzesSorba(Fajta, Szam);
+    case ISMETELT: return Json(V, 200, KuldesValaszJson(Szam, Allapota(Fajta, Szam)));
+    case ZARVA: return Elutasitas(V, 403, "closed");
+    case NINCS_OSZTALY: return Elutasitas(V, 404, "no such class");
     }
-    EllenorzesSorba(Fajta, Szam);
-}
-
-void FutasKuldes(const Request& K, Response& V)
-{
-    if (!KuldesElott(K, V)) return;
-    TKuldes Kuldes;
-    std::string Ok;
-    if (!KuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
-    int64_t Szam = 0;
-    const std::string Kod = K.matches[1];
-    const TBeiras Beiras = FutasBeiras(Kod, Kuldes, Szam);
-    if (Beiras == UJ) FutasEsemeny(Kod, Szam);
-    KuldesValasz(V, Beiras, Szam, FUTAS_ELLENORZES, [&](int64_t Sz) {
-        const auto F = FutasKeres(Kod, Sz);
-        return F ? F->Allapot : ALLAPOT_VAR;
-    });
-}
-
-void KiserletKuldes(const Request& K, Response& V)
-{
-    if (!KuldesElott(K, V)) return;
-    TKiserletKuldes Kuldes;
-    std::string Ok;
-    if (!KiserletKuldesOlvasas(K.body, Kuldes, Ok)) return Elutasitas(V, Olvasasi(Ok), Ok);
-    int64_t Szam = 0;
-    const std::string Kod = K.matches[1];
-    const TBeiras Beiras = KiserletBeiras(Kod, Kuldes, Szam);
-    if (Beiras == UJ) KiserletEsemeny(Kod, Szam);
-    KuldesValasz(V, Beiras, Szam, KISERLET_ELLENORZES, [&](int64_t Sz) {
-        const auto E = KiserletKeres(Kod, Sz);
-        return E ? E->Allapot : ALLAPOT_VAR;
-    });
 }
 
 // --- Reading a class ----------------------------------------------------------------------------------------------
@@ -201,16 +188,16 @@ void KiserletLista(const Request& K, Response& V)
 }
 
 // A stored file of a run or an experiment of the class, if the reader may see it: Rekord(Kod, Szam) finds its
-// record, Fajl(Szam) its bytes.
-template <typename TKeres, typename TFajl>
-void Letoltes(const Request& K, Response& V, TKeres Rekord, TFajl Fajl, const char* Tipus)
+// record, Mi is the file.
+template <typename TKeres>
+void Letoltes(const Request& K, Response& V, TKeres Rekord, TTartalom Mi, const char* Tipus)
 {
     TOsztaly O;
     bool Rejtettekkel = false;
     if (!Olvaso(K, V, Rejtettekkel) || !OsztalyUtbol(K, V, O)) return;
     const int64_t Szam = Szamkent(K.matches[2]);
     const auto R = Rekord(O.Kod, Szam);
-    const auto Bajtok = R && (!R->Rejtett || Rejtettekkel) ? Fajl(Szam) : std::nullopt;
+    const auto Bajtok = R && (!R->Rejtett || Rejtettekkel) ? Tartalom(Mi, Szam) : std::nullopt;
     if (!Bajtok) return Elutasitas(V, 404, "no such file");
     V.set_content(*Bajtok, Tipus);
 }
@@ -300,10 +287,8 @@ void TanarAdatai(const Request& K, Response& V)
     Elutasitas(V, 404, "no class");
 }
 
-// A hide or show of a run or an experiment: Rejt(Kod, Szam, Rejtett) stores it, Esemeny tells the viewers,
-// Valasz gives its JSON.
-template <typename TRejt, typename TEsemeny, typename TValasz>
-void RejtesKeres(const Request& K, Response& V, TRejt Rejt, TEsemeny Esemeny, TValasz Valasz)
+// A hide or show of a run or an experiment, told to the viewers.
+void RejtesKeres(const Request& K, Response& V, TFajta Fajta)
 {
     TOsztaly O;
     if (!Tanar(K, V) || !JsonTest(K, V) || !OsztalyUtbol(K, V, O)) return;
@@ -311,9 +296,10 @@ void RejtesKeres(const Request& K, Response& V, TRejt Rejt, TEsemeny Esemeny, TV
     std::string Ok;
     if (!JsonMezo(K.body, "rejtett", Rejtett, Ok)) return Elutasitas(V, 400, Ok);
     const int64_t Szam = Szamkent(K.matches[2]);
-    if (!Rejt(O.Kod, Szam, Rejtett)) return Elutasitas(V, 404, "no such run");
-    Esemeny(O.Kod, Szam);
-    Json(V, 200, Valasz(O.Kod, Szam));
+    const auto J = Rejtes(Fajta, O.Kod, Szam, Rejtett) ? RekordJson(Fajta, O.Kod, Szam) : std::nullopt;
+    if (!J) return Elutasitas(V, 404, "no such run");
+    EsemenyKuldes(O.Kod, ESEMENYEK[Fajta], *J);
+    Json(V, 200, *J);
 }
 
 void NyitvaBeallitas(const Request& K, Response& V)
@@ -404,27 +390,23 @@ void Utvonalak(httplib::Server& S)
     S.Post("/api/osztalyok", UjOsztalyKeres);
     S.Delete(O, OsztalyTorlesKeres);
     S.Post(O + "/nyitva", NyitvaBeallitas);
-    S.Post(O + "/futasok", FutasKuldes);
+    S.Post(O + "/futasok", [](const Request& K, Response& V) { KuldesKeres(K, V, FUTAS, KuldesOlvasas, FutasBeiras); });
     S.Get(O + "/futasok", FutasLista);
-    S.Post(O + "/kiserletek", KiserletKuldes);
+    S.Post(O + "/kiserletek", [](const Request& K, Response& V) {
+        KuldesKeres(K, V, KISERLET, KiserletKuldesOlvasas, KiserletBeiras);
+    });
     S.Get(O + "/kiserletek", KiserletLista);
     S.Get(O + "/futasok" + Szam + "/kep.png", [](const Request& K, Response& V) {
-        Letoltes(K, V, FutasKeres, FutasKep, "image/png");
+        Letoltes(K, V, FutasKeres, FUTAS_KEP, "image/png");
     });
     S.Get(O + "/futasok" + Szam + "/naplo.csv", [](const Request& K, Response& V) {
-        Letoltes(K, V, FutasKeres, FutasNaplo, "text/csv; charset=utf-8");
+        Letoltes(K, V, FutasKeres, FUTAS_NAPLO, "text/csv; charset=utf-8");
     });
     S.Get(O + "/kiserletek" + Szam + "/eredmenyek.csv", [](const Request& K, Response& V) {
-        Letoltes(K, V, KiserletKeres, KiserletEredmenyek, "text/csv; charset=utf-8");
+        Letoltes(K, V, KiserletKeres, KISERLET_EREDMENYEK, "text/csv; charset=utf-8");
     });
-    S.Post(O + "/futasok" + Szam + "/rejtes", [](const Request& K, Response& V) {
-        RejtesKeres(K, V, Rejtes, FutasEsemeny,
-               [](const std::string& Kod, int64_t Sz) { return FutasJson(*FutasKeres(Kod, Sz)); });
-    });
-    S.Post(O + "/kiserletek" + Szam + "/rejtes", [](const Request& K, Response& V) {
-        RejtesKeres(K, V, KiserletRejtes, KiserletEsemeny,
-               [](const std::string& Kod, int64_t Sz) { return KiserletJson(*KiserletKeres(Kod, Sz)); });
-    });
+    S.Post(O + "/futasok" + Szam + "/rejtes", [](const Request& K, Response& V) { RejtesKeres(K, V, FUTAS); });
+    S.Post(O + "/kiserletek" + Szam + "/rejtes", [](const Request& K, Response& V) { RejtesKeres(K, V, KISERLET); });
     S.Get(O + "/esemenyek", Esemenyfolyam);
     S.Get(O + "/osztaly.csv", OsztalyCsvKeres);
     S.Get(O + "/osszegzes.csv", OsszegzesKeres);
@@ -489,11 +471,7 @@ const std::string& KiszolgaloCim() { return Alap; }
 
 std::string DiakCim(const std::string& Kod) { return Alap + "/?osztaly=" + Kod; }
 
-void EllenorzesEsemeny(TEllenorzesFajta Fajta, int64_t Szam, const std::string&)
+void EllenorzesEsemeny(TFajta Fajta, int64_t Szam, const std::string&)
 {
-    if (Fajta == FUTAS_ELLENORZES) {
-        if (const auto Kod = FutasOsztalya(Szam)) FutasEsemeny(*Kod, Szam);
-    } else if (const auto Kod = KiserletOsztalya(Szam)) {
-        KiserletEsemeny(*Kod, Szam);
-    }
+    if (const auto Kod = Osztalya(Fajta, Szam)) Esemeny(Fajta, *Kod, Szam);
 }

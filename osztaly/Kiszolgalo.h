@@ -25,4 +25,4 @@ void KiszolgaloLeallitas();
 const std::string& KiszolgaloCim();
 std::string DiakCim(const std::string& Kod);
 // A finished check told to the class's live viewers (the checks' callback).
-void EllenorzesEsemeny(TEllenorzesFajta Fajta, int64_t Szam, const std::string& Allapot);
+void EllenorzesEsemeny(TFajta Fajta, int64_t Szam, const std::string& Allapot);

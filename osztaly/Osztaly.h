@@ -5,6 +5,9 @@
 
 #include "Futas.h"
 
+// What a student sends: a single run, or an experiment's results file.
+enum TFajta { FUTAS, KISERLET };
+
 // A class: its code (6 of OSZTALY_KOD_BETUK), its name, and whether it takes sends.
 struct TOsztaly {
     std::string Kod, Nev;

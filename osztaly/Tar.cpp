@@ -7,6 +7,7 @@
 #include <ctime>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "Kulcsok.h"
@@ -16,7 +17,7 @@ namespace {
 std::mutex Zar;  // the connection, the statements, and the order of their steps
 sqlite3* Db = nullptr;
 std::string Fajlja;
-std::unordered_map<const char*, sqlite3_stmt*> Utasitasok;  // by the address of their literal SQL
+std::unordered_map<std::string, sqlite3_stmt*> Utasitasok;  // by their SQL
 
 [[noreturn]] void Hibas() { throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(Db)); }
 
@@ -34,10 +35,11 @@ struct TBajtok {
 class TLekerdezes {
 public:
     template <typename... TErtekek>
-    explicit TLekerdezes(const char* Sql, const TErtekek&... Ertekek)
+    explicit TLekerdezes(const std::string& Sql, const TErtekek&... Ertekek)
     {
         sqlite3_stmt*& Kesz = Utasitasok[Sql];
-        if (!Kesz && sqlite3_prepare_v3(Db, Sql, -1, SQLITE_PREPARE_PERSISTENT, &Kesz, nullptr) != SQLITE_OK) Hibas();
+        if (!Kesz && sqlite3_prepare_v3(Db, Sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &Kesz, nullptr) != SQLITE_OK)
+            Hibas();
         U = Kesz;
         int I = 0;
         (Kotes(++I, Ertekek), ...);
@@ -172,45 +174,83 @@ std::optional<TOsztaly> OsztalyOlvasas(TLekerdezes& L)
     return TOsztaly{L.Szoveg(0), L.Szoveg(1), L.Egesz(2) != 0};
 }
 
-// The columns of a run's record, and the record read from them.
-#define FUTAS_OSZLOPOK                                                                                             \
-    "f.szam, f.becenev, f.n, f.m, f.ra0, f.zs0, f.rasz, f.rah, f.zssz, f.zsh, f.t, f.vege, f.allapot, f.ok, "      \
-    "f.rejtett, f.erkezett, f.kep IS NOT NULL, f.e_t, f.e_vege, f.e_radb, f.e_zsdb, f.e_raatl, f.e_zsatl "
+// The tables of sends by their kind (TFajta): the SQL on them is made from these names alone.
+constexpr const char* TABLAK[] = {"futas", "kiserlet"};
 
-TFutasRekord FutasRekord(const TLekerdezes& L)
+// Minta's statement on the table of the kind: the table's name in place of each '#'.
+std::string Tablan(TFajta Fajta, std::string_view Minta)
 {
-    TFutasRekord F;
-    F.Szam = L.Egesz(0), F.Becenev = L.Szoveg(1);
-    F.B = {int32_t(L.Egesz(2)), int32_t(L.Egesz(3)), int32_t(L.Egesz(4)), int32_t(L.Egesz(5)),
-           L.Valos(6),          L.Valos(7),          L.Valos(8),          L.Valos(9)};
-    F.T = L.Egesz(10), F.Vege = L.Szoveg(11), F.Allapot = L.Szoveg(12), F.Ok = L.Szoveg(13);
-    F.Rejtett = L.Egesz(14) != 0, F.Erkezett = L.Egesz(15), F.VanKep = L.Egesz(16) != 0;
-    if (!L.Null(17))
-        F.Eredmeny = {L.Egesz(17), int32_t(L.Egesz(18)), int32_t(L.Egesz(19)), int32_t(L.Egesz(20)), L.Valos(21),
-                      L.Valos(22)};
-    return F;
+    std::string Sql;
+    for (const char C : Minta) C == '#' ? Sql += TABLAK[Fajta] : Sql += C;
+    return Sql;
 }
 
-#define KISERLET_OSZLOPOK "k.szam, k.becenev, k.sorok, k.allapot, k.ok, k.rejtett, k.erkezett "
+// A table of sends as its records are read: its kind, the record's columns (of the table as t), the record made of
+// them.
+struct TFutasTabla {
+    using TRekord = TFutasRekord;
+    static constexpr TFajta Fajta = FUTAS;
+    static constexpr const char* Oszlopok =
+        "t.szam, t.becenev, t.n, t.m, t.ra0, t.zs0, t.rasz, t.rah, t.zssz, t.zsh, t.t, t.vege, t.allapot, t.ok, "
+        "t.rejtett, t.erkezett, t.kep IS NOT NULL, t.e_t, t.e_vege, t.e_radb, t.e_zsdb, t.e_raatl, t.e_zsatl";
+    static TFutasRekord Rekord(const TLekerdezes& L)
+    {
+        TFutasRekord F;
+        F.Szam = L.Egesz(0), F.Becenev = L.Szoveg(1);
+        F.B = {int32_t(L.Egesz(2)), int32_t(L.Egesz(3)), int32_t(L.Egesz(4)), int32_t(L.Egesz(5)),
+               L.Valos(6),          L.Valos(7),          L.Valos(8),          L.Valos(9)};
+        F.T = L.Egesz(10), F.Vege = L.Szoveg(11), F.Allapot = L.Szoveg(12), F.Ok = L.Szoveg(13);
+        F.Rejtett = L.Egesz(14) != 0, F.Erkezett = L.Egesz(15), F.VanKep = L.Egesz(16) != 0;
+        if (!L.Null(17))
+            F.Eredmeny = {L.Egesz(17), int32_t(L.Egesz(18)), int32_t(L.Egesz(19)), int32_t(L.Egesz(20)),
+                          L.Valos(21), L.Valos(22)};
+        return F;
+    }
+};
 
-TKiserletRekord KiserletRekord(const TLekerdezes& L)
+struct TKiserletTabla {
+    using TRekord = TKiserletRekord;
+    static constexpr TFajta Fajta = KISERLET;
+    static constexpr const char* Oszlopok = "t.szam, t.becenev, t.sorok, t.allapot, t.ok, t.rejtett, t.erkezett";
+    static TKiserletRekord Rekord(const TLekerdezes& L)
+    {
+        return {L.Egesz(0), L.Szoveg(1), L.Egesz(2), L.Szoveg(3), L.Szoveg(4), L.Egesz(5) != 0, L.Egesz(6)};
+    }
+};
+
+// The records of the table that Feltetel selects (on the table as t and its class as o, with the values of its ?s),
+// in arrival order.
+template <typename TTabla, typename... TErtekek>
+std::vector<typename TTabla::TRekord> Rekordok(const char* Feltetel, const TErtekek&... Ertekek)
 {
-    return {L.Egesz(0), L.Szoveg(1), L.Egesz(2), L.Szoveg(3), L.Szoveg(4), L.Egesz(5) != 0, L.Egesz(6)};
+    const std::string Sql = Tablan(TTabla::Fajta, std::string("SELECT ") + TTabla::Oszlopok +
+                                                      " FROM # t JOIN osztaly o ON t.osztaly = o.szam WHERE " +
+                                                      Feltetel + " ORDER BY t.szam");
+    std::lock_guard Lakat(Zar);
+    std::vector<typename TTabla::TRekord> Ki;
+    TLekerdezes L(Sql, Ertekek...);
+    while (L.Sor()) Ki.push_back(TTabla::Rekord(L));
+    return Ki;
 }
 
-std::optional<std::string> Szovege(const char* Sql, int64_t Szam)
+// The conditions of a class's list (the hidden ones only when asked for) and of one of the class's by its number.
+constexpr const char* LISTA = "o.kod = ? AND (? OR NOT t.rejtett)";
+constexpr const char* EGY = "o.kod = ? AND t.szam = ?";
+
+template <typename TRekord>
+std::optional<TRekord> Elso(std::vector<TRekord> Rekordok)
 {
+    if (Rekordok.empty()) return std::nullopt;
+    return std::move(Rekordok[0]);
+}
+
+// The first column of the row Sql finds by a number; nullopt when there is no row or its value is NULL.
+std::optional<std::string> Szovege(const std::string& Sql, int64_t Szam)
+{
+    std::lock_guard Lakat(Zar);
     TLekerdezes L(Sql, Szam);
     if (!L.Sor() || L.Null(0)) return std::nullopt;
     return L.Szoveg(0);
-}
-
-std::vector<int64_t> Szamok(const char* Sql)
-{
-    std::vector<int64_t> Ki;
-    TLekerdezes L(Sql);
-    while (L.Sor()) Ki.push_back(L.Egesz(0));
-    return Ki;
 }
 
 // The class's row and whether it is open; nullopt for an unknown code.
@@ -221,11 +261,11 @@ std::optional<std::pair<int64_t, bool>> OsztalySora(const std::string& Kod)
     return std::pair{L.Egesz(0), L.Egesz(1) != 0};
 }
 
-// Stores a send in a table of sends (futas or kiserlet) as Beszuras says, within a transaction.
+// Stores a send in the table of its kind as Beszuras says, within a transaction.
 template <typename TBeszuras>
-TBeiras Beiras(const char* Letezo, const std::string& Kod, const std::string& Kliens, int64_t& Szam,
-               TBeszuras Beszuras)
+TBeiras Beiras(TFajta Fajta, const std::string& Kod, const std::string& Kliens, int64_t& Szam, TBeszuras Beszuras)
 {
+    const std::string Letezo = Tablan(Fajta, "SELECT szam FROM # WHERE osztaly = ? AND kliens = ?");
     std::lock_guard Lakat(Zar);
     TTranzakcio T;
     const auto Osztaly = OsztalySora(Kod);
@@ -349,7 +389,7 @@ bool OsztalyTorles(const std::string& Kod)
 
 TBeiras FutasBeiras(const std::string& Kod, const TKuldes& K, int64_t& Szam)
 {
-    return Beiras("SELECT szam FROM futas WHERE osztaly = ? AND kliens = ?", Kod, K.Id, Szam, [&](int64_t Osztaly) {
+    return Beiras(FUTAS, Kod, K.Id, Szam, [&](int64_t Osztaly) {
         TLekerdezes("INSERT INTO futas(osztaly, kliens, becenev, n, m, ra0, zs0, rasz, rah, zssz, zsh, t, vege, naplo, "
                     "kep, erkezett) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                     Osztaly, K.Id, K.Becenev, K.B.N, K.B.M, K.B.Ra0, K.B.Zs0, K.B.RaSz, K.B.RaH, K.B.ZsSz, K.B.ZsH,
@@ -358,73 +398,13 @@ TBeiras FutasBeiras(const std::string& Kod, const TKuldes& K, int64_t& Szam)
     });
 }
 
-std::vector<TFutasRekord> Futasok(const std::string& Kod, bool Rejtettekkel)
-{
-    std::lock_guard Lakat(Zar);
-    std::vector<TFutasRekord> Ki;
-    TLekerdezes L("SELECT " FUTAS_OSZLOPOK "FROM futas f JOIN osztaly o ON f.osztaly = o.szam "
-                  "WHERE o.kod = ? AND (? OR NOT f.rejtett) ORDER BY f.szam",
-                  Kod, Rejtettekkel);
-    while (L.Sor()) Ki.push_back(FutasRekord(L));
-    return Ki;
-}
-
-std::optional<TFutasRekord> FutasKeres(const std::string& Kod, int64_t Szam)
-{
-    std::lock_guard Lakat(Zar);
-    TLekerdezes L("SELECT " FUTAS_OSZLOPOK "FROM futas f JOIN osztaly o ON f.osztaly = o.szam "
-                  "WHERE o.kod = ? AND f.szam = ?",
-                  Kod, Szam);
-    if (!L.Sor()) return std::nullopt;
-    return FutasRekord(L);
-}
-
-std::optional<std::string> FutasKep(int64_t Szam)
-{
-    std::lock_guard Lakat(Zar);
-    return Szovege("SELECT kep FROM futas WHERE szam = ?", Szam);
-}
-
-std::optional<std::string> FutasNaplo(int64_t Szam)
-{
-    std::lock_guard Lakat(Zar);
-    return Szovege("SELECT naplo FROM futas WHERE szam = ?", Szam);
-}
-
-bool Rejtes(const std::string& Kod, int64_t Szam, bool Rejtett)
-{
-    std::lock_guard Lakat(Zar);
-    TLekerdezes("UPDATE futas SET rejtett = ? WHERE szam = ? AND osztaly = (SELECT szam FROM osztaly WHERE kod = ?)",
-                Rejtett, Szam, Kod)
-        .Vegig();
-    return sqlite3_changes(Db) > 0;
-}
-
-void AllapotBeiras(int64_t Szam, const std::string& Allapot, const std::string& Ok, const TEredmeny* E)
-{
-    std::lock_guard Lakat(Zar);
-    if (E)
-        TLekerdezes("UPDATE futas SET allapot = ?, ok = ?, e_t = ?, e_vege = ?, e_radb = ?, e_zsdb = ?, e_raatl = ?, "
-                    "e_zsatl = ? WHERE szam = ?",
-                    Allapot, Ok, E->T, E->Vege, E->RaDb, E->ZsDb, E->RaAtl, E->ZsAtl, Szam)
-            .Vegig();
-    else
-        TLekerdezes("UPDATE futas SET allapot = ?, ok = ? WHERE szam = ?", Allapot, Ok, Szam).Vegig();
-}
-
-std::vector<int64_t> VarakozoFutasok()
-{
-    std::lock_guard Lakat(Zar);
-    return Szamok("SELECT szam FROM futas WHERE allapot = 'var' ORDER BY szam");
-}
-
 TBeiras KiserletBeiras(const std::string& Kod, const TKiserletKuldes& K, int64_t& Szam)
 {
     int64_t Sorok = 0;
     for (const char C : K.Eredmenyek) Sorok += C == '\n';
     if (!K.Eredmenyek.empty() && K.Eredmenyek.back() != '\n') ++Sorok;
     Sorok = std::max<int64_t>(Sorok - 1, 0);  // the header
-    return Beiras("SELECT szam FROM kiserlet WHERE osztaly = ? AND kliens = ?", Kod, K.Id, Szam, [&](int64_t Osztaly) {
+    return Beiras(KISERLET, Kod, K.Id, Szam, [&](int64_t Osztaly) {
         TLekerdezes("INSERT INTO kiserlet(osztaly, kliens, becenev, tabla, eredmenyek, sorok, erkezett) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?)",
                     Osztaly, K.Id, K.Becenev, K.Tabla, K.Eredmenyek, Sorok, Most())
@@ -432,68 +412,74 @@ TBeiras KiserletBeiras(const std::string& Kod, const TKiserletKuldes& K, int64_t
     });
 }
 
+std::vector<TFutasRekord> Futasok(const std::string& Kod, bool Rejtettekkel)
+{
+    return Rekordok<TFutasTabla>(LISTA, Kod, Rejtettekkel);
+}
+
 std::vector<TKiserletRekord> Kiserletek(const std::string& Kod, bool Rejtettekkel)
 {
-    std::lock_guard Lakat(Zar);
-    std::vector<TKiserletRekord> Ki;
-    TLekerdezes L("SELECT " KISERLET_OSZLOPOK "FROM kiserlet k JOIN osztaly o ON k.osztaly = o.szam "
-                  "WHERE o.kod = ? AND (? OR NOT k.rejtett) ORDER BY k.szam",
-                  Kod, Rejtettekkel);
-    while (L.Sor()) Ki.push_back(KiserletRekord(L));
-    return Ki;
+    return Rekordok<TKiserletTabla>(LISTA, Kod, Rejtettekkel);
+}
+
+std::optional<TFutasRekord> FutasKeres(const std::string& Kod, int64_t Szam)
+{
+    return Elso(Rekordok<TFutasTabla>(EGY, Kod, Szam));
 }
 
 std::optional<TKiserletRekord> KiserletKeres(const std::string& Kod, int64_t Szam)
 {
-    std::lock_guard Lakat(Zar);
-    TLekerdezes L("SELECT " KISERLET_OSZLOPOK "FROM kiserlet k JOIN osztaly o ON k.osztaly = o.szam "
-                  "WHERE o.kod = ? AND k.szam = ?",
-                  Kod, Szam);
-    if (!L.Sor()) return std::nullopt;
-    return KiserletRekord(L);
+    return Elso(Rekordok<TKiserletTabla>(EGY, Kod, Szam));
 }
 
-std::optional<std::string> KiserletTabla(int64_t Szam)
+std::optional<std::string> Tartalom(TTartalom Mi, int64_t Szam)
 {
-    std::lock_guard Lakat(Zar);
-    return Szovege("SELECT tabla FROM kiserlet WHERE szam = ?", Szam);
+    // The table and the column of each, in the order of TTartalom.
+    static const std::string SQL[] = {Tablan(FUTAS, "SELECT kep FROM # WHERE szam = ?"),
+                                      Tablan(FUTAS, "SELECT naplo FROM # WHERE szam = ?"),
+                                      Tablan(KISERLET, "SELECT tabla FROM # WHERE szam = ?"),
+                                      Tablan(KISERLET, "SELECT eredmenyek FROM # WHERE szam = ?")};
+    return Szovege(SQL[Mi], Szam);
 }
 
-std::optional<std::string> KiserletEredmenyek(int64_t Szam)
+std::optional<std::string> Osztalya(TFajta Fajta, int64_t Szam)
 {
-    std::lock_guard Lakat(Zar);
-    return Szovege("SELECT eredmenyek FROM kiserlet WHERE szam = ?", Szam);
+    return Szovege(Tablan(Fajta, "SELECT o.kod FROM # t JOIN osztaly o ON t.osztaly = o.szam WHERE t.szam = ?"), Szam);
 }
 
-bool KiserletRejtes(const std::string& Kod, int64_t Szam, bool Rejtett)
+std::string Allapota(TFajta Fajta, int64_t Szam)
 {
+    return Szovege(Tablan(Fajta, "SELECT allapot FROM # WHERE szam = ?"), Szam).value_or(ALLAPOT_VAR);
+}
+
+bool Rejtes(TFajta Fajta, const std::string& Kod, int64_t Szam, bool Rejtett)
+{
+    const std::string Sql =
+        Tablan(Fajta, "UPDATE # SET rejtett = ? WHERE szam = ? AND osztaly = (SELECT szam FROM osztaly WHERE kod = ?)");
     std::lock_guard Lakat(Zar);
-    TLekerdezes("UPDATE kiserlet SET rejtett = ? WHERE szam = ? AND osztaly = (SELECT szam FROM osztaly WHERE kod = ?)",
-                Rejtett, Szam, Kod)
-        .Vegig();
+    TLekerdezes(Sql, Rejtett, Szam, Kod).Vegig();
     return sqlite3_changes(Db) > 0;
 }
 
-void KiserletAllapotBeiras(int64_t Szam, const std::string& Allapot, const std::string& Ok)
+void AllapotBeiras(TFajta Fajta, int64_t Szam, const std::string& Allapot, const std::string& Ok, const TEredmeny* E)
 {
+    const std::string Sql = Tablan(Fajta, "UPDATE # SET allapot = ?, ok = ? WHERE szam = ?");
     std::lock_guard Lakat(Zar);
-    TLekerdezes("UPDATE kiserlet SET allapot = ?, ok = ? WHERE szam = ?", Allapot, Ok, Szam).Vegig();
+    if (E && Fajta == FUTAS)
+        TLekerdezes("UPDATE futas SET allapot = ?, ok = ?, e_t = ?, e_vege = ?, e_radb = ?, e_zsdb = ?, e_raatl = ?, "
+                    "e_zsatl = ? WHERE szam = ?",
+                    Allapot, Ok, E->T, E->Vege, E->RaDb, E->ZsDb, E->RaAtl, E->ZsAtl, Szam)
+            .Vegig();
+    else
+        TLekerdezes(Sql, Allapot, Ok, Szam).Vegig();
 }
 
-std::vector<int64_t> VarakozoKiserletek()
+std::vector<int64_t> Varakozok(TFajta Fajta)
 {
+    const std::string Sql = Tablan(Fajta, "SELECT szam FROM # WHERE allapot = 'var' ORDER BY szam");
     std::lock_guard Lakat(Zar);
-    return Szamok("SELECT szam FROM kiserlet WHERE allapot = 'var' ORDER BY szam");
-}
-
-std::optional<std::string> FutasOsztalya(int64_t Szam)
-{
-    std::lock_guard Lakat(Zar);
-    return Szovege("SELECT o.kod FROM futas f JOIN osztaly o ON f.osztaly = o.szam WHERE f.szam = ?", Szam);
-}
-
-std::optional<std::string> KiserletOsztalya(int64_t Szam)
-{
-    std::lock_guard Lakat(Zar);
-    return Szovege("SELECT o.kod FROM kiserlet k JOIN osztaly o ON k.osztaly = o.szam WHERE k.szam = ?", Szam);
+    std::vector<int64_t> Ki;
+    TLekerdezes L(Sql);
+    while (L.Sor()) Ki.push_back(L.Egesz(0));
+    return Ki;
 }

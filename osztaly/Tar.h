@@ -31,33 +31,32 @@ bool Nyitas(const std::string& Kod, bool Nyitva);
 bool OsztalyTorles(const std::string& Kod);
 
 enum TBeiras { UJ, ISMETELT, ZARVA, NINCS_OSZTALY };
-// Stores a run, committed when this returns UJ, its number in Szam. A send whose client id the class has already
-// is ISMETELT, with the number of the first one; a closed class ZARVA, an unknown NINCS_OSZTALY.
+// Stores a run or an experiment, committed when this returns UJ, its number in Szam. A send whose client id the class
+// has already is ISMETELT, with the number of the first one; a closed class ZARVA, an unknown NINCS_OSZTALY. A stored
+// experiment's Sorok counts its results file's lines after the header.
 TBeiras FutasBeiras(const std::string& Kod, const TKuldes& K, int64_t& Szam);
-// The class's runs in arrival order, the hidden ones only with Rejtettekkel.
-std::vector<TFutasRekord> Futasok(const std::string& Kod, bool Rejtettekkel);
-// A run of the class by its number.
-std::optional<TFutasRekord> FutasKeres(const std::string& Kod, int64_t Szam);
-// A run's picture (PNG) and log, by number alone (the replay's child and the downloads); nullopt when none.
-std::optional<std::string> FutasKep(int64_t Szam);
-std::optional<std::string> FutasNaplo(int64_t Szam);
-// Hides or shows a run of the class; false when the class has no such run.
-bool Rejtes(const std::string& Kod, int64_t Szam, bool Rejtett);
-// A run's check: its state (ALLAPOT_...), the reason, and the replay's result when it was replayed.
-void AllapotBeiras(int64_t Szam, const std::string& Allapot, const std::string& Ok, const TEredmeny* E = nullptr);
-// The runs still waiting for their replay (after a restart), in number order.
-std::vector<int64_t> VarakozoFutasok();
-
-// The experiments' counterparts; a stored experiment's Sorok counts its results file's lines after the header.
 TBeiras KiserletBeiras(const std::string& Kod, const TKiserletKuldes& K, int64_t& Szam);
+// The class's runs or experiments in arrival order, the hidden ones only with Rejtettekkel.
+std::vector<TFutasRekord> Futasok(const std::string& Kod, bool Rejtettekkel);
 std::vector<TKiserletRekord> Kiserletek(const std::string& Kod, bool Rejtettekkel);
+// A run or an experiment of the class by its number.
+std::optional<TFutasRekord> FutasKeres(const std::string& Kod, int64_t Szam);
 std::optional<TKiserletRekord> KiserletKeres(const std::string& Kod, int64_t Szam);
-// The table's text and the results file of an experiment.
-std::optional<std::string> KiserletTabla(int64_t Szam);
-std::optional<std::string> KiserletEredmenyek(int64_t Szam);
-bool KiserletRejtes(const std::string& Kod, int64_t Szam, bool Rejtett);
-void KiserletAllapotBeiras(int64_t Szam, const std::string& Allapot, const std::string& Ok);
-std::vector<int64_t> VarakozoKiserletek();
-// The class a run or an experiment belongs to (the callback of a check names it); nullopt when gone.
-std::optional<std::string> FutasOsztalya(int64_t Szam);
-std::optional<std::string> KiserletOsztalya(int64_t Szam);
+
+// What is stored of a send as it came, by number alone (the replay's child and the downloads): a run's picture (PNG)
+// and log, an experiment's table and results file; nullopt when none.
+enum TTartalom { FUTAS_KEP, FUTAS_NAPLO, KISERLET_TABLA, KISERLET_EREDMENYEK };
+std::optional<std::string> Tartalom(TTartalom Mi, int64_t Szam);
+
+// The rest take the kind of send, a run's or an experiment's number.
+// The class it belongs to (the callback of a check names it); nullopt when gone.
+std::optional<std::string> Osztalya(TFajta Fajta, int64_t Szam);
+// Its check's state (ALLAPOT_...); ALLAPOT_VAR when gone.
+std::string Allapota(TFajta Fajta, int64_t Szam);
+// Hides or shows one of the class's; false when the class has no such one.
+bool Rejtes(TFajta Fajta, const std::string& Kod, int64_t Szam, bool Rejtett);
+// Its check: the state (ALLAPOT_...), the reason, and for a run replayed the replay's result.
+void AllapotBeiras(TFajta Fajta, int64_t Szam, const std::string& Allapot, const std::string& Ok,
+                   const TEredmeny* E = nullptr);
+// Those still waiting for their replay (after a restart), in number order.
+std::vector<int64_t> Varakozok(TFajta Fajta);

@@ -63,9 +63,9 @@ std::vector<std::string> NaplokentIdosor(std::string_view Idosor)
 
 TItelet FutasItelet(int64_t Szam, TEredmeny& E)
 {
-    const auto Kod = FutasOsztalya(Szam);
+    const auto Kod = Osztalya(FUTAS, Szam);
     const auto F = Kod ? FutasKeres(*Kod, Szam) : std::nullopt;
-    const auto Naplo = FutasNaplo(Szam);
+    const auto Naplo = Tartalom(FUTAS_NAPLO, Szam);
     if (!F || !Naplo) return {ALLAPOT_ELLENORIZETLEN, "the run is gone"};
     if (F->T > VISSZAJATSZAS_KORLAT) return {ALLAPOT_ELLENORIZETLEN, "longer than 10^8 time units: not replayed"};
     std::string Idosor;
@@ -88,8 +88,8 @@ TItelet FutasItelet(int64_t Szam, TEredmeny& E)
 // Each line of the results file as its run gives it again.
 TItelet KiserletItelet(int64_t Szam)
 {
-    const auto Tabla = KiserletTabla(Szam);
-    const auto Eredmenyek = KiserletEredmenyek(Szam);
+    const auto Tabla = Tartalom(KISERLET_TABLA, Szam);
+    const auto Eredmenyek = Tartalom(KISERLET_EREDMENYEK, Szam);
     if (!Tabla || !Eredmenyek) return {ALLAPOT_ELLENORIZETLEN, "the experiment is gone"};
     std::vector<TKiserletSor> Sorok;
     std::string Hiba;
@@ -145,16 +145,16 @@ int VisszajatszasFo(int argc, char** argv)
     setpriority(PRIO_PROCESS, 0, 10);
     NyelvBeallitas("en");
     int64_t Szam = 0;
-    const std::string_view Fajta = argc == 5 ? argv[3] : "";
-    if (argc != 5 || (Fajta != "futas" && Fajta != "kiserlet") ||
-        std::from_chars(argv[4], argv[4] + std::string_view(argv[4]).size(), Szam).ec != std::errc()) {
-        std::fputs("usage: --visszajatszas DBFILE futas|kiserlet NUMBER\n", stderr);
+    const std::string_view Fajta = argc == 4 ? argv[2] : "";
+    if (argc != 4 || (Fajta != "futas" && Fajta != "kiserlet") ||
+        std::from_chars(argv[3], argv[3] + std::string_view(argv[3]).size(), Szam).ec != std::errc()) {
+        std::fputs("usage: vadonles_visszajatszo DBFILE futas|kiserlet NUMBER\n", stderr);
         return 2;
     }
     std::string Hiba;
     TItelet I{ALLAPOT_ELLENORIZETLEN, "the database cannot be read"};
     TEredmeny E{};
-    if (TarNyitas(argv[2], Hiba, true)) I = Fajta == "futas" ? FutasItelet(Szam, E) : KiserletItelet(Szam);
+    if (TarNyitas(argv[1], Hiba, true)) I = Fajta == "futas" ? FutasItelet(Szam, E) : KiserletItelet(Szam);
     std::string Ki = I.Allapot;
     if (I.Eredmeny)
         for (const std::string& Mezo : {std::to_string(E.T), std::to_string(E.Vege), std::to_string(E.RaDb),

@@ -28,6 +28,7 @@ namespace {
 constexpr int EX_USAGE = 64;        // a bad command line
 constexpr int EX_NOINPUT = 66;      // no page folder
 constexpr int EX_UNAVAILABLE = 69;  // the address cannot be listened on
+constexpr int EX_SOFTWARE = 70;     // the replaying program is missing
 constexpr int EX_CANTCREAT = 73;    // the database cannot be opened or made
 
 struct TParancs {
@@ -84,8 +85,8 @@ int Parancssor(int argc, char** argv, TParancs& P)
         ->check(CLI::Range(1, 16).description(""))
         ->type_name("K");
     App.footer(Ki("Kilépési kódok: 0 leállítva (Ctrl+C vagy SIGTERM), 64 hibás parancssor, 66 nincs\n"
-                  "meg az oldal mappája, 69 a cím vagy a port nem foglalható le, 73 az adatbázis nem\n"
-                  "nyitható meg."_t));
+                  "meg az oldal mappája, 69 a cím vagy a port nem foglalható le, 70 nincs meg a\n"
+                  "visszajátszó program, 73 az adatbázis nem nyitható meg."_t));
     try {
         App.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -137,7 +138,6 @@ void Kezdosorok(const TOsztaly& O, const std::string& Tabla)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::string_view(argv[1]) == "--visszajatszas") return VisszajatszasFo(argc, argv);
     NyelvValasztas();
     TParancs P;
     if (const int Kod = Parancssor(argc, argv, P); Kod >= 0) return Kod;
@@ -151,6 +151,11 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);  // a viewer gone mid-write is an error of that write, not the end of the server
 
     std::string Hiba;
+    const std::string Visszajatszo = VisszajatszoProgram(Hiba);
+    if (Visszajatszo.empty()) {
+        Sor(stderr, "%1: nincs meg a visszajátszó program (a kiszolgálóval együtt épül, mellé)"_t, {Hiba});
+        return EX_SOFTWARE;
+    }
     if (!TarNyitas(P.Adatbazis, Hiba)) {
         Sor(stderr, "%1: az adatbázis nem nyitható meg (%2)"_t, {P.Adatbazis, Hiba});
         return EX_CANTCREAT;
@@ -166,10 +171,10 @@ int main(int argc, char** argv)
         TarZaras();
         return Mappa ? EX_NOINPUT : EX_UNAVAILABLE;
     }
-    EllenorzesInditas(P.Ellenorzok, EllenorzesEsemeny);
+    EllenorzesInditas(P.Ellenorzok, EllenorzesEsemeny, Visszajatszo);
     // What was waiting for its check when the server last stopped.
-    for (const int64_t Szam : VarakozoFutasok()) EllenorzesSorba(FUTAS_ELLENORZES, Szam);
-    for (const int64_t Szam : VarakozoKiserletek()) EllenorzesSorba(KISERLET_ELLENORZES, Szam);
+    for (const TFajta Fajta : {FUTAS, KISERLET})
+        for (const int64_t Szam : Varakozok(Fajta)) EllenorzesSorba(Fajta, Szam);
 
     Kezdosorok(O, KiszolgaloCim() + "/tabla#kulcs=" + TanarKulcs());
     std::thread Kiszolgalas([] {

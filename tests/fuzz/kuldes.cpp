@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Adat, size_t Meret)
 {
     TKuldes K;
     std::string Hiba;
-    if (!KuldesOlvasas({reinterpret_cast<const char*>(Adat), Meret}, K, Hiba)) {
+    if (KuldesOlvasas({reinterpret_cast<const char*>(Adat), Meret}, K, Hiba) != TOlvasas::JO) {
         Elvaras(!Hiba.empty() && Hiba.size() < 100, "a refused send is told why, briefly");
         return 0;
     }

@@ -6,8 +6,10 @@ a restart on the same file: every acknowledged run there once, every one checked
 Usage: api_teszt.py VADONLES_OSZTALY VADONLES_KISERLET
 """
 import json
+import shutil
 import signal
 import socket
+import subprocess
 import sys
 import tempfile
 import threading
@@ -306,6 +308,21 @@ class Osszeomlas(unittest.TestCase):
                   'the checks waiting at the crash are done after the restart')
         self.assertEqual({f['allapot'] for f in k.futasok()}, {'ellenorzott'})
         self.assertEqual(k.leallitas(), 0)
+
+
+class Visszajatszo(unittest.TestCase):
+    """The server without its replaying program beside it: it does not start, and says what is missing."""
+
+    def test_hianyzik(self):
+        mappa = MUNKA / 'egyedul'
+        mappa.mkdir()
+        shutil.copy2(PROGRAM, mappa / 'vadonles_osztaly')
+        p = subprocess.run([str(mappa / 'vadonles_osztaly'), '--port', '0', '--cim', '127.0.0.1', '--adatbazis',
+                            str(mappa / 'osztaly.sqlite'), '--oldal', str(MUNKA / 'oldal')],
+                           capture_output=True, timeout=60)
+        self.assertEqual(p.returncode, 70, p.stderr)
+        self.assertIn(str(mappa / 'vadonles_visszajatszo'), p.stderr.decode())
+        self.assertFalse((mappa / 'osztaly.sqlite').exists())
 
 
 if __name__ == '__main__':

@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -24,7 +23,7 @@ struct TJelentesek {
 
     TEllenorzesKesz Figyelo()
     {
-        return [this](TEllenorzesFajta, int64_t Szam, const std::string& A) {
+        return [this](TFajta, int64_t Szam, const std::string& A) {
             std::lock_guard Lakat(Zar);
             Allapot[Szam] = A;
             Jel.notify_all();
@@ -91,7 +90,7 @@ TEST(Ellenorzes, ATrueLogIsCheckedAndEachForgeryDiffers)
     }
     TJelentesek J;
     EllenorzesInditas(2, J.Figyelo(), VISSZAJATSZO);
-    for (const int64_t Szam : Szamok) EllenorzesSorba(FUTAS_ELLENORZES, Szam);
+    for (const int64_t Szam : Szamok) EllenorzesSorba(FUTAS, Szam);
     J.Var(Szamok.size());
     EllenorzesLeallitas();
     for (size_t I = 0; I < Szamok.size(); ++I) {
@@ -105,7 +104,7 @@ TEST(Ellenorzes, ATrueLogIsCheckedAndEachForgeryDiffers)
     const TKiserletSor S = KiserletSora(BEJEGYZESEK, E.T);
     EXPECT_EQ(EredmenySor(1, S, 1, Kapott), EredmenySor(1, S, 1, E));
     EXPECT_NE(FutasKeres(O.Kod, Szamok[1])->Ok.find("period line 3"), std::string::npos);
-    EXPECT_TRUE(VarakozoFutasok().empty());
+    EXPECT_TRUE(Varakozok(FUTAS).empty());
 }
 
 TEST(Ellenorzes, AnExperimentsResultsAreReplayedLineByLine)
@@ -132,8 +131,8 @@ TEST(Ellenorzes, AnExperimentsResultsAreReplayedLineByLine)
     ASSERT_EQ(KiserletBeiras(O.Kod, {"kiserlet-02", "Anna", Tabla, Hamis}, Hamisitott), UJ);
     TJelentesek J;
     EllenorzesInditas(1, J.Figyelo(), VISSZAJATSZO);
-    EllenorzesSorba(KISERLET_ELLENORZES, Igazi);
-    EllenorzesSorba(KISERLET_ELLENORZES, Hamisitott);
+    EllenorzesSorba(KISERLET, Igazi);
+    EllenorzesSorba(KISERLET, Hamisitott);
     J.Var(2);
     EllenorzesLeallitas();
     EXPECT_EQ(KiserletKeres(O.Kod, Igazi)->Allapot, ALLAPOT_ELLENORZOTT) << KiserletKeres(O.Kod, Igazi)->Ok;
@@ -159,21 +158,19 @@ TEST(Ellenorzes, RunsNotReplayedAreUncheckedWithTheirReason)
     };
     const TEset Esetek[] = {
         {Hosszu, "/nincs/ilyen/program", "longer than 10^8 time units: not replayed"},
-        {Osszeomlo, VISSZAJATSZO, "the replay crashed (signal 6)"},
+        {Osszeomlo, OSSZEOMLO, "the replay crashed (signal 6)"},
         {Nincs, "/nincs/ilyen/program", "the replay could not start"},
     };
-    setenv("VADONLES_TESZT_OSSZEOMLAS", "1", 1);
     for (const TEset& E : Esetek) {
         TJelentesek J;
         EllenorzesInditas(1, J.Figyelo(), E.Program);
-        EllenorzesSorba(FUTAS_ELLENORZES, E.Szam);
+        EllenorzesSorba(FUTAS, E.Szam);
         J.Var(1);
         EllenorzesLeallitas();
         const auto F = FutasKeres(O.Kod, E.Szam);
         EXPECT_EQ(F->Allapot, ALLAPOT_ELLENORIZETLEN) << E.Ok;
         EXPECT_EQ(F->Ok, E.Ok);
     }
-    unsetenv("VADONLES_TESZT_OSSZEOMLAS");
 }
 
 TEST(Ellenorzes, AStopKillsTheReplayAndLeavesItWaiting)
@@ -187,14 +184,14 @@ TEST(Ellenorzes, AStopKillsTheReplayAndLeavesItWaiting)
     ASSERT_EQ(FutasBeiras(O.Kod, K, Szam), UJ);
     TJelentesek J;
     EllenorzesInditas(1, J.Figyelo(), VISSZAJATSZO);
-    EllenorzesSorba(FUTAS_ELLENORZES, Szam);
+    EllenorzesSorba(FUTAS, Szam);
     EXPECT_EQ(EllenorzesFolyamatban(), 1u);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto Kezdet = std::chrono::steady_clock::now();
     EllenorzesLeallitas();
     EXPECT_LT(std::chrono::steady_clock::now() - Kezdet, std::chrono::seconds(10));
     EXPECT_TRUE(J.Allapot.empty());
-    EXPECT_EQ(VarakozoFutasok(), std::vector<int64_t>{Szam});
+    EXPECT_EQ(Varakozok(FUTAS), std::vector<int64_t>{Szam});
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(KuldesOlvasas, AValidSendIsReadWhole)
 {
     TKuldes K;
     std::string Hiba;
-    ASSERT_TRUE(KuldesOlvasas(JO, K, Hiba)) << Hiba;
+    ASSERT_EQ(KuldesOlvasas(JO, K, Hiba), TOlvasas::JO) << Hiba;
     EXPECT_EQ(K.Id, "abc-DEF_123");
     EXPECT_EQ(K.Becenev, "Kis Péter");
     EXPECT_EQ(K.B.N, 20);
@@ -35,17 +35,19 @@ TEST(KuldesOlvasas, AValidSendIsReadWhole)
     EXPECT_TRUE(K.Naplo.ends_with("0;10;100;0;0;\r\n"));
     EXPECT_EQ(K.Kep, std::string("\x89PNG\r\n\x1a\n\0\0\0", 11));
     // The picture may be left out; a nickname of 32 two-byte characters is 32 characters.
-    ASSERT_TRUE(KuldesOlvasas(Csere(JO, R"(, "kep": "iVBORw0KGgoAAAA=")", ""), K, Hiba)) << Hiba;
+    ASSERT_EQ(KuldesOlvasas(Csere(JO, R"(, "kep": "iVBORw0KGgoAAAA=")", ""), K, Hiba), TOlvasas::JO) << Hiba;
     EXPECT_TRUE(K.Kep.empty());
     std::string Hosszu;
     for (int I = 0; I < 32; ++I) Hosszu += "é";
-    EXPECT_TRUE(KuldesOlvasas(Csere(JO, "Kis Péter", Hosszu), K, Hiba)) << Hiba;
+    EXPECT_EQ(KuldesOlvasas(Csere(JO, "Kis Péter", Hosszu), K, Hiba), TOlvasas::JO) << Hiba;
 }
 
 TEST(KuldesOlvasas, BadSendsAreRefusedWithTheirReason)
 {
+    // A text over its limit is told apart: the server answers it as a body too large.
     struct TEset {
         std::string Mit, Mire, Ok;
+        TOlvasas Eredmeny = TOlvasas::HIBAS;
     };
     std::string Hosszu;
     for (int I = 0; I < 33; ++I) Hosszu += "é";
@@ -87,24 +89,47 @@ TEST(KuldesOlvasas, BadSendsAreRefusedWithTheirReason)
         {"iVBORw0KGgoAAAA=", "iVBORw0KGgoAAA", "kep is not base64"},
         {"iVBORw0KGgoAAAA=", "iVBORw0KGgoA*AA=", "kep is not base64"},
         {"iVBORw0KGgoAAAA=", "AAAAAAAA", "kep is not a PNG"},
-        {"iVBORw0KGgoAAAA=", std::string(1398104, 'A'), "kep too large"},
+        {"iVBORw0KGgoAAAA=", std::string(1398104, 'A'), "kep too large", TOlvasas::TUL_NAGY},
+        {"Okologia", std::string(NAPLO_MAX, 'a'), "naplo too long", TOlvasas::TUL_NAGY},
     };
     for (const TEset& E : Esetek) {
         TKuldes K;
         std::string Hiba;
-        EXPECT_FALSE(KuldesOlvasas(Csere(JO, E.Mit, E.Mire), K, Hiba)) << E.Mire.substr(0, 40);
+        EXPECT_EQ(KuldesOlvasas(Csere(JO, E.Mit, E.Mire), K, Hiba), E.Eredmeny) << E.Mire.substr(0, 40);
         EXPECT_TRUE(Hiba.starts_with(E.Ok)) << E.Mire.substr(0, 40) << ": " << Hiba;
     }
     TKuldes K;
     std::string Hiba;
-    EXPECT_FALSE(KuldesOlvasas("[1]", K, Hiba));
+    EXPECT_EQ(KuldesOlvasas("[1]", K, Hiba), TOlvasas::HIBAS);
     EXPECT_EQ(Hiba, "body must be an object");
-    EXPECT_FALSE(KuldesOlvasas("{\"id\": \"\xff\xfe\"}", K, Hiba));
+    EXPECT_EQ(KuldesOlvasas("{\"id\": \"\xff\xfe\"}", K, Hiba), TOlvasas::HIBAS);
     EXPECT_EQ(Hiba, "bad JSON");
     // Brackets nested past any send's depth are refused before a tree of them is built; inside a text they count not.
-    EXPECT_FALSE(KuldesOlvasas(std::string(1000000, '['), K, Hiba));
+    EXPECT_EQ(KuldesOlvasas(std::string(1000000, '['), K, Hiba), TOlvasas::HIBAS);
     EXPECT_EQ(Hiba, "bad JSON: nested too deep");
-    EXPECT_TRUE(KuldesOlvasas(Csere(JO, "Kis Péter", "[[[[[[[[[[\\\"{{{{{{{{{"), K, Hiba)) << Hiba;
+    EXPECT_EQ(KuldesOlvasas(Csere(JO, "Kis Péter", "[[[[[[[[[[\\\"{{{{{{{{{"), K, Hiba), TOlvasas::JO) << Hiba;
+}
+
+TEST(KiserletKuldesOlvasas, AnExperimentsTextsAreReadWithinTheirLimits)
+{
+    const std::string Jo = R"({"id": "kiserlet-01", "becenev": "Anna", "tabla": "N;M\n", "eredmenyek": "fej\r\n"})";
+    struct TEset {
+        std::string Mit, Mire;
+        TOlvasas Eredmeny;
+        std::string Ok;
+    };
+    const TEset Esetek[] = {
+        {"", "", TOlvasas::JO, ""},
+        {"N;M", std::string(TABLA_MAX, 'x'), TOlvasas::TUL_NAGY, "tabla too long"},
+        {R"(, "eredmenyek": "fej\r\n")", "", TOlvasas::HIBAS, "missing key: eredmenyek"},
+        {R"("Anna")", "1", TOlvasas::HIBAS, "becenev must be a string"},
+    };
+    for (const TEset& E : Esetek) {
+        TKiserletKuldes K;
+        std::string Hiba;
+        EXPECT_EQ(KiserletKuldesOlvasas(E.Mit.empty() ? Jo : Csere(Jo, E.Mit, E.Mire), K, Hiba), E.Eredmeny) << E.Ok;
+        EXPECT_EQ(Hiba, E.Ok);
+    }
 }
 
 TEST(JsonMezo, TheTeachersBodiesHaveTheirOneKey)

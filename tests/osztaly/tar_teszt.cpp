@@ -72,17 +72,17 @@ TEST(Tar, RunsTheirPicturesHidingAndChecksAreKeptAcrossAReopen)
         K.Kep.clear();
     }
     const TEredmeny E{500, VEGE_MAXT, 7, 40, 6.25, 38.125};
-    AllapotBeiras(Szam[1], ALLAPOT_ELLENORZOTT, "", &E);
-    ASSERT_TRUE(Rejtes(O.Kod, Szam[2], true));
-    EXPECT_FALSE(Rejtes("ZZZZZZ", Szam[2], false));  // a run is hidden only through its own class
+    AllapotBeiras(FUTAS, Szam[1], ALLAPOT_ELLENORZOTT, "", &E);
+    ASSERT_TRUE(Rejtes(FUTAS, O.Kod, Szam[2], true));
+    EXPECT_FALSE(Rejtes(FUTAS, "ZZZZZZ", Szam[2], false));  // a run is hidden only through its own class
 
     Mappa.Ujranyitas();
     EXPECT_EQ(TanarKulcs(), Kulcs);
     EXPECT_EQ(AktualisOsztaly()->Kod, O.Kod);
-    EXPECT_EQ(VarakozoFutasok(), (std::vector<int64_t>{Szam[0], Szam[2]}));
-    EXPECT_EQ(FutasKep(Szam[0]), std::string("\x89PNG\r\n\x1a\n\0kep", 12));
-    EXPECT_EQ(FutasKep(Szam[1]), std::nullopt);
-    EXPECT_EQ(FutasNaplo(Szam[1]), Kuldes("").Naplo);
+    EXPECT_EQ(Varakozok(FUTAS), (std::vector<int64_t>{Szam[0], Szam[2]}));
+    EXPECT_EQ(Tartalom(FUTAS_KEP, Szam[0]), std::string("\x89PNG\r\n\x1a\n\0kep", 12));
+    EXPECT_EQ(Tartalom(FUTAS_KEP, Szam[1]), std::nullopt);
+    EXPECT_EQ(Tartalom(FUTAS_NAPLO, Szam[1]), Kuldes("").Naplo);
     const auto F = FutasKeres(O.Kod, Szam[1]);
     ASSERT_TRUE(F);
     EXPECT_EQ(F->Becenev, "Anna");
@@ -93,7 +93,7 @@ TEST(Tar, RunsTheirPicturesHidingAndChecksAreKeptAcrossAReopen)
     EXPECT_TRUE(FutasKeres(O.Kod, Szam[0])->VanKep);
     EXPECT_EQ(Futasok(O.Kod, false).size(), 2u);
     EXPECT_EQ(Futasok(O.Kod, true).size(), 3u);
-    EXPECT_EQ(FutasOsztalya(Szam[2]), O.Kod);
+    EXPECT_EQ(Osztalya(FUTAS, Szam[2]), O.Kod);
 }
 
 TEST(Tar, AFileOfTheFirstSchemaIsUpgradedAndItsChecksRedone)
@@ -109,7 +109,7 @@ TEST(Tar, AFileOfTheFirstSchemaIsUpgradedAndItsChecksRedone)
     EXPECT_EQ(F[0].Allapot, ALLAPOT_VAR);
     EXPECT_EQ(F[1].Allapot, ALLAPOT_ELTER);
     EXPECT_TRUE(F[1].Rejtett && F[1].VanKep);
-    EXPECT_EQ(VarakozoFutasok(), std::vector<int64_t>{F[0].Szam});
+    EXPECT_EQ(Varakozok(FUTAS), std::vector<int64_t>{F[0].Szam});
     int64_t Szam = 0;
     EXPECT_EQ(KiserletBeiras("ABCDEF", {"kiserlet-01", "Anna", "N;M\n", "fej\r\n1\r\n2\r\n"}, Szam), UJ);
     EXPECT_EQ(KiserletKeres("ABCDEF", Szam)->Sorok, 2);
@@ -133,10 +133,10 @@ TEST(Tar, DeletingAClassDeletesItsRunsAndExperimentsOnly)
     EXPECT_FALSE(OsztalyTorles(A.Kod));
     EXPECT_EQ(OsztalyKeres(A.Kod), std::nullopt);
     EXPECT_EQ(FutasKeres(A.Kod, Fa), std::nullopt);
-    EXPECT_EQ(FutasNaplo(Fa), std::nullopt);
-    EXPECT_EQ(FutasKep(Fa), std::nullopt);
-    EXPECT_EQ(KiserletTabla(Ka), std::nullopt);
-    EXPECT_EQ(VarakozoFutasok(), std::vector<int64_t>{Fb});
+    EXPECT_EQ(Tartalom(FUTAS_NAPLO, Fa), std::nullopt);
+    EXPECT_EQ(Tartalom(FUTAS_KEP, Fa), std::nullopt);
+    EXPECT_EQ(Tartalom(KISERLET_TABLA, Ka), std::nullopt);
+    EXPECT_EQ(Varakozok(FUTAS), std::vector<int64_t>{Fb});
     EXPECT_TRUE(FutasKeres(B.Kod, Fb)->VanKep);
     // The current class is the one made last of those left.
     EXPECT_EQ(AktualisOsztaly()->Kod, B.Kod);
