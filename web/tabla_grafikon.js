@@ -4,10 +4,12 @@ import { grafikonPontok, hely, linearisTengely, logTengely } from './tabla_adato
 
 const NS = 'http://www.w3.org/2000/svg';
 const EGESZEK = ['N', 'M', 'Ra0', 'Zs0'];  // the entries that are whole numbers
-const SZEL = 960, MAG = 560, BAL = 120, JOBB = 30, FENT = 24, LENT = 120;
-const X0 = BAL, X1 = SZEL - JOBB, Y0 = MAG - LENT, Y1 = FENT;
+const SZEL = 960, MAG = 560, JOBB = 30, FENT = 24, LENT = 120;
+const X1 = SZEL - JOBB, Y0 = MAG - LENT, Y1 = FENT;
 // The values' room inside the axes, so that a mark at an axis's end stands clear of it.
-const BELSO = 24, PX0 = X0 + BELSO, PX1 = X1 - BELSO, PY0 = Y0 - BELSO, PY1 = Y1 + BELSO;
+const BELSO = 24, PX1 = X1 - BELSO, PY0 = Y0 - BELSO, PY1 = Y1 + BELSO;
+// Left of the axis: the time axis's title and its longest number, at about 13 px a letter of the 22 px type.
+const CIM_HELY = 60, BETU = 13;
 // Shapes as well as colours (of a palette that colour-blind eyes tell apart): a projector washes colours out.
 const JELEK = {
   ragadozok: (g, x, y) => uj(g, 'circle', { cx: x, cy: y, r: 9, fill: '#d55e00' }),
@@ -29,6 +31,7 @@ export function grafikonRajz(svg, futasok, valtozo, szoveg) {
   svg.setAttribute('viewBox', `0 0 ${SZEL} ${MAG}`);
   const pontok = grafikonPontok(futasok, valtozo);
   const xt = linearisTengely(pontok.map((p) => p.x), 5, EGESZEK.includes(valtozo)), yt = logTengely(pontok.map((p) => p.y));
+  const X0 = CIM_HELY + BETU * Math.max(4, ...yt.jelek.map((j) => szoveg.szam(j).length)), PX0 = X0 + BELSO;
   const racs = uj(svg, 'g', { stroke: '#ccc', 'stroke-width': 1 });
   const feliratok = uj(svg, 'g', { 'font-size': 22, fill: '#222' });
   for (const j of yt.jelek) {
