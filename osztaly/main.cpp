@@ -123,11 +123,12 @@ TOsztaly Osztaly(const TParancs& P)
 
 void Kezdosorok(const TOsztaly& O, const std::string& Tabla)
 {
+    // The code first, so that the lines a teacher reads stay in view on a terminal of 25 rows.
+    const std::string Qr = QrTerminal(DiakCim(O.Kod), isatty(STDOUT_FILENO));
+    std::fwrite(Qr.data(), 1, Qr.size(), stdout);
     Sor(stdout, "Osztály: %1 (kódja %2)"_t, {O.Nev, O.Kod});
     Sor(stdout, "A diákok címe (vagy olvassák be a QR-kódot):"_t);
     Sor(stdout, "  %1", {DiakCim(O.Kod)});
-    const std::string Qr = QrTerminal(DiakCim(O.Kod), isatty(STDOUT_FILENO));
-    std::fwrite(Qr.data(), 1, Qr.size(), stdout);
     Sor(stdout, "A tanári tábla, a kulccsal (ezt a címet ne adja ki):"_t);
     Sor(stdout, "  %1", {Tabla});
     Sor(stdout, "Leállítás: Ctrl+C"_t);
