@@ -13,15 +13,6 @@
 #include "szamiras.h"
 #include "szoveg.h"
 
-double Kvantilis(const std::vector<int64_t>& Rendezett, double P)
-{
-    const double Hely = P * double(Rendezett.size() - 1);
-    const size_t Also = static_cast<size_t>(Hely);
-    const double Tort = Hely - double(Also);
-    if (Also + 1 >= Rendezett.size()) return double(Rendezett.back());
-    return double(Rendezett[Also]) + Tort * double(Rendezett[Also + 1] - Rendezett[Also]);
-}
-
 bool AlsoKorlat(size_t N, size_t Cenzuralt, double P)
 {
     const auto Felso = static_cast<size_t>(std::ceil(P * double(N - 1)));  // the higher of the two values it takes
@@ -146,6 +137,18 @@ std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorai, const std::vect
                 Sorba(Nev + "Felso" + Utotag, RovidSzam(O.Felso[Vege]), false);
             }
             if (Ido == Sor.MaxT) break;
+        }
+        if (S.Ciklusai.empty()) continue;
+        // The cycles: their quartiles over the runs measured, empty where none was.
+        std::vector<double> Periodusok, Amplitudok;
+        for (const TPeriodus& P : S.Ciklusai)
+            if (P.Mert) Periodusok.push_back(P.Periodus), Amplitudok.push_back(P.Amplitudo);
+        Sorba("CiklusMert", std::to_string(Periodusok.size()), false);
+        for (auto [Nev, Ertekek] : {std::pair{"CiklusPeriodus", &Periodusok}, std::pair{"CiklusAmplitudo", &Amplitudok}}) {
+            std::sort(Ertekek->begin(), Ertekek->end());
+            for (size_t K = 0; K < std::size(KVARTILISEK); ++K)
+                Sorba(std::string(Nev) + std::array{"", "AlsoKvartilis", "FelsoKvartilis"}[K],
+                      Ertekek->empty() ? "" : RovidSzam(Kvantilis(*Ertekek, KVARTILISEK[K])), false);
         }
     }
     return Ki;

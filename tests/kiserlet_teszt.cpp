@@ -275,6 +275,29 @@ TEST(Osszegzes, TheFileHoldsTheSameFiguresAsALongTable)
     EXPECT_EQ(std::count_if(Masik.begin(), Masik.end(), [](const std::string& S) { return S.starts_with("LogRangMind"); }), 0);
 }
 
+TEST(Osszegzes, CyclesQuartilesOverTheRunsMeasured)
+{
+    // Row 1: three runs measured (periods 300, 500, 400), one not; row 2: series seen, none measured; row 3: no
+    // series, no cycle lines.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1..3;0.5;0.5;0.5;0.5;300\n");
+    const TEredmeny E = {300, VEGE_MAXT, 1, 1, 1, 1};
+    const std::vector<TSorFutasai> Futasok = {
+        {1, {E, E, E, E}, {{300, 10, true}, {0, 0, false}, {500, 30, true}, {400, 20, true}}},
+        {2, {E}, {{0, 0, false}}},
+        {3, {E}},
+    };
+    std::string Ciklus[4];
+    const std::string Fajl = OsszegzoFajl(Sorok, Futasok);
+    for (size_t Hol = Fajl.find(";Ciklus"); Hol != std::string::npos; Hol = Fajl.find(";Ciklus", Hol + 1))
+        Ciklus[Fajl[Fajl.rfind("\n", Hol) + 1] - '0'] += Fajl.substr(Hol + 1, Fajl.find('\r', Hol) - Hol - 1) + " ";
+    EXPECT_EQ(Ciklus[1], "CiklusMert;3;0 CiklusPeriodus;400;0 CiklusPeriodusAlsoKvartilis;350;0 "
+                         "CiklusPeriodusFelsoKvartilis;450;0 CiklusAmplitudo;20;0 CiklusAmplitudoAlsoKvartilis;15;0 "
+                         "CiklusAmplitudoFelsoKvartilis;25;0 ");
+    EXPECT_EQ(Ciklus[2], "CiklusMert;0;0 CiklusPeriodus;;0 CiklusPeriodusAlsoKvartilis;;0 CiklusPeriodusFelsoKvartilis;;0 "
+                         "CiklusAmplitudo;;0 CiklusAmplitudoAlsoKvartilis;;0 CiklusAmplitudoFelsoKvartilis;;0 ");
+    EXPECT_EQ(Ciklus[3], "");
+}
+
 TEST(Tuleles, KaplanMeierWithGreenwoodsBandWorkedByHand)
 {
     // Six runs: deaths at 10, 20, 20 and 30, censored at 25 and 40. At 10: 1 of 6 at risk dies, S = 5/6; at 20:
