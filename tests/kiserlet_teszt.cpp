@@ -201,13 +201,16 @@ TEST(Futas, MaxTEndsTheRunAndTheMeansCoverEveryTimeUnit)
     EXPECT_EQ(Jelentett, 1000);  // every time unit is told as progress, once
 }
 
-TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
+TEST(Osszegzes, TheTableWithTheMedianItsIntervalAndTheTests)
 {
     EXPECT_EQ(Kvantilis({1, 2, 3, 4}, 0.25), 1.75);
     EXPECT_EQ(Kvantilis({1, 2, 3, 4}, 0.5), 2.5);
     EXPECT_EQ(Kvantilis({7}, 0.75), 7);
-    // Rows 1 and 12 differ only in Zs0. Two of row 1's four runs reached MaxT = 300 alive: a quantile that takes
-    // their end time is only a lower bound, the lower quartile (between 100 and 200) is not.
+    EXPECT_TRUE(AlsoKorlat(4, 2, 0.5));
+    EXPECT_FALSE(AlsoKorlat(4, 2, 0.25));
+    // Rows 1 and 12 differ only in Zs0. Two of row 1's four runs reached MaxT = 300 alive: its Kaplan-Meier median
+    // is the middle of the stretch at 1/2, from 200 to the last end time, and its interval's upper bound not reached;
+    // row 12's one run reached nothing. Row 12 is tested against row 1; the test across all rows is the same here.
     const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1..12;0.5;0.5;0.5;0.5;300\n");
     const std::vector<TSorFutasai> Futasok = {
         {1, {{100, VEGE_RAGADOZOK, 0, 5, 1, 1}, {300, VEGE_MAXT, 1, 1, 1, 1}, {200, VEGE_ZSAKMANY, 5, 0, 1, 1},
@@ -215,9 +218,15 @@ TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
         {12, {{300, VEGE_MAXT, 1, 1, 1, 1}}},
     };
     EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, Futasok)),
-              "Sor  Zs0  Futás  Ragadozók kihaltak  Zsákmány kihalt  MaxT-ig  T medián  T alsó kvartilis  T felső kvartilis\n"
-              "  1    1      4                   1                1        2    >= 250               175             >= 300\n"
-              " 12   12      1                   0                0        1    >= 300            >= 300             >= 300\n");
+              "Sor  Zs0  Futás  Ra kihalt  Zs kihalt  MaxT-ig  T medián (95 %)       p\n"
+              "  1    1      4          1          1        2      250 (100-?)\n"
+              " 12   12      1          0          0        1      > 300 (?-?)  0.4452\n"
+              "p: log-rank próba az első sorral szemben\n"
+              "Minden sor együtt: khi-négyzet = 0.6, szf = 1, p = 0.4452\n");
+    // One row: no tests.
+    EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, {Futasok[0]})),
+              "Sor  Futás  Ra kihalt  Zs kihalt  MaxT-ig  T medián (95 %)  p\n"
+              "  1      4          1          1        2      250 (100-?)\n");
 }
 
 TEST(Osszegzes, TheFileHoldsTheSameFiguresAsALongTable)
