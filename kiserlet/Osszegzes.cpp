@@ -1,4 +1,5 @@
-// The summary table: runs, the three ways of ending, and the median and quartiles of the end time, aligned.
+// The summary per row, as a long table for R and pandas and as an aligned table: the ways of ending and their
+// shares, the quartiles of the end time, the survival curves at round times, the tests between rows, the cycles.
 #include "Osszegzes.h"
 
 #include <algorithm>
@@ -40,10 +41,6 @@ constexpr double KVARTILISEK[] = {0.5, 0.25, 0.75};
 constexpr const char* KVARTILIS_NEVEK[] = {"TMedian", "TAlsoKvartilis", "TFelsoKvartilis"};
 constexpr size_t KM_HELYEK[] = {1, 0, 2};
 
-}  // namespace
-
-namespace {
-
 // A figure for the file: empty where it is NaN (not reached, or no test).
 std::string Szam(double V) { return std::isnan(V) ? std::string() : RovidSzam(V); }
 
@@ -65,6 +62,21 @@ TLogRangok LogRangok(const std::vector<TSorFutasai>& Sorok)
                                        : TLogRang{NAN, 0, NAN});
     if (Mind.size() > 1) L.Mind = LogRang(Mind);
     return L;
+}
+
+// A p-value to four decimals, the smallest as "< 0.0001"; none ("-") where there is no test.
+std::string PErtek(double P)
+{
+    if (std::isnan(P)) return "-";
+    return P < 0.0001 ? "< 0.0001" : std::string(std::string_view(ValosStr(P, 0, 4)));
+}
+
+// The median with its interval, "20926 (15616-26553)"; a bound not reached "?", the median itself "> <last time>".
+std::string MedianSzoveg(const TKvantilis& Q, int64_t Utolso)
+{
+    const auto Szoveg = [](double V) { return std::isnan(V) ? std::string("?") : RovidSzam(V); };
+    return (std::isnan(Q.T) ? "> " + std::to_string(Utolso) : RovidSzam(Q.T)) + " (" + Szoveg(Q.Also) + "-" +
+           Szoveg(Q.Felso) + ")";
 }
 
 }  // namespace
@@ -153,25 +165,6 @@ std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorai, const std::vect
     }
     return Ki;
 }
-
-namespace {
-
-// A p-value to four decimals, the smallest as "< 0.0001"; none ("-") where there is no test.
-std::string PErtek(double P)
-{
-    if (std::isnan(P)) return "-";
-    return P < 0.0001 ? "< 0.0001" : std::string(std::string_view(ValosStr(P, 0, 4)));
-}
-
-// The median with its interval, "20926 (15616-26553)"; a bound not reached "?", the median itself "> <last time>".
-std::string MedianSzoveg(const TKvantilis& Q, int64_t Utolso)
-{
-    const auto Szoveg = [](double V) { return std::isnan(V) ? std::string("?") : RovidSzam(V); };
-    return (std::isnan(Q.T) ? "> " + std::to_string(Utolso) : RovidSzam(Q.T)) + " (" + Szoveg(Q.Also) + "-" +
-           Szoveg(Q.Felso) + ")";
-}
-
-}  // namespace
 
 std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorai, const std::vector<TSorFutasai>& Sorok)
 {

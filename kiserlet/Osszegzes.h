@@ -1,4 +1,4 @@
-// The summary of an experiment per row of the expanded table: how its runs ended and the quartiles of their end time.
+// The summary of an experiment per row of the expanded table: how its runs ended, when, and how the rows differ.
 #pragma once
 #include <string>
 #include <vector>
@@ -34,5 +34,7 @@ bool AlsoKorlat(size_t N, size_t Cenzuralt, double P);
 // each way of dying out, each with its 95 % band, and where cycles were measured their quartiles.
 std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);
 // The aligned table, one line per row that had runs, with the entries in which the rows differ (rows of the
-// expanded table Sorok), in CP852. A quantile that is only a lower bound is marked ">=".
+// expanded table Sorok), in CP852: the counts by way of ending, the Kaplan–Meier median with its 95 % interval
+// (not reached: "> " the last end time, a bound "?"), the log-rank p against the first row; with two rows or
+// more, two lines below: what p is, and the test across all rows.
 std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);
