@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "Eredet.h"
 #include "Futas.h"
 #include "Grafikon.h"
+#include "Idosor.h"
 #include "Kimenetek.h"
 #include "Osszegzes.h"
+#include "Periodus.h"
 #include "Rajzlap.h"
 #include "Sha256.h"
 #include "Szinskala.h"
@@ -437,6 +440,55 @@ TEST(Ciklusok, OneTimeAxisForEveryRow)
     size_t Db = 0;
     for (size_t Hol = Svg.find(">400</text>"); Hol != std::string::npos; Hol = Svg.find(">400</text>", Hol + 1)) ++Db;
     EXPECT_EQ(Db, 2u) << Svg.substr(0, 3000);
+}
+
+TEST(Periodus, ASineGivesItsPeriodAndAmplitudeNoiseAndShortOrFlatSeriesNone)
+{
+    // Prey 150 + 50 sin(2 pi t / P) at every line, with noise of +-Zaj from a fixed generator, N lines.
+    const auto Sor = [](size_t N, double P, double Zaj) {
+        std::vector<double> X;
+        uint32_t Allapot = 12345;
+        for (size_t K = 0; K < N; ++K) {
+            Allapot = Allapot * 1664525u + 1013904223u;
+            X.push_back(150 + 50 * std::sin(2 * M_PI * double(K) / P) + Zaj * (double(Allapot >> 8) / (1 << 24) * 2 - 1));
+        }
+        return X;
+    };
+    const struct {
+        size_t N;
+        double P, Zaj;
+        bool Mert;
+    } ESETEK[] = {
+        {400, 25, 0, true}, {400, 7.5, 0, true}, {1000, 61.3, 0, true}, {300, 40, 40, true}, {60, 25, 0, true},
+        {60, 31, 0, false},                      // not two periods in the series
+        {PERIODUS_LEGKEVESEBB - 1, 3, 0, false},  // too short
+        {400, 1e9, 0, false},                    // a slow drift, no cycle
+        {400, 25, 1e6, false},                   // noise only, to the eye
+    };
+    for (const auto& E : ESETEK) {
+        const TPeriodus M = PeriodusMeres(Sor(E.N, E.P, E.Zaj), 200);
+        EXPECT_EQ(M.Mert, E.Mert) << E.N << " " << E.P << " " << E.Zaj;
+        if (!E.Mert) {
+            EXPECT_EQ(M.Periodus, 0);
+            continue;
+        }
+        EXPECT_NEAR(M.Periodus, E.P * 200, E.P * 200 * (E.Zaj > 0 ? 0.03 : 0.01)) << E.P;
+        // Sampled, a period's top and bottom lines may miss the sine's by up to half a line's phase.
+        EXPECT_NEAR(M.Amplitudo, 50, E.Zaj > 0 ? E.Zaj : 50 * (1 - std::cos(M_PI / E.P)) + 1e-9) << E.P;
+    }
+    EXPECT_FALSE(PeriodusMeres(std::vector<double>(400, 150), 200).Mert);  // flat
+    // From the lines of a run: those at whole periods while both species live, 200 time units apart.
+    std::string Sorai;
+    const auto Szinusz = Sor(100, 20, 0);
+    for (size_t K = 0; K < Szinusz.size(); ++K)
+        IdosorSor(Sorai, 1, 1, 5489, int64_t(K) * 200, 30, std::lround(Szinusz[K]), 30, 150);
+    const std::string Elo = Sorai;
+    IdosorSor(Sorai, 1, 1, 5489, 20000, 0, 150, 30, 150);  // the predators died out: the run's closing line
+    const TPeriodus M = PeriodusMeres(Sorai);
+    ASSERT_TRUE(M.Mert);
+    EXPECT_NEAR(M.Periodus, 4000, 40);
+    EXPECT_EQ(M.Periodus, PeriodusMeres(Elo).Periodus);
+    EXPECT_FALSE(PeriodusMeres(Elo + "1;1;5489;20000;30;150;30\r\n").Mert);  // a line that is not one
 }
 
 TEST(Sha256, TheHashIsSha256sums)
