@@ -251,7 +251,7 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
     RajzlapNyitas(SZEL, FejMag + KulcsMag + int(Sorai.size()) * PANEL + Labresz, Vilagos);
     int Y = Fejlec("Ragadozók és zsákmány az idő függvényében"_t, Alcim) + 4;
     int X = Kulcs(BAL, Y, ZSAKMANY, 3, "", "zsákmány"_t);
-    X = Kulcs(X, Y, RAGADOZO, 3, RAGADOZO_SZAGGATAS, "ragadozók;"_t);
+    X = Kulcs(X, Y, RAGADOZO, 3, RAGADOZO_SZAGGATAS, "ragadozók"_t);
     Felirat(X, Y, Kulcsok[0]);
     Kulcs(BAL, Y += SORMAG, Tinta(), 1.5, "4,4", Kulcsok[1]);
     Felirat(BAL, Y += SORMAG, Kulcsok[2]);
