@@ -108,11 +108,12 @@ std::string PanelCim(const std::string& Cimke, TSorCiklusai& C)
                                  {std::to_string(std::llround(Kvantilis(C.Periodusok, 0.5))), std::to_string(C.Periodusok.size())});
 }
 
-// A row's panel from Y0: the counts against time up to MaxT, the one time axis of every row, and the phase plot.
-void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim, int64_t MaxT)
+// A row's panel from Y0 under its title's lines: the counts against time up to MaxT, the one time axis of every
+// row, and the phase plot.
+void Panel(int Y0, int Sor, TSorCiklusai& C, const std::vector<std::string>& Cim, int64_t MaxT)
 {
-    Felirat(BAL, Y0, PanelCim(Cim, C));
-    const int Y1 = Y0 + SORMAG + 4, Y2 = Y1 + PANEL_MAG;
+    for (const std::string& S : Cim) Felirat(BAL, Y0, S), Y0 += SORMAG;
+    const int Y1 = Y0 + 4, Y2 = Y1 + PANEL_MAG;
     const int64_t Db = Megtartott(C), Fele = FeleElott(C, Db);
     std::vector<double> Median[2];
     double Legtobb = 1;
@@ -189,6 +190,16 @@ int Kulcs(int X, int Y, uint32_t Szin, double Vastagsag, std::string_view Szagga
     return X + 58 + Szelesseg(Szoveg) + 24;
 }
 
+// Text broken into lines that fit the sheet from X.
+std::vector<std::string> Sorokra(std::string_view Szoveg, int X) { return Tordeles(Szoveg, SZEL - 30 - X); }
+
+// Lines of text from X at Y on; the Y under them.
+int Bekezdes(int X, int Y, const std::vector<std::string>& Sorok)
+{
+    for (const std::string& S : Sorok) Felirat(X, Y, S), Y += SORMAG;
+    return Y;
+}
+
 }  // namespace
 
 void CiklusFazisFutas(int64_t Ismetles) { FazisFutas = Ismetles; }
@@ -246,27 +257,32 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
                  : std::string("jobbra soronként a leghosszabb futás, a ragadozók a zsákmány függvényében, sötéttől "
                                "világosig az időben"_t),
     };
-    const int FejMag = 12 + CIM_BETU + 10 + SORMAG * int(Tordeles(Alcim, SZEL - 80).size());  // as Fejlec sets it
-    const int KulcsMag = 4 * SORMAG + 8, Labresz = 2 * SORMAG + 10;
-    RajzlapNyitas(SZEL, FejMag + KulcsMag + int(Sorai.size()) * PANEL + Labresz, Vilagos);
+    const std::vector<std::string> Kulcssorok[] = {Sorokra(Kulcsok[0], BAL), Sorokra(Kulcsok[1], BAL + 58),
+                                                   Sorokra(Kulcsok[2], BAL)};
+    const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorok, Sorszamok);
+    std::map<int, std::vector<std::string>> Cimek;
+    for (auto& [Sor, C] : Sorai) Cimek[Sor] = Sorokra(PanelCim(SorCimke(Sorok, Sor, size_t(C.Futasok), Eltero), C), BAL);
+    // The height: the header as Fejlec sets it, the key and the axes' titles, the panels, the titles under them.
+    int Mag = 12 + CIM_BETU + 10 + SORMAG * int(Tordeles(Alcim, SZEL - 80).size()) + 4;
+    Mag += SORMAG * int(1 + Kulcssorok[0].size() + Kulcssorok[1].size() + Kulcssorok[2].size()) + SORMAG + 18;
+    for (const auto& [Sor, Cim] : Cimek) Mag += PANEL + SORMAG * int(Cim.size() - 1);
+    RajzlapNyitas(SZEL, Mag + 2 * SORMAG, Vilagos);
     int Y = Fejlec("Ragadozók és zsákmány az idő függvényében"_t, Alcim) + 4;
-    int X = Kulcs(BAL, Y, ZSAKMANY, 3, "", "zsákmány"_t);
-    X = Kulcs(X, Y, RAGADOZO, 3, RAGADOZO_SZAGGATAS, "ragadozók"_t);
-    Felirat(X, Y, Kulcsok[0]);
-    Kulcs(BAL, Y += SORMAG, Tinta(), 1.5, "4,4", Kulcsok[1]);
-    Felirat(BAL, Y += SORMAG, Kulcsok[2]);
+    Kulcs(Kulcs(BAL, Y, ZSAKMANY, 3, "", "zsákmány"_t), Y, RAGADOZO, 3, RAGADOZO_SZAGGATAS, "ragadozók"_t);
+    Y = Bekezdes(BAL, Y + SORMAG, Kulcssorok[0]);
+    Egyenes(BAL, Y + BETUMERET / 2.0, BAL + 50, Y + BETUMERET / 2.0, Tinta(), 1.5, "4,4");
+    Y = Bekezdes(BAL, Bekezdes(BAL + 58, Y, Kulcssorok[1]), Kulcssorok[2]);
     // The axes' titles once for the column of plots under them.
-    Y += SORMAG + 8;
+    Y += 8;
     Felirat(BAL, Y, "Egyedek száma"_t, BALRA, TENGELY_BETU);
     Felirat(FAZIS_BAL, Y, "Ragadozók"_t, BALRA, TENGELY_BETU);
-    const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorok, Sorszamok);
+    Y += SORMAG + 10;
     // One time axis for every row, so that the rows' cycles compare at a glance: to the latest end of any run.
     int64_t MaxT = 1;
     for (const auto& [Sor, C] : Sorai) MaxT = std::max(MaxT, C.Vege);
-    Y = FejMag + KulcsMag;
     for (auto& [Sor, C] : Sorai) {
-        Panel(Y, Sor, C, SorCimke(Sorok, Sor, size_t(C.Futasok), Eltero), MaxT);
-        Y += PANEL;
+        Panel(Y, Sor, C, Cimek[Sor], MaxT);
+        Y += PANEL + SORMAG * int(Cimek[Sor].size() - 1);
     }
     Felirat((BAL + IDO_JOBB) / 2.0, Y, "T: idő (időegység)"_t, KOZEPRE, TENGELY_BETU);
     Felirat((FAZIS_BAL + FAZIS_JOBB) / 2.0, Y, "Zsákmány"_t, KOZEPRE, TENGELY_BETU);
