@@ -641,6 +641,7 @@ TEST(Periodus, ASineGivesItsPeriodAndAmplitudeNoiseAndShortOrFlatSeriesNone)
     } ESETEK[] = {
         {400, 25, 0, true}, {400, 7.5, 0, true}, {1000, 61.3, 0, true}, {300, 40, 40, true}, {60, 25, 0, true},
         {60, 31, 0, false},                      // not two periods in the series
+        {20000, PERIODUS_LEGHOSSZABB - 100.5, 0, true}, {20000, PERIODUS_LEGHOSSZABB + 100.5, 0, false},  // not sought
         {PERIODUS_LEGKEVESEBB - 1, 3, 0, false},  // too short
         {400, 1e9, 0, false},                    // a slow drift, no cycle
         {400, 25, 1e6, false},                   // noise only, to the eye
