@@ -9,7 +9,7 @@
 namespace {
 
 // The plots' height; the left one from BAL, the right one to JOBB, each SZEL wide with KOZ between.
-constexpr double MAG = 440, BAL = 110, JOBB = LAP_SZEL - 40, KOZ = 110, SZEL = (JOBB - BAL - KOZ) / 2;
+constexpr double MAG = 440, BAL = 110, JOBB = LAP_SZEL - 40, KOZ = 130, SZEL = (JOBB - BAL - KOZ) / 2;
 
 }  // namespace
 
