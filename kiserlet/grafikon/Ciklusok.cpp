@@ -58,25 +58,16 @@ void Vonal(const std::vector<std::pair<int, int>>& P, const std::string& Adat, u
     SvgElem(Ki + " stroke-linejoin=\"round\"/>\n");
 }
 
-// A step of 1, 2 or 5 times a power of ten that cuts 0..Max into at most Db pieces, so that the ticks' numbers
-// keep apart on a short axis.
-int64_t Lepeskoze(int64_t Max, int64_t Db)
-{
-    int64_t L = Lepeskoz(Max);
-    while (Max / L > Db) L = std::to_string(L)[0] == '2' ? L / 2 * 5 : L * 2;
-    return L;
-}
-
 // The axes of a plot: its frame and the ticks of 0..MaxX (at most XDb pieces) and 0..MaxY.
 void Tengelyek(int X1, int Y1, int X2, int Y2, int64_t MaxX, int64_t XDb, int64_t MaxY)
 {
     Keret(X1, Y1, X2, Y2);
-    for (int64_t V = 0, L = Lepeskoze(MaxX, XDb); V <= MaxX; V += L) {
+    for (int64_t V = 0, L = Lepeskoz(MaxX, XDb); V <= MaxX; V += L) {
         const int X = X1 + int(std::lround(double(X2 - X1) * double(V) / double(MaxX)));
         Egyenes(X, Y2, X, Y2 + 5, Tinta(), 1.5);
         Felirat(X, Y2 + 6, std::to_string(V), KOZEPRE);
     }
-    for (int64_t V = 0, L = Lepeskoze(MaxY, 4); V <= MaxY; V += L) {
+    for (int64_t V = 0, L = Lepeskoz(MaxY, 4); V <= MaxY; V += L) {
         const int Y = Y2 - int(std::lround(double(Y2 - Y1) * double(V) / double(MaxY)));
         Egyenes(X1 - 5, Y, X1, Y, Tinta(), 1.5);
         Felirat(X1 - 7, Y - BETUMERET / 2.0, std::to_string(V), JOBBRA);
@@ -262,8 +253,8 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorok, Sorszamok);
     std::map<int, std::vector<std::string>> Cimek;
     for (auto& [Sor, C] : Sorai) Cimek[Sor] = Sorokra(PanelCim(SorCimke(Sorok, Sor, size_t(C.Futasok), Eltero), C), BAL);
-    // The height: the header as Fejlec sets it, the key and the axes' titles, the panels, the titles under them.
-    int Mag = 12 + CIM_BETU + 10 + SORMAG * int(Tordeles(Alcim, SZEL - 80).size()) + 4;
+    // The height: the header, the key and the axes' titles, the panels, the titles under them.
+    int Mag = FejlecMagassag(Alcim) + 4;
     Mag += SORMAG * int(1 + Kulcssorok[0].size() + Kulcssorok[1].size() + Kulcssorok[2].size()) + SORMAG + 18;
     for (const auto& [Sor, Cim] : Cimek) Mag += PANEL + SORMAG * int(Cim.size() - 1);
     RajzlapNyitas(SZEL, Mag + 2 * SORMAG, Vilagos);

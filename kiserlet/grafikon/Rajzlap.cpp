@@ -157,12 +157,12 @@ int FejlecMagassag(std::string_view Alcim) { return ALCIM_FELSO + int(Tordeles(A
 
 void SvgElem(std::string_view Elem) { Svg += Elem; }
 
-int64_t Lepeskoz(int64_t Max)
+int64_t Lepeskoz(int64_t Max, int64_t Db)
 {
     int64_t Hatvany = 1;
     for (;;) {
         for (const int64_t Szorzo : {1, 2, 5})
-            if (Max / (Szorzo * Hatvany) <= 8) return Szorzo * Hatvany;
+            if (Max / (Szorzo * Hatvany) <= Db) return Szorzo * Hatvany;
         Hatvany *= 10;
     }
 }
