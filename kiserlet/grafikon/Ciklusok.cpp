@@ -20,8 +20,9 @@ namespace {
 constexpr int64_t LEGTOBB_PONT = 400;  // times kept of a row: about two units of the sheet apart
 constexpr int SZEL = LAP_SZEL, PANEL = 210, PANEL_MAG = 140;  // a row's panel, and the plots within it
 constexpr int BAL = 80, IDO_JOBB = 780, FAZIS_BAL = 880, FAZIS_JOBB = SZEL - 30;
-// Told apart in grey (about 163 and 94 of 255) as well as by the colour-blind; the predators dashed besides.
-constexpr uint32_t RAGADOZO = 0xE69F00, ZSAKMANY = 0x0072B2;
+// Told apart in grey (about 163 and 94 of 255) as well as by the colour-blind; the predators dashed besides. On
+// black the prey's blue is the light one, which stands out there.
+constexpr uint32_t RAGADOZO = 0xE69F00, ZSAKMANY = 0x0072B2, ZSAKMANY_SOTETEN = 0x56B4E9;
 constexpr std::string_view RAGADOZO_SZAGGATAS = SZAGGATASOK[1];
 
 using TPontok = std::vector<std::pair<int32_t, int32_t>>;  // predators and prey
@@ -38,6 +39,9 @@ struct TSorCiklusai {
 
 std::map<int, TSorCiklusai> Sorai;  // by row, from 1
 int64_t FazisFutas = 0;
+
+// A species' colour on the sheet: predators (0) or prey (1).
+uint32_t Szine(int Faj) { return Faj == 0 ? RAGADOZO : VilagosLap() ? ZSAKMANY : ZSAKMANY_SOTETEN; }
 
 // The value at share P of the counts, sorted in place.
 double Negyed(std::vector<int32_t>& Ertekek, double P)
@@ -126,10 +130,10 @@ void Panel(int Y0, int Sor, TSorCiklusai& C, const std::vector<std::string>& Cim
             std::vector<std::pair<int, int>> Pontok;
             for (size_t K = 0; K < P.size(); ++K) Pontok.emplace_back(X(int64_t(K)), Y(Faj == 0 ? P[K].first : P[K].second));
             Vonal(Pontok, "data-futas=\"" + Nev[Faj] + "-" + std::to_string(Ismetles) + "\"",
-                  Halvany(Faj == 0 ? RAGADOZO : ZSAKMANY, 0.35), 1, Faj == 0 ? RAGADOZO_SZAGGATAS : "");
+                  Halvany(Szine(Faj), 0.35), 1, Faj == 0 ? RAGADOZO_SZAGGATAS : "");
         }
     for (int Faj = 1; Faj >= 0; --Faj) {
-        const uint32_t Szin = Faj == 0 ? RAGADOZO : ZSAKMANY;
+        const uint32_t Szin = Szine(Faj);
         const std::string_view Szaggatas = Faj == 0 ? RAGADOZO_SZAGGATAS : "";
         std::vector<std::pair<int, int>> Eleje, Vege;  // before and from the time kept Fele, which both hold
         for (int64_t K = 0; K < Db; ++K) {
@@ -259,7 +263,7 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
     for (const auto& [Sor, Cim] : Cimek) Mag += PANEL + SORMAG * int(Cim.size() - 1);
     RajzlapNyitas(SZEL, Mag + 2 * SORMAG, Vilagos);
     int Y = Fejlec("Ragadozók és zsákmány az idő függvényében"_t, Alcim) + 4;
-    Kulcs(Kulcs(BAL, Y, ZSAKMANY, 3, "", "zsákmány"_t), Y, RAGADOZO, 3, RAGADOZO_SZAGGATAS, "ragadozók"_t);
+    Kulcs(Kulcs(BAL, Y, Szine(1), 3, "", "zsákmány"_t), Y, Szine(0), 3, RAGADOZO_SZAGGATAS, "ragadozók"_t);
     Y = Bekezdes(BAL, Y + SORMAG, Kulcssorok[0]);
     Egyenes(BAL, Y + BETUMERET / 2.0, BAL + 50, Y + BETUMERET / 2.0, Tinta(), 1.5, "4,4");
     Y = Bekezdes(BAL, Bekezdes(BAL + 58, Y, Kulcssorok[1]), Kulcssorok[2]);
