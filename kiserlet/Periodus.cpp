@@ -35,11 +35,11 @@ TPeriodus PeriodusMeres(const std::vector<double>& Zsakmany, double Lepes)
     double C0 = 0;
     for (size_t I = 0; I < N; ++I) D[I] = Zsakmany[I] - Atlag, C0 += D[I] * D[I];
     if (!(C0 > 0)) return {};
-    // The autocorrelation lag by lag, only as far as the first positive lobe's end or half the series: a cycle's
-    // series costs its length times a period or so.
+    // The autocorrelation lag by lag, only as far as the first positive lobe's end, half the series or the longest
+    // period sought: a cycle's series costs its length times a period or so.
     std::vector<double> R = {1};
     const double Hatar = 1.96 / std::sqrt(double(N));
-    const size_t Legfeljebb = N / 2 + 1;
+    const size_t Legfeljebb = std::min(N / 2, PERIODUS_LEGHOSSZABB) + 1;
     enum { LEFELE, VOLGY, CSUCS } Szakasz = LEFELE;
     double Min = 0, Max = 0;
     size_t KMax = 0;
@@ -60,7 +60,7 @@ TPeriodus PeriodusMeres(const std::vector<double>& Zsakmany, double Lepes)
             if (Rk > Max) Max = Rk, KMax = K;
         }
     }
-    if (Szakasz != CSUCS || Max <= Hatar || KMax > N / 2) return {};
+    if (Szakasz != CSUCS || Max <= Hatar || KMax >= Legfeljebb) return {};
     // The top of the parabola through the peak and its two neighbours, within half a lag of the peak.
     const double Y0 = R[KMax - 1], Y1 = R[KMax], Y2 = R[KMax + 1], Nevezo = Y0 - 2 * Y1 + Y2;
     const double Csucs = double(KMax) + (Nevezo < 0 ? std::clamp(0.5 * (Y0 - Y2) / Nevezo, -0.5, 0.5) : 0);

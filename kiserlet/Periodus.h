@@ -11,7 +11,7 @@
 // for a series of a few cycles, and it needs nothing but sums, so the figure is the same bytes natively and in the
 // page. Measured only where the cycle stands out from noise: the negative lobe below and the peak above the 95 %
 // bound of uncorrelated counts (1.96 / sqrt(n), R's dashed lines), the peak within the first half of the series
-// (at least two periods seen), and at least PERIODUS_LEGKEVESEBB lines.
+// (at least two periods seen) and at most PERIODUS_LEGHOSSZABB lines, and at least PERIODUS_LEGKEVESEBB lines.
 // Amplitude: half the difference between the highest and lowest prey count within each whole period of the
 // series (from its start, periods of the measured length), averaged over those periods.
 struct TPeriodus {
@@ -20,8 +20,9 @@ struct TPeriodus {
     bool Mert = false;     // false: too short, flat, or no cycle beyond noise; then the two figures are 0
 };
 
-// Fewer lines than this give no period.
-inline constexpr size_t PERIODUS_LEGKEVESEBB = 10;
+// Fewer lines than this give no period. Periods longer than PERIODUS_LEGHOSSZABB lines (400000 time units) are not
+// sought, so that a long run costs at most its length times that many products.
+inline constexpr size_t PERIODUS_LEGKEVESEBB = 10, PERIODUS_LEGHOSSZABB = 2000;
 
 // The cycle of one run from its time series lines (as --idosor writes them, each with its CR LF): the lines at
 // whole periods while both species live.
