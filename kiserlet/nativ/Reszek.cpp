@@ -88,14 +88,14 @@ std::string ReszHianyok(int64_t N, const TReszHiany& H, bool Idosor, const std::
         std::string Sor;
         for (size_t F = 0; F < H.Fajlok.size() && Sor.empty(); ++F)
             if (H.Reszuk[F] == K)
-                Sor = Kitolt(Idosor ? std::string_view("%1: a %2. rész idősora csonka: %3 futás idősora hiányzik, az első: %4"_t)
-                                    : std::string_view("%1: a %2. rész csonka: %3 futása hiányzik, az első: %4"_t),
+                Sor = Kitolt(Idosor ? std::string_view("%1: csonka rész idősora (%2): %3 futás idősora hiányzik, az első: %4"_t)
+                                    : std::string_view("%1: csonka rész (%2): %3 futása hiányzik, az első: %4"_t),
                              {Utf8BolCp852(H.Fajlok[F]), Resz, Hany, FutasNev(Elso)});
         if (Sor.empty()) {
             const std::optional<std::string> Nev = VartNev(H, K);
-            Sor = Kitolt(Idosor ? std::string_view("hiányzik a %1. rész idősora%2: %3 futásé, az első: %4"_t)
-                                : std::string_view("hiányzik a %1. rész%2: %3 futás, az első: %4"_t),
-                         {Resz, Nev ? " (" + Utf8BolCp852(*Nev) + ")" : "", Hany, FutasNev(Elso)});
+            Sor = Kitolt(Idosor ? std::string_view("hiányzó rész idősora (%1%2): %3 futásé, az első: %4"_t)
+                                : std::string_view("hiányzó rész (%1%2): %3 futás, az első: %4"_t),
+                         {Resz, Nev ? ", " + Utf8BolCp852(*Nev) : "", Hany, FutasNev(Elso)});
         }
         Ki += (Ki.empty() ? "" : "\n") + Sor;
     }
