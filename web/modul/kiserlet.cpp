@@ -153,7 +153,7 @@ EMSCRIPTEN_KEEPALIVE const char* kiserlet_vege(const char* Parancssor, double Ke
     }
     // The outputs the page offers, by the names its downloads have.
     const std::vector<TKimenetLeiras> Lista = KimenetLista(
-        {"eredmeny.csv", "idosor.csv", {"tuleles.svg"}, Ciklusok ? std::vector<std::string>{"ciklusok.svg"} : std::vector<std::string>{}, "osszegzes.csv"});
+        {"eredmeny.csv", "idosor.csv", {"tuleles.svg"}, {}, Ciklusok ? std::vector<std::string>{"ciklusok.svg"} : std::vector<std::string>{}, "osszegzes.csv"});
     Bajtok.clear();
     std::string Osszegzes, Kimenetek;
     KiserletVege(
