@@ -523,6 +523,11 @@ TEST(Okok, EachWayOfDyingOutItsPlotWithBands)
     const auto Szovegek = SvgSzovegek(Svg);
     for (const std::string Szoveg : {"Ragadozók kihaltak", "Zsákmány kihalt", "1. (4 futás)"})
         EXPECT_NE(std::find(Szovegek.begin(), Szovegek.end(), Szoveg), Szovegek.end()) << Szoveg;
+    // No rows at all (the class board's chart before any run): the charts still whole.
+    OkokRajzolas(Sorok, {}, {});
+    EXPECT_TRUE(RajzlapSvg().ends_with("</svg>\n"));
+    GrafikonRajzolas(Sorok, {}, {});
+    EXPECT_TRUE(RajzlapSvg().ends_with("</svg>\n"));
 }
 
 // A run's time series lines: Sor 1, its replicate, and {T, predators, prey} at each line.
