@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@
 #include "Futas.h"
 #include "Grafikon.h"
 #include "Idosor.h"
-#include "Okok.h"
 #include "Kimenetek.h"
+#include "Okok.h"
 #include "Osszegzes.h"
 #include "Periodus.h"
 #include "Rajzlap.h"
@@ -582,6 +583,11 @@ TEST(Okok, EachWayOfDyingOutItsPlotWithBands)
     const auto Szovegek = SvgSzovegek(Svg);
     for (const std::string Szoveg : {"Ragadozók kihaltak", "Zsákmány kihalt", "1. (4 futás)"})
         EXPECT_NE(std::find(Szovegek.begin(), Szovegek.end(), Szoveg), Szovegek.end()) << Szoveg;
+    // No rows at all (the class board's chart before any run): the charts still whole.
+    OkokRajzolas(Sorok, {}, {});
+    EXPECT_TRUE(RajzlapSvg().ends_with("</svg>\n"));
+    GrafikonRajzolas(Sorok, {}, {});
+    EXPECT_TRUE(RajzlapSvg().ends_with("</svg>\n"));
 }
 
 // A run's time series lines: Sor 1, its replicate, and {T, predators, prey} at each line.
@@ -747,6 +753,11 @@ TEST(Sha256, TheHashIsSha256sums)
         pclose(Cso);
         EXPECT_EQ(FajlSha256("f.bin"), Vart) << Hossz;
         EXPECT_EQ(Sha256(Tartalom), Vart) << Hossz;
+        // The same in pieces of changing size, as lines come.
+        TSha256 Allapot;
+        for (size_t Hol = 0, Db = 1; Hol < Hossz; Hol += Db, Db = Db * 5 % 131)
+            Sha256Hozzaadas(Allapot, std::string_view(Tartalom).substr(Hol, Db));
+        EXPECT_EQ(Sha256Vege(Allapot), Vart) << Hossz;
     }
     EXPECT_EQ(FajlSha256("nincs.bin"), "");
 }
@@ -755,9 +766,11 @@ TEST(Eredet, TheRecordNamesProgramCommandTableSeedsTimesAndRuns)
 {
     const TMunkakonyvtar Munka;
     Munka.Fajl("r1.csv", "");
-    TEredet E{{"vadonles_kiserlet", "t.csv", "--kep", "a \"b\"\\c\n.png"}, "t.csv", Sha256("abc"), true, "",
-              {"r1.csv"}, 0, 3661, 12};
-    const std::string Json = EredetJson(E);
+    TEredet E;
+    E.Parancssor = {"vadonles_kiserlet", "t.csv", "--kep", "a \"b\"\\c\n.png"};
+    E.Tabla = "t.csv", E.TablaSha256 = Sha256("abc"), E.FuggetlenMagok = true, E.Reszek = {"r1.csv"};
+    E.Befejezes = 3661, E.Futasok = 12;
+    std::string Json = EredetJson(E);
     for (const std::string& Resz :
          {"{\n  \"program\": \"vadonles_kiserlet\",\n  \"verzio\": \"" + std::string(VERZIO) + "\",\n",
           std::string("\"parancssor\": [\"vadonles_kiserlet\", \"t.csv\", \"--kep\", \"a \\\"b\\\"\\\\c\\u000a.png\"],"),
@@ -766,44 +779,71 @@ TEST(Eredet, TheRecordNamesProgramCommandTableSeedsTimesAndRuns)
           std::string("\"magok\": \"fuggetlen\""),
           std::string("\"reszek\": [\n    {\"fajl\": \"r1.csv\", \"sha256\": "
                       "\"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\"}\n  ],"),
-          std::string("\"kezdes\": \"1970-01-01T00:00:00Z\",\n  \"befejezes\": \"1970-01-01T01:01:01Z\",\n"
-                      "  \"futasok\": 12\n}\n")})
+          std::string("\"kezdes\": null,\n  \"befejezes\": \"1970-01-01T01:01:01Z\",\n  \"futasok\": 12,\n"
+                      "  \"kimenetek\": []\n}\n"),
+          // What the front end does not know is null; the build is named however it was made.
+          std::string("\"gep\": null,\n  \"rendszer\": {\"nev\": null, \"kiadas\": null, \"architektura\": null, "
+                      "\"disztribucio\": null},\n  \"mappa\": null,\n"),
+          "\"fordito\": \"" + EredetFordito() + "\",\n  \"epites\": \"" + EredetEpites() + "\",\n"})
         EXPECT_NE(Json.find(Resz), std::string::npos) << Resz << "\n" << Json;
     EXPECT_EQ(Json.find("\"resz\""), std::string::npos);
+    EXPECT_FALSE(EredetFordito().empty());
+    EXPECT_FALSE(EredetEpites().empty());
+
+    E.Gep = "gep1", E.Mappa = "/otthon/ki", E.Rendszer = {"Linux", "6.1", "x86_64", "Debian \"12\""};
+    E.Kimenetek = {{"e.csv", "ab"}, {"k.svg", "cd"}};
+    Json = EredetJson(E);
+    for (const std::string Resz :
+         {"\"gep\": \"gep1\",\n  \"rendszer\": {\"nev\": \"Linux\", \"kiadas\": \"6.1\", \"architektura\": \"x86_64\", "
+          "\"disztribucio\": \"Debian \\\"12\\\"\"},\n  \"mappa\": \"/otthon/ki\",\n",
+          "\"kimenetek\": [\n    {\"fajl\": \"e.csv\", \"sha256\": \"ab\"},\n    {\"fajl\": \"k.svg\", \"sha256\": \"cd\"}\n  ]\n}\n"})
+        EXPECT_NE(Json.find(Resz), std::string::npos) << Resz << "\n" << Json;
 }
 
 TEST(Kimenetek, TheListInTheCommandLinesOrderAndTheEndingWalksItToTheFirstFailure)
 {
-    const auto Lista = KimenetLista({"e.csv", "i.csv", {"a.png", "a.svg"}, "", "o.csv"});
+    const auto Lista = KimenetLista({"e.csv", "i.csv", {"a.png", "a.svg"}, {"k.svg"}, {"c.svg", "c.png"}, "o.csv"});
     std::vector<std::string> Nevek;
     for (const TKimenetLeiras& K : Lista) Nevek.push_back(K.Nev + (K.Iro ? "" : " (sorok)"));
-    EXPECT_EQ(Nevek, (std::vector<std::string>{"e.csv (sorok)", "i.csv (sorok)", "a.png", "a.svg", "o.csv", "e.csv.json"}));
+    EXPECT_EQ(Nevek, (std::vector<std::string>{"e.csv (sorok)", "i.csv (sorok)", "a.png", "a.svg", "k.svg", "c.svg",
+                                               "c.png", "o.csv", "e.csv.json"}));
 
     const auto Sorok = Olvasas(std::string(FEJ) + "10;12;15;40;0.5|0.7;0.1;0.5;0.05\n");
     for (const std::string_view Hibas : {"", "o.csv"}) {
         std::vector<TSorFutasai> SorFutasai = {{1, {{100, VEGE_RAGADOZOK, 0, 30, 5, 20}}}, {2, {}}};
-        TKiserletVege V{Sorok, SorFutasai, {}, {{"vadonles_kiserlet"}, "t.csv", "", false, "", {}, 0, 60, 0}};
+        TKiserletVege V{Sorok, SorFutasai, {}, {}};
+        V.Eredet.Befejezes = 60;
         std::vector<std::pair<std::string, std::string>> Hallott;  // the summary first, then the outputs in order
         const TKimenetLeiras* Vissza = KiserletVege(
             V, Lista, [&](std::string_view Tabla) { Hallott.push_back({"", std::string(Tabla)}); },
-            [&](const TKimenetLeiras& K, const std::string& Bajtok) {
+            [&](const TKimenetLeiras& K, const std::string& Bajtok) -> std::optional<std::string> {
                 Hallott.push_back({K.Nev, Bajtok});
-                return K.Nev != Hibas;
+                if (K.Nev == Hibas) return std::nullopt;
+                return K.Nev == "i.csv" ? "" : "#" + K.Nev;  // the time series' hash not known
             });
         ASSERT_EQ(SorFutasai.size(), 1u) << "a row without runs is left out";
         EXPECT_EQ(Hallott[0].second, OsszegzoTabla(Sorok, SorFutasai));
         if (!Hibas.empty()) {
-            ASSERT_EQ(Vissza, &Lista[4]);
+            ASSERT_EQ(Vissza, &Lista[7]);
             EXPECT_EQ(Hallott.back().first, Hibas) << "nothing is made after the output that cannot be written";
             continue;
         }
         EXPECT_EQ(Vissza, nullptr);
-        ASSERT_EQ(Hallott.size(), 5u);
-        EXPECT_EQ(Hallott[1].first, "a.png");
-        EXPECT_EQ(Hallott[2].second, Hallott[1].second) << "a chart named twice is the same drawing";
-        EXPECT_EQ(Hallott[2].second, RajzlapSvg());
-        EXPECT_EQ(Hallott[3].second, OsszegzoFajl(Sorok, SorFutasai));
-        EXPECT_NE(Hallott[4].second.find("\"futasok\": 1\n"), std::string::npos) << Hallott[4].second;
+        ASSERT_EQ(Hallott.size(), 10u);
+        EXPECT_EQ(Hallott[1], (std::pair<std::string, std::string>{"e.csv", ""})) << "asked its hash only";
+        EXPECT_EQ(Hallott[3].first, "a.png");
+        EXPECT_EQ(Hallott[4].second, Hallott[3].second) << "a chart named twice is the same drawing";
+        EXPECT_NE(Hallott[5].second, Hallott[4].second) << "the causes' chart is a drawing of its own";
+        EXPECT_EQ(Hallott[7].second, Hallott[6].second);
+        EXPECT_EQ(Hallott[7].second, RajzlapSvg());
+        EXPECT_EQ(Hallott[8].second, OsszegzoFajl(Sorok, SorFutasai));
+        const std::string& Eredet = Hallott[9].second;
+        EXPECT_NE(Eredet.find("\"futasok\": 1,\n"), std::string::npos) << Eredet;
+        // Every output before the record with the hash the front end gave, but the one it did not know.
+        std::string Vart = "\"kimenetek\": [";
+        for (const char* Nev : {"e.csv", "a.png", "a.svg", "k.svg", "c.svg", "c.png", "o.csv"})
+            Vart += std::string(Vart.ends_with("[") ? "\n    " : ",\n    ") + "{\"fajl\": \"" + Nev + "\", \"sha256\": \"#" + Nev + "\"}";
+        EXPECT_NE(Eredet.find(Vart + "\n  ]\n}\n"), std::string::npos) << Eredet;
     }
 }
 

@@ -24,7 +24,7 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
     const TKulcs K = Kulcs(Sorok, Futasok, Beallitas.Vilagos,
                            "Sávok: 95 %-os konfidenciasáv (Kaplan-Meier, log-log Greenwood; 100 % és 0 % mellett "
                            "pontos binomiális); függőleges jel: MaxT-ig élő futások (cenzúra)"_t);
-    const bool Tablazat = !K.Sorok.empty();  // the numbers at risk, a line per row, where the key names every row
+    const bool Tablazat = K.Soronkent;  // the numbers at risk, a line per row, where the key names every row
     TAbra A{BAL, 0, 0, 0, Idotengely(Sorok, Futasok, Beallitas.LogIdo)};
     A.Jobb = LAP_SZEL - JobbMargo(A.Ido);
     A.Felso = FejlecMagassag(Azonosak) + 10 + ABRA_FOLOTT, A.Also = A.Felso + MAG;

@@ -203,7 +203,8 @@ TKulcs Kulcs(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutas
     K.Eltero = ElteroBejegyzesek(Sorok, Futasok);
     K.Stilus = SorStilusok(Sorok, Futasok, K.Eltero, Vilagos, K.Skala);
     K.Magyarazat = Tordeles(Magyarazat, LAP_SZEL - 80);
-    if (K.Skala.empty() || Futasok.size() <= KULCS_SOROK)
+    K.Soronkent = K.Skala.empty() || Futasok.size() <= KULCS_SOROK;
+    if (K.Soronkent)
         for (const TSorFutasai& F : Futasok)
             K.Sorok.push_back(Tordeles(SorCimke(Sorok, F.Sor, F.Eredmenyek.size(), K.Eltero), LAP_SZEL - 80 - int(KULCS_VONAL) - 20));
     return K;
@@ -212,7 +213,7 @@ TKulcs Kulcs(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutas
 int KulcsMagassag(const TKulcs& K)
 {
     size_t Sorok = K.Magyarazat.size() + 1;
-    if (K.Sorok.empty()) Sorok += 2;
+    if (!K.Soronkent) Sorok += 2;
     for (const auto& S : K.Sorok) Sorok += S.size();
     return int(Sorok) * SORMAG;
 }
@@ -221,7 +222,7 @@ void KulcsRajz(const TKulcs& K, const std::vector<TKiserletSor>& Sorok, const st
 {
     constexpr double BAL = 40;
     for (const std::string& Sor : K.Magyarazat) Felirat(BAL, Y, Sor), Y += SORMAG;
-    if (!K.Sorok.empty()) {
+    if (K.Soronkent) {
         Felirat(BAL, Y, "Sor, az eltérő bejegyzések (futások):"_t);
         Y += SORMAG;
         for (size_t R = 0; R < K.Sorok.size(); ++R) {

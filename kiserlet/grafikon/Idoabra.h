@@ -70,7 +70,8 @@ struct TKulcs {
     std::vector<TBejegyzes> Eltero;
     std::vector<TStilus> Stilus;
     std::vector<double> Skala;
-    std::vector<std::vector<std::string>> Sorok;  // a line per row: its name broken into lines; empty: the scale
+    bool Soronkent;                               // a line per row, else the scale
+    std::vector<std::vector<std::string>> Sorok;  // each row's name broken into lines
     std::vector<std::string> Magyarazat;         // the bands' and marks' explanation in lines
 };
 TKulcs Kulcs(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok, bool Vilagos,
