@@ -26,6 +26,8 @@ struct TAbra {
     TIdotengely Ido;
 };
 
+// The room right of a plot that ends at the sheet's right edge: for the label of its last tick, MaxT.
+double JobbMargo(const TIdotengely& I);
 double AbraX(const TAbra& A, double T);
 double AbraY(const TAbra& A, double Arany);
 // The time axis's ticks: round times, as many as their labels have room for.
@@ -68,7 +70,8 @@ struct TKulcs {
     std::vector<TBejegyzes> Eltero;
     std::vector<TStilus> Stilus;
     std::vector<double> Skala;
-    std::vector<std::vector<std::string>> Sorok;  // a line per row: its name broken into lines; empty: the scale
+    bool Soronkent;                               // a line per row, else the scale
+    std::vector<std::vector<std::string>> Sorok;  // each row's name broken into lines
     std::vector<std::string> Magyarazat;         // the bands' and marks' explanation in lines
 };
 TKulcs Kulcs(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok, bool Vilagos,
