@@ -12,6 +12,7 @@
 
 #include "Eredmenyfajl.h"
 #include "Idosor.h"
+#include "Periodus.h"
 #include "Reszek.h"
 #include "kodlap.h"
 #include "nyelv.h"
@@ -408,8 +409,10 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
 }
 
 bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasok,
-                     std::vector<TMegvan>& Megvan, size_t Elotag, uint64_t& Hossz, std::string& Hiba)
+                     std::vector<TMegvan>& Megvan, size_t Elotag, std::vector<TPeriodus>& Ciklusok, uint64_t& Hossz,
+                     std::string& Hiba)
 {
+    Ciklusok.clear();
     TOlvaso F;
     Hossz = 0;
     if (!Nyitas(Nev, F, Hiba)) return F.Hianyzik && Megvan.empty();
@@ -423,13 +426,15 @@ bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& So
     Hossz = IDOSOR_FEJLEC.size();
     // The series of the runs after a gap are kept until they are written again, as the run that was stopped kept them.
     try {
+        std::string Sorai;  // a kept run's series, one at a time, for its cycle
         for (size_t M = 0; M < Megvan.size(); ++M) {
             const TFutas& Futas = Futasok[Megvan[M].Hely];
             uint64_t Vege = 0;
+            Sorai.clear();
             if (!FutasIdosora(F, Sorok[size_t(Futas.Sor)], Futas, Megvan[M].Eredmeny, Vege,
-                              M < Elotag ? nullptr : &Megvan[M].Idosor, Hiba))
+                              M < Elotag ? &Sorai : &Megvan[M].Idosor, Hiba))
                 return false;
-            if (M < Elotag) Hossz = Vege;
+            if (M < Elotag) Hossz = Vege, Ciklusok.push_back(PeriodusMeres(Sorai));
         }
     } catch (const std::bad_alloc&) {
         Hiba = Kitolt("%1: a futások idősorai nem férnek el a memóriában"_t, {F.Nev});

@@ -15,6 +15,7 @@
 #include "Kimenet.h"
 #include "Kimenetek.h"
 #include "Parancssor.h"
+#include "Periodus.h"
 #include "Rajzlap.h"
 #include "Rendszer.h"
 #include "Sha256.h"
@@ -48,6 +49,7 @@ std::vector<TEredmeny> Osszes;
 std::vector<TIdosorHely> IdosorHelyek;
 std::vector<TMegvan> Megvan;
 size_t Elotag = 0;
+std::vector<TPeriodus> ElotagCiklusai;  // the cycles of the first Elotag, from the time series gone on
 uint64_t EredmenyHossz = 0, IdosorHossz = 0;
 
 // A run's time series goes before its line of results, so that the results never name a run whose series is cut.
@@ -58,6 +60,7 @@ void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
     if (Ciklusok) CiklusFelvetel(Sorok, Idosorai);
     KimenetIras(Eredmeny, EredmenySor(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E));
     SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
+    if (!Idosorai.empty()) SorFutasai[size_t(F.Sor)].Ciklusai.push_back(PeriodusMeres(Idosorai));
     HaladasFutasKesz(Sorok[size_t(F.Sor)].MaxT, E.T);
 }
 
@@ -142,7 +145,8 @@ int Beolvasas()
         !Parancs.Reszek.empty() ? Osszesites(Parancs.Reszek, Sorok, Idosorral, Osszes, IdosorHelyek, Hiba)
         : Parancs.Folytat       ? EredmenyFolytatas(N.Eredmeny, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
                                 (N.Idosor.empty() ||
-                                 IdosorFolytatas(N.Idosor, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
+                                 IdosorFolytatas(N.Idosor, Sorok, Futasok, Megvan, Elotag, ElotagCiklusai, IdosorHossz,
+                                                 Hiba))
                                 : true;
     if (Beolvasva) return TOVABB;
     HibaUzenet(Hiba);
@@ -173,17 +177,18 @@ int Megnyitas()
 }
 
 // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary, the
-// runs after a gap handed to the execution, which writes them again in their place.
+// runs after a gap handed to the execution, which writes them again in their place. A run's cycle is measured
+// wherever its series is there, as when it was made.
 int Atvetel()
 {
     Ciklusok = !Parancs.Kimenetek.Ciklusok.empty();
     CiklusFazisFutas(Parancs.CiklusFutas);
     std::string Hiba;
     for (size_t K = 0; K < Osszes.size(); ++K) {
-        std::string Sorai;  // the chart of the cycles takes a joined run's series whole
+        std::string Sorai;  // a joined run's series, whole
         const auto Iro = [&](std::string_view Darab) {
             if (Idosor.Fajl) KimenetIras(Idosor, Darab);
-            if (Ciklusok) Sorai += Darab;
+            Sorai += Darab;
         };
         if (!IdosorHelyek.empty() && !IdosorMasolas(IdosorHelyek[K], Iro, Hiba)) {
             HibaUzenet(Hiba);
@@ -191,9 +196,13 @@ int Atvetel()
         }
         if (Ciklusok) CiklusFelvetel(Sorok, Sorai);
         Kesz(Futasok[K], Osszes[K], {});
+        if (!Sorai.empty()) SorFutasai[size_t(Futasok[K].Sor)].Ciklusai.push_back(PeriodusMeres(Sorai));
     }
-    for (size_t K = 0; K < Elotag; ++K)
-        SorFutasai[size_t(Futasok[K].Sor)].Eredmenyek.push_back(Megvan[K].Eredmeny);
+    for (size_t K = 0; K < Elotag; ++K) {
+        TSorFutasai& S = SorFutasai[size_t(Futasok[K].Sor)];
+        S.Eredmenyek.push_back(Megvan[K].Eredmeny);
+        if (!ElotagCiklusai.empty()) S.Ciklusai.push_back(ElotagCiklusai[K]);
+    }
     Futasok.erase(Futasok.begin(), Futasok.begin() + std::ptrdiff_t(Osszes.size() + Elotag));
     Megvan.erase(Megvan.begin(), Megvan.begin() + std::ptrdiff_t(Elotag));
     for (TMegvan& M : Megvan) M.Hely -= Elotag;

@@ -128,10 +128,11 @@ cmp -s egesz.csv j1.csv || hiba "the parts do not join to the whole"
 
 # The time series: the period lines of each run's log with the run named, in the order of the runs at any -j.
 for j in 1 2; do
-  kiserlet tobb.csv -j $j -o ij$j.csv --idosor idosor$j.csv
+  kiserlet tobb.csv -j $j -o ij$j.csv --idosor idosor$j.csv --osszegzes idosor_osszegzes$j.csv
   [ "$KOD" -eq 0 ] && cmp -s ij$j.csv j1.csv || hiba "--idosor -j $j: exit code $KOD, or other results"
 done
-cmp -s idosor1.csv idosor2.csv || hiba "the time series depends on -j"
+cmp -s idosor1.csv idosor2.csv && cmp -s idosor_osszegzes1.csv idosor_osszegzes2.csv ||
+  hiba "the time series, or the summary file of the runs' cycles, depends on -j"
 # The cycle chart from the time series, also where no time series file is asked for: a panel for each row.
 kiserlet tobb.csv -j 2 -o ciklus_e.csv --kep-idosor ciklus.svg
 [ "$KOD" -eq 0 ] && cmp -s ciklus_e.csv j1.csv && [ "$(grep -c '<polyline data-median="[0-9]-ra"' ciklus.svg)" -eq 3 ] ||
@@ -285,8 +286,10 @@ for eset in "0 0" "1 0" "4 3" "11 0"; do
   read -r futasok tovabb <<<"$eset"
   for j in 1 2; do
     megszakitott j1.csv idosor1.csv "$futasok" "$tovabb"
-    kiserlet tobb.csv -j $j -o f.csv --idosor fi.csv --folytat
-    [ "$KOD" -eq 0 ] && cmp -s f.csv j1.csv && cmp -s fi.csv idosor1.csv && cmp -s ki osszegzes1 ||
+    # The summary file takes the cycles of every run, also of those kept from before the stop.
+    kiserlet tobb.csv -j $j -o f.csv --idosor fi.csv --folytat --osszegzes fo.csv
+    [ "$KOD" -eq 0 ] && cmp -s f.csv j1.csv && cmp -s fi.csv idosor1.csv && cmp -s ki osszegzes1 &&
+      cmp -s fo.csv idosor_osszegzes1.csv ||
       hiba "--folytat after $futasok runs, -j $j: exit code $KOD, or not the one-machine files: $(cat hibak)"
     [ "$futasok" -le 4 ] || continue
     megszakitott resz_2.csv resz_2_idosor.csv "$futasok" "$tovabb"
