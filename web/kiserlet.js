@@ -5,7 +5,7 @@ import { nagyithato } from './grafikon_nagyitas.js';
 import { kiserletCim, kiserletCimbol, kiserletTabla } from './link.js';
 import { mondatNezet } from './kiserlet_mondatok.js';
 import { oldalNyelv } from './oldal_nyelv.js';
-import { pngKeszites } from './png.js';
+import { svgPng } from './svg_png.js';
 import { SZOVEG } from './szovegek.js';
 import { wasmVektoros } from './vektoros.js';
 
@@ -191,14 +191,15 @@ export function kiserletNezet({ kiserletVege } = {}) {
     letoltes('idosor.csv', lezaras(k.idosor));
     letoltes('osszegzes.csv', u.osszegzesFajl);
     letoltes('eredmeny.csv.json', u.eredet);
-    // The chart of the cycles only where the native program would draw it.
-    for (const [nev, g] of [['tuleles', u.tuleles], ['ciklusok', u.ciklusok]].filter(([, g]) => g)) {
+    // The chart of the cycles only where the native program would draw it. The screen shows the SVG; its PNG is
+    // the browser's rendering of the same SVG.
+    for (const [nev, svg] of [['tuleles', u.tuleles], ['ciklusok', u.ciklusok]].filter(([, svg]) => svg)) {
       const kep = document.createElement('img');
-      kep.src = letoltes(nev + '.svg', g.svg);
+      kep.src = letoltes(nev + '.svg', svg);
       kep.alt = SZOVEG.kiserletGrafikon[nev];
       kep.id = 'kiserlet-' + nev;
       grafikonokElem.append(nagyithato(kep));
-      const png = await pngKeszites(g.sorok, g.szel, g.mag, g.paletta);
+      const png = await svgPng(svg);
       if (kiserlet !== k) return;  // a new experiment began meanwhile
       letoltes(nev + '.png', png);
     }

@@ -28,18 +28,6 @@ function tabla(u) {
     fejlecek: [t.fejlecek.eredmeny, t.fejlecek.idosor], ciklusok: t.ciklusok };
 }
 
-// A chart as the page makes a PNG of it: its SVG, rows of colour indices, each after its filter byte 0, and the
-// colours as R, G, B.
-function kep(g) {
-  const { szel, mag } = g.kep, kepkockak = bajtok(g.kep.kepkockak);
-  const sorok = new Uint8Array((szel + 1) * mag);
-  for (let y = 0; y < mag; ++y) sorok.set(kepkockak.subarray(y * szel, (y + 1) * szel), y * (szel + 1) + 1);
-  const szinek = new Uint32Array(bajtok(g.kep.szinek).buffer, 0, g.kep.szinDb);
-  const paletta = new Uint8Array(3 * szinek.length);
-  szinek.forEach((sz, i) => paletta.set([sz >> 16 & 255, sz >> 8 & 255, sz & 255], 3 * i));
-  return { svg: new TextDecoder().decode(bajtok(g)), sorok, szel, mag, paletta };
-}
-
 function feldolgozas(u) {
   if (u.tipus === 'tabla') {
     postMessage(tabla(u));
@@ -62,7 +50,7 @@ function feldolgozas(u) {
     modul._free(p);
     const k = v.kimenetek;
     postMessage({ tipus: 'eredmenyek', osszegzes: v.osszegzes, osszegzesFajl: bajtok(k.osszegzes),
-      tuleles: kep(k.grafikon), ciklusok: k.ciklusok ? kep(k.ciklusok) : null, eredet: bajtok(k.eredet) });
+      tuleles: bajtok(k.grafikon), ciklusok: k.ciklusok ? bajtok(k.ciklusok) : null, eredet: bajtok(k.eredet) });
   }
 }
 

@@ -7,23 +7,28 @@ import json
 import os
 import pathlib
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 from selenium.webdriver.common.by import By
 
-from bongeszo import Oldal, hiba, kiszolgalas, png_sorok
+from bongeszo import Oldal, hiba, kiszolgalas
 
 NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
 KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
 TABLA = pathlib.Path(__file__).resolve().parents[2] / "kiserlet" / "pelda" / "tabla.csv"
 MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_kiserlet_web_"))
-# The files the page offers that the native program writes the same, and the charts it writes as PNG.
+# The files the page offers that the native program writes the same, and the charts it writes as PNG: each renders
+# the same SVG with its own library, so the pictures are of the same size and resolution, and their pixels may differ
+# only where the fonts' smoothing does, on at most this share of the pixels.
 AZONOS = ("eredmeny.csv", "idosor.csv", "osszegzes.csv", "tuleles.svg", "ciklusok.svg")
 KEPEK = ("tuleles.png", "ciklusok.png")
+KEP_ELTERES = 0.02
 # A table the native program refuses: a probability out of its bounds on the third line.
 HIBAS = TABLA.read_text(encoding="utf-8").replace("0.3|0.5|0.8", "0.3|1.5")
 # More rows than the native program draws the cycles of: the page runs it without that chart.
@@ -33,6 +38,24 @@ SOK_SOR = ("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5
 
 def adatsorok(tabla):
     return [s for s in tabla.splitlines() if s and not s.startswith("#")]
+
+
+def png_meret(adat, nev):
+    """The width and height of a PNG and its resolution chunk's content (None where it has none), every chunk's CRC
+    checked."""
+    hely, meret, felbontas, kepe = 8, None, None, False
+    while hely < len(adat):
+        hossz, tipus = struct.unpack(">I4s", adat[hely:hely + 8])
+        tartalom = adat[hely + 8:hely + 8 + hossz]
+        if struct.unpack(">I", adat[hely + 8 + hossz:hely + 12 + hossz])[0] != zlib.crc32(tipus + tartalom):
+            hiba(f"the {tipus.decode()} chunk of {nev} has a wrong CRC")
+        if tipus == b"IHDR":
+            meret = struct.unpack(">II", tartalom[:8])
+        elif tipus == b"pHYs" and not kepe:  # it counts only before the picture's data
+            felbontas = struct.unpack(">IIB", tartalom)
+        kepe = kepe or tipus == b"IDAT"
+        hely += 12 + hossz
+    return meret, felbontas
 
 
 def elhagyas_kerdez(oldal):
@@ -105,13 +128,39 @@ class Kiserlet:
               olvaso.readAsDataURL(b);
             });""", nev) or hiba(f"no {nev} is offered for download"))
 
+    def kep_elteres(self, *kepek):
+        """The share of the pixels of two PNGs of the same size, laid on white, that differ by more than a quarter of
+        the range in any colour, as the browser decodes them."""
+        return self.d.execute_async_script("""
+            const kesz = arguments[arguments.length - 1];
+            const pixelek = async (b64) => {
+              const b = await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))]),
+                { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+              const rajz = new OffscreenCanvas(b.width, b.height).getContext('2d');
+              rajz.fillStyle = '#fff';
+              rajz.fillRect(0, 0, b.width, b.height);
+              rajz.drawImage(b, 0, 0);
+              return rajz.getImageData(0, 0, b.width, b.height).data;
+            };
+            Promise.all([arguments[0], arguments[1]].map(pixelek)).then(([a, b]) => {
+              let db = 0;
+              for (let i = 0; i < a.length; i += 4) {
+                if (Math.abs(a[i] - b[i]) > 64 || Math.abs(a[i + 1] - b[i + 1]) > 64 || Math.abs(a[i + 2] - b[i + 2]) > 64) ++db;
+              }
+              kesz(db / (a.length / 4));
+            });""", *(base64.b64encode(k).decode() for k in kepek))
+
     def osszevetes(self, mappa, osszegzes, mit, tabla_bajtjai):
         for nev in AZONOS:
             if self.letoltes(nev) != (mappa / nev).read_bytes():
                 hiba(f"{nev} of {mit} differs from the native program's")
         for nev in KEPEK:
-            if png_sorok(self.letoltes(nev)) != png_sorok((mappa / nev).read_bytes()):
-                hiba(f"{nev} of {mit} differs from the native program's picture")
+            lap, sajat = self.letoltes(nev), (mappa / nev).read_bytes()
+            if png_meret(lap, nev) != png_meret(sajat, nev) or png_meret(lap, nev)[1] != (11811, 11811, 1):
+                hiba(f"{nev} of {mit} is {png_meret(lap, nev)}, the native program's {png_meret(sajat, nev)} (300 dpi)")
+            elteres = self.kep_elteres(lap, sajat)
+            if elteres > KEP_ELTERES:
+                hiba(f"{nev} of {mit} differs from the native program's picture in {elteres:.1%} of its pixels")
         # The record names the table run by its bytes' hash, and the same seeds and runs; its times and command line
         # are the page's own.
         lap, sajat = json.loads(self.letoltes("eredmeny.csv.json")), json.loads((mappa / "eredmeny.csv.json").read_text())

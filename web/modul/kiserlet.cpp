@@ -11,10 +11,8 @@
 #include "Futas.h"
 #include "Idosor.h"
 #include "Kimenetek.h"
-#include "Rajzlap.h"
 #include "Sha256.h"
 #include "Tabla.h"
-#include "grafika.h"
 #include "json.h"
 #include "kodlap.h"
 #include "nyelv.h"
@@ -58,19 +56,8 @@ std::string TablaValasz()
            "}, \"ciklusok\": " + (Sorok.size() <= CIKLUS_SOROK ? "true" : "false") + "}";
 }
 
-// An output made at the end, under its writer's name; a chart with the sheet's pixels and colours as they are now.
-std::string KimenetValasz(const TKimenetLeiras& K, const std::string& B)
-{
-    std::string Ki = JsonSzoveg(K.Iro->Nev) + ": " + Hely(B);
-    if (!K.Iro->Rajz) return Ki;
-    const int Szel = GetMaxX() + 1, Mag = GetMaxY() + 1;
-    const auto Szinek = RajzlapSzinek();
-    Ki.pop_back();
-    return Ki + ", \"kep\": {\"szel\": " + std::to_string(Szel) + ", \"mag\": " + std::to_string(Mag) +
-           ", \"kepkockak\": " + Hely(std::string(reinterpret_cast<const char*>(Kepkocka()), size_t(Szel) * size_t(Mag))) +
-           ", \"szinek\": " + Hely(std::string(reinterpret_cast<const char*>(Szinek.data()), Szinek.size_bytes())) +
-           ", \"szinDb\": " + std::to_string(Szinek.size()) + "}}";
-}
+// An output made at the end, under its writer's name (a chart's bytes are its SVG; the page rasterises it itself).
+std::string KimenetValasz(const TKimenetLeiras& K, const std::string& B) { return JsonSzoveg(K.Iro->Nev) + ": " + Hely(B); }
 
 }  // namespace
 
@@ -93,8 +80,7 @@ std::string KimenetValasz(const TKimenetLeiras& K, const std::string& B)
 //       line that makes the same files natively (its words one a line), the start and end in seconds since 1970,
 //       the charts' options, whether to draw the chart of the cycles
 //       -> {"osszegzes": the summary table, "kimenetek": {an output's writer ("osszegzes", "grafikon", "ciklusok",
-//          "eredet"): its bytes, a chart's with "kep": {"szel", "mag", "kepkockak": a colour index a pixel, row by
-//          row, "szinek": the colours as 32-bit 0xRRGGBB, "szinDb": their count}}}
+//          "eredet"): its bytes, a chart's its SVG}}
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_tabla(const char* Adat, int Db, const char* Nev, int Fuggetlen)
