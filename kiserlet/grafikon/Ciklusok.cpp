@@ -17,9 +17,9 @@
 namespace {
 
 constexpr int64_t LEGTOBB_PONT = 600;  // times kept of a row
-constexpr int SZEL = 1200, FEJ = 6 * BETUMAG, PANEL = 300;
-constexpr int BAL = 8 * BETU, IDO_JOBB = 780, FAZIS_BAL = 880, FAZIS_JOBB = SZEL - 3 * BETU;
-constexpr int PANEL_FELSO = 2 * BETUMAG, PANEL_MAG = 200;  // the plots within a panel
+constexpr int SZEL = LAP_SZEL, FEJ = 6 * SORMAG, PANEL = 300;
+constexpr int BAL = 80, IDO_JOBB = 780, FAZIS_BAL = 880, FAZIS_JOBB = SZEL - 30;
+constexpr int PANEL_FELSO = 2 * SORMAG, PANEL_MAG = 200;  // the plots within a panel
 constexpr uint32_t RAGADOZO = 0xD55E00, ZSAKMANY = 0x009E73;
 
 struct TSorCiklusai {
@@ -47,28 +47,9 @@ std::string Pontok(const std::vector<std::pair<int, int>>& P)
     return Ki;
 }
 
-// A straight piece of line one pixel thick, pixel by pixel (Bresenham).
-void Szakasz(int X1, int Y1, int X2, int Y2, int Szine)
-{
-    const int DX = std::abs(X2 - X1), DY = -std::abs(Y2 - Y1), SX = X1 < X2 ? 1 : -1, SY = Y1 < Y2 ? 1 : -1;
-    for (int Hiba = DX + DY;;) {
-        Kitoltes(X1, Y1, X1, Y1, Szine);
-        if (X1 == X2 && Y1 == Y2) return;
-        const int H2 = 2 * Hiba;
-        if (H2 >= DY) Hiba += DY, X1 += SX;
-        if (H2 <= DX) Hiba += DX, Y1 += SY;
-    }
-}
-
 // A stepped line two pixels thick through the points, in pixels and in the SVG.
 void Vonal(const std::vector<std::pair<int, int>>& P, uint32_t Szin, const std::string& Nev)
 {
-    const int Szine = SzinIndex(Szin);
-    for (size_t K = 0; K < P.size(); ++K) {
-        const int X2 = K + 1 < P.size() ? P[K + 1].first : P[K].first + 1;
-        Kitoltes(P[K].first, P[K].second, X2, P[K].second + 1, Szine);
-        if (K + 1 < P.size()) Kitoltes(X2, std::min(P[K].second, P[K + 1].second), X2 + 1, std::max(P[K].second, P[K + 1].second) + 1, Szine);
-    }
     std::vector<std::pair<int, int>> Lepcsok;
     for (size_t K = 0; K < P.size(); ++K) {
         if (K > 0) Lepcsok.emplace_back(P[K].first, P[K - 1].second);
@@ -84,16 +65,16 @@ void Tengelyek(int X1, int Y1, int X2, int Y2, int64_t MaxX, int64_t MaxY, std::
     Keret(X1, Y1, X2, Y2);
     for (int64_t V = 0, L = Lepeskoz(MaxX); V <= MaxX; V += L) {
         const int X = X1 + int(std::lround(double(X2 - X1) * double(V) / double(MaxX)));
-        Teglalap(X, Y2 + 1, X, Y2 + 4, Tinta());
+        Egyenes(X, Y2, X, Y2 + 4, Tinta(), 1.5);
         Felirat(X, Y2 + 6, std::to_string(V), KOZEPRE);
     }
     for (int64_t V = 0, L = Lepeskoz(MaxY); V <= MaxY; V += L) {
         const int Y = Y2 - int(std::lround(double(Y2 - Y1) * double(V) / double(MaxY)));
-        Teglalap(X1 - 4, Y, X1 - 1, Y, Tinta());
-        Felirat(X1 - 6, Y - BETUMAG / 2, std::to_string(V), JOBBRA);
+        Egyenes(X1 - 4, Y, X1, Y, Tinta(), 1.5);
+        Felirat(X1 - 6, Y - SORMAG / 2, std::to_string(V), JOBBRA);
     }
-    Felirat((X1 + X2) / 2, Y2 + 6 + BETUMAG, XCim, KOZEPRE);
-    Felirat(X1, Y1 - BETUMAG - 2, YCim);
+    Felirat((X1 + X2) / 2, Y2 + 6 + SORMAG, XCim, KOZEPRE);
+    Felirat(X1, Y1 - SORMAG - 2, YCim);
 }
 
 // The times kept of a row while one of its runs still had both species.
@@ -110,8 +91,8 @@ int64_t Utolso(const TSorCiklusai& C) { return (Megtartott(C) - 1) * C.Lepes * I
 // A row's panel from Y0: the counts against time up to MaxT, the one time axis of every row, and the phase plot.
 void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim, int64_t MaxT)
 {
-    Felirat(BAL - 6 * BETU, Y0, Cim);
-    const int Y1 = Y0 + PANEL_FELSO + BETUMAG, Y2 = Y1 + PANEL_MAG;
+    Felirat(BAL - 60, Y0, Cim);
+    const int Y1 = Y0 + PANEL_FELSO + SORMAG, Y2 = Y1 + PANEL_MAG;
     // The times kept in which a run still had both species, and the highest upper quartile.
     std::vector<double> Also[2], Median[2], Felso[2];
     const int64_t Db = Megtartott(C);
@@ -131,11 +112,9 @@ void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim, int64_t Max
     const auto Y = [&](double V) { return Y2 - 1 - int(std::lround(double(Y2 - Y1 - 2) * V / double(MaxY))); };
     for (int Faj = 0; Faj < 2; ++Faj) {
         const uint32_t Szin = Faj == 0 ? RAGADOZO : ZSAKMANY;
-        const int Halvanya = SzinIndex(Halvany(Szin, 0.3));
         std::string Sav, Vissza;
         for (int64_t K = 0; K < Db; ++K) {
             const int Xk = X(K), Xv = K + 1 < Db ? X(K + 1) : Xk + 1;
-            Kitoltes(Xk, Y(Felso[Faj][size_t(K)]), Xv, Y(Also[Faj][size_t(K)]), Halvanya);
             Sav += " " + std::to_string(Xk) + "," + std::to_string(Y(Felso[Faj][size_t(K)])) + " " + std::to_string(Xv) +
                    "," + std::to_string(Y(Felso[Faj][size_t(K)]));
             Vissza = " " + std::to_string(Xv) + "," + std::to_string(Y(Also[Faj][size_t(K)])) + " " + std::to_string(Xk) +
@@ -162,12 +141,10 @@ void Panel(int Y0, int Sor, TSorCiklusai& C, const std::string& Cim, int64_t Max
         const size_t Tol = N * size_t(D) / DARABOK, Ig = std::min(N, N * size_t(D + 1) / DARABOK + 1);
         if (Tol >= Ig) continue;
         const uint32_t Szin = HatterenSkalaSzin(double(D) / (DARABOK - 1), VilagosLap());
-        const int Szine = SzinIndex(Szin);
         std::vector<std::pair<int, int>> P;
         const size_t Ritkitas = std::max<size_t>(1, (Ig - Tol) / 100);  // at most about 100 points a piece in the SVG
         for (size_t K = Tol; K < Ig; ++K) {
             const int Xp = FX(C.Fazis[K].first), Yp = FY(C.Fazis[K].second);
-            if (K > Tol) Szakasz(FX(C.Fazis[K - 1].first), FY(C.Fazis[K - 1].second), Xp, Yp, Szine);
             if ((K - Tol) % Ritkitas == 0 || K + 1 == Ig) P.emplace_back(Xp, Yp);
         }
         SvgElem("<polyline data-fazis=\"" + std::to_string(Sor) + "\" points=\"" + Pontok(P) + "\" fill=\"none\" stroke=\"" +
@@ -204,13 +181,12 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
     std::vector<TSorFutasai> Sorszamok;
     for (const auto& [Sor, C] : Sorai) Sorszamok.push_back({Sor, {}});
     RajzlapNyitas(SZEL, FEJ + int(Sorai.size()) * PANEL, Vilagos);
-    Fejlec("Ragadozók és zsákmány az idő függvényében"_t, AzonosakSzovege(Sorok, Sorszamok));
     // The key: the two species' colours, what the band is, how the phase plot runs.
-    const int Yk = 4 + 3 * BETUMAG + 12;
-    Teglalap(BAL, Yk + 6, BAL + 3 * BETU, Yk + 7, SzinIndex(RAGADOZO));
-    Felirat(BAL + 4 * BETU, Yk, "ragadozók,"_t);
-    Teglalap(BAL + 15 * BETU, Yk + 6, BAL + 18 * BETU, Yk + 7, SzinIndex(ZSAKMANY));
-    Felirat(BAL + 19 * BETU, Yk, "zsákmány: medián és kvartilisközi sáv, a még futó futásokon;"
+    const int Yk = Fejlec("Ragadozók és zsákmány az idő függvényében"_t, AzonosakSzovege(Sorok, Sorszamok));
+    Egyenes(BAL, Yk + 10, BAL + 30, Yk + 10, RAGADOZO);
+    Felirat(BAL + 40, Yk, "ragadozók,"_t);
+    Egyenes(BAL + 150, Yk + 10, BAL + 180, Yk + 10, ZSAKMANY);
+    Felirat(BAL + 190, Yk, "zsákmány: medián és kvartilisközi sáv, a még futó futásokon;"
                                  " jobbra az első futás, sötéttől világosig az időben"_t);
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorok, Sorszamok);
     // One time axis for every row, so that the rows' cycles compare at a glance: to the latest time kept of any.
