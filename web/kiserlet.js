@@ -167,10 +167,10 @@ export function kiserletNezet({ kiserletVege } = {}) {
     nezet.dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
       'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.svg'] : []),
-      ...(k.vilagos ? ['--vilagos'] : []), ...(k.logIdo ? ['--log-ido'] : []),
+      ...(k.sotet ? ['--sotet'] : []), ...(k.logIdo ? ['--log-ido'] : []),
       ...(k.fuggetlen ? ['--fuggetlen-magok'] : []), '-j', String(k.munkasok.length)];
     k.gyujto.onmessage = (e) => eredmenyek(k, e.data);
-    k.gyujto.postMessage({ tipus: 'vege', parancssor, vilagos: k.vilagos, logIdo: k.logIdo, ciklusok: k.ciklusok,
+    k.gyujto.postMessage({ tipus: 'vege', parancssor, sotet: k.sotet, logIdo: k.logIdo, ciklusok: k.ciklusok,
       kezdes: Math.floor(k.kezdesIdo / 1000), befejezes: Math.floor(Date.now() / 1000) });
   }
 
@@ -251,7 +251,7 @@ export function kiserletNezet({ kiserletVege } = {}) {
       futasok, ismetlesek: t.ismetlesek, munkasok: dolgozok, gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
       kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: ujFajl(t.fejlecek[0]),
       idosor: ujFajl(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
-      vilagos: elem('kiserlet-vilagos').checked, logIdo: elem('kiserlet-log-ido').checked, fuggetlen,
+      sotet: elem('kiserlet-sotet').checked, logIdo: elem('kiserlet-log-ido').checked, fuggetlen,
       ciklusok: t.ciklusok, tabla,
     };
     leallitGomb.disabled = false;

@@ -45,7 +45,7 @@ function feldolgozas(u) {
     modul._free(p);
   } else if (u.tipus === 'vege') {
     const [p] = beiras(u.parancssor.join('\n'));
-    const v = valasz(modul._kiserlet_vege(p, u.kezdes, u.befejezes, u.vilagos ? 1 : 0, u.logIdo ? 1 : 0,
+    const v = valasz(modul._kiserlet_vege(p, u.kezdes, u.befejezes, u.sotet ? 0 : 1, u.logIdo ? 1 : 0,
       u.ciklusok ? 1 : 0));
     modul._free(p);
     const k = v.kimenetek;

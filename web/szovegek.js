@@ -22,7 +22,7 @@ export const szovegekEpitese = () => SZOVEG = {
   kiserletLeallit: T('Leállítás'),
   kiserletMunkasok: T('Egyszerre futó munkások:'),
   kiserletFuggetlen: T('minden futás saját magot kap'),
-  kiserletVilagos: T('a grafikonok fehér háttérrel (nyomtatáshoz)'),
+  kiserletSotet: T('a grafikonok sötét háttérrel'),
   kiserletLogIdo: T('logaritmikus időtengely'),
   kiserletLink: T('Hivatkozás erre a kísérletre:'),
   kiserletHaladasCimke: T('A kísérlet elkészült futásai'),

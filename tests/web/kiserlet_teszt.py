@@ -215,7 +215,7 @@ def munkas_hibak(oldal, k):
 def main():
     tabla = TABLA.read_text(encoding="utf-8")
     osszegzes, nativ_ido = nativ_fajlok(tabla, "nativ")
-    nativ_fajlok(tabla, "nativ_vilagos", "--vilagos", "--log-ido")
+    nativ_fajlok(tabla, "nativ_sotet", "--sotet", "--log-ido")
     osszegzes_fuggetlen, _ = nativ_fajlok(tabla, "nativ_fuggetlen", "--fuggetlen-magok")
     osszegzes_angol, _ = nativ_fajlok(tabla, "nativ_angol", kornyezet=ANGOL)
     kod, _, hibas_sor, _ = nativ(HIBAS, MUNKA / "nativ_hibas", "-o", "eredmeny.csv")
@@ -330,18 +330,18 @@ def main():
             hiba("the record of a table of many rows names a cycle chart")
 
         # The one-file page from disk, its workers made from the page's own text, the table loaded from a CP852 file,
-        # its charts on white with a logarithmic time axis.
+        # its charts on a dark background with a logarithmic time axis.
         k.megnyitas((WEB / "vadonles.html").as_uri() + "?kiserlet")
         oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = ''")
         (MUNKA / "cp852").mkdir()
         (MUNKA / "cp852" / "tabla.csv").write_bytes(tabla.encode("cp852"))
         oldal.d.find_element(By.ID, "kiserlet-fajl").send_keys(str(MUNKA / "cp852" / "tabla.csv"))
         oldal.var(lambda: k.tabla() == tabla, "the table loaded from a CP852 file")
-        for azonosito in ("kiserlet-vilagos", "kiserlet-log-ido"):
+        for azonosito in ("kiserlet-sotet", "kiserlet-log-ido"):
             oldal.d.find_element(By.ID, azonosito).click()
         k.inditas()
         k.kesz()
-        k.osszevetes(MUNKA / "nativ_vilagos", osszegzes, "the one-file page", tabla.encode("cp852"))
+        k.osszevetes(MUNKA / "nativ_sotet", osszegzes, "the one-file page", tabla.encode("cp852"))
 
         # The link carries the page's language; in English the workers write what the native program writes under an
         # English locale.
