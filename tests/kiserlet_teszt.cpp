@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "Eredet.h"
 #include "Futas.h"
 #include "Grafikon.h"
+#include "Okok.h"
 #include "Kimenetek.h"
 #include "Osszegzes.h"
 #include "Rajzlap.h"
@@ -17,7 +22,6 @@
 #include "Szinskala.h"
 #include "Tabla.h"
 #include "Tuleles.h"
-#include "grafika.h"
 #include "kodlap.h"
 #include "munkakonyvtar.h"
 #include "png_olvasas.h"
@@ -281,91 +285,182 @@ TEST(Szinskala, ALightnessThatOnlyGrowsAndEndsThatHold)
 {
     EXPECT_EQ(SkalaSzin(-1), SkalaSzin(0));
     EXPECT_EQ(SkalaSzin(2), SkalaSzin(1));
+    const auto Luma = [](uint32_t Sz) { return 0.299 * (Sz >> 16) + 0.587 * ((Sz >> 8) & 0xFF) + 0.114 * (Sz & 0xFF); };
     // Printed in grey the order stays: the luma rises all along.
     double Elozo = -1;
     for (int K = 0; K <= 200; ++K) {
-        const uint32_t Sz = SkalaSzin(K / 200.0);
-        const double Luma = 0.299 * (Sz >> 16) + 0.587 * ((Sz >> 8) & 0xFF) + 0.114 * (Sz & 0xFF);
-        EXPECT_GT(Luma, Elozo) << K;
-        Elozo = Luma;
+        EXPECT_GT(Luma(SkalaSzin(K / 200.0)), Elozo) << K;
+        Elozo = Luma(SkalaSzin(K / 200.0));
     }
+    // On white its light end still stands out as a line; on black its dark end.
+    EXPECT_LT(Luma(HatterenSkalaSzin(1, true)), 155);
+    EXPECT_GT(Luma(HatterenSkalaSzin(0, false)), 50);
 }
 
-// The curves of an SVG chart: each row's data-sor with its colour and dash.
-std::vector<std::pair<int, std::string>> SvgGorbek(const std::string& Svg)
+// The elements of an SVG with attribute Jel="Ertek": each one's text up to its closing ">".
+std::vector<std::string> SvgElemek(const std::string& Svg, const std::string& Jel)
 {
-    std::vector<std::pair<int, std::string>> Gorbek;
-    for (size_t Hol = Svg.find("<polyline data-sor=\""); Hol != std::string::npos;
-         Hol = Svg.find("<polyline data-sor=\"", Hol + 1)) {
-        const std::string Elem = Svg.substr(Hol, Svg.find('>', Hol) - Hol);
-        const size_t Szin = Elem.find("stroke=\""), Szaggatas = Elem.find("stroke-dasharray=\"");
-        Gorbek.emplace_back(std::stoi(Elem.substr(20)),
-                            Elem.substr(Szin + 8, 7) + (Szaggatas == std::string::npos ? "" : Elem.substr(Szaggatas + 18, 7)));
-    }
-    return Gorbek;
+    std::vector<std::string> Elemek;
+    for (size_t Hol = Svg.find(" " + Jel + "=\""); Hol != std::string::npos; Hol = Svg.find(" " + Jel + "=\"", Hol + 1))
+        Elemek.push_back(Svg.substr(Svg.rfind('<', Hol), Svg.find('>', Hol) + 1 - Svg.rfind('<', Hol)));
+    return Elemek;
 }
 
-TEST(Grafikon, SurvivalCurvesBandsMarksAxesAndKey)
+// An attribute's value in an element.
+std::string Tulajdonsag(const std::string& Elem, const std::string& Nev)
 {
-    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;150;0.3|0.5;0.05;0.5;0.0625;1000|600\n");
-    // Row 1 (MaxT 1000): one run dies out at 250, three reach the end; row 4 (MaxT 600): all die out by 500.
-    std::vector<TSorFutasai> Futasok = {
-        {1, {{250, VEGE_RAGADOZOK, 0, 9, 1, 1}, {1000, VEGE_MAXT, 3, 9, 1, 1}, {1000, VEGE_MAXT, 3, 9, 1, 1},
-             {1000, VEGE_MAXT, 3, 9, 1, 1}}},
-        {4, {{100, VEGE_ZSAKMANY, 3, 0, 1, 1}, {500, VEGE_RAGADOZOK, 0, 9, 1, 1}}},
-    };
-    // The plot's frame is x 64..1160, y 96..656: time t of the 1094 columns inside stands at 65 + t / MaxT * 1094,
-    // a share p at 648 - p * 544, 8 pixels inside the frame. Below it the key, a line per row. Two entries differ:
-    // distinct colours, orange and sky blue, each over its band.
-    GrafikonRajzolas(Sorok, Futasok, {});
-    ASSERT_EQ(GetMaxX(), 1199);
-    ASSERT_EQ(GetMaxY(), 827);
-    const auto Szin = [](int X, int Y) { return RajzlapSzinek()[KepPont(X, Y)]; };
-    EXPECT_EQ(Szin(0, 0), 0x000000u);
-    EXPECT_EQ(Szin(65 + 985, 648 - 408), 0xE69F00u);  // row 1 at 75 % at t = 900
-    EXPECT_EQ(Szin(65 + 328, 648 - 272), 0x56B4E9u);  // row 4 at 50 % at t = 300
-    EXPECT_EQ(Szin(65 + 328, 648 - 300), 0x1A3646u);  // above it its band, sky blue faded into black
-    EXPECT_EQ(Szin(65 + 328, 100), 0x000000u);        // and above that nothing; 100 % lies inside the frame
-    EXPECT_TRUE(AttekintettKep(VADONLES_TESZT_KEPEK "/grafikon.png", Kepkocka(), 1200, 828, RajzlapSzinek()));
+    const size_t Hol = Elem.find(" " + Nev + "=\"");
+    if (Hol == std::string::npos) return "";
+    const size_t Eleje = Hol + Nev.size() + 3;
+    return Elem.substr(Eleje, Elem.find('"', Eleje) - Eleje);
+}
+
+// The points of a polyline or polygon.
+std::vector<std::pair<double, double>> SvgPontok(const std::string& Elem)
+{
+    std::vector<std::pair<double, double>> P;
+    std::istringstream Be(Tulajdonsag(Elem, "points"));
+    for (std::string Pont; Be >> Pont;) P.emplace_back(std::stod(Pont), std::stod(Pont.substr(Pont.find(',') + 1)));
+    return P;
+}
+
+// The texts of an SVG in order.
+std::vector<std::string> SvgSzovegek(const std::string& Svg)
+{
+    std::vector<std::string> Szovegek;
+    for (size_t Hol = Svg.find("<text"); Hol != std::string::npos; Hol = Svg.find("<text", Hol + 1)) {
+        const size_t Eleje = Svg.find('>', Hol) + 1;
+        Szovegek.push_back(Svg.substr(Eleje, Svg.find("</text>", Eleje) - Eleje));
+    }
+    return Szovegek;
+}
+
+// The chart's SVG checked for print by the script beside the tests (it parses, has a viewBox and its size in pt,
+// every text at least 8 pt; with Szurke every two rows' curves differ in grey or dash).
+::testing::AssertionResult NyomtathatoSvg(const std::string& Fajl, bool Szurke)
+{
+    const std::string Parancs = std::string("python3 " VADONLES_TESZT_KEPEK "/../svg_ellenorzes.py ") + (Szurke ? "--szurke " : "") +
+                                Fajl + " 2>&1";
+    std::FILE* Cso = popen(Parancs.c_str(), "r");
+    std::string Ki;
+    for (char Puffer[4096]; const size_t Db = std::fread(Puffer, 1, sizeof Puffer, Cso);) Ki.append(Puffer, Db);
+    if (pclose(Cso) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Ki;
+}
+
+// Whether the SVG is the reviewed one kept in the tree; where not, it is saved beside the test as <name>_most.svg,
+// so that a look shows what changed (and, once reviewed, it can take the old one's place).
+::testing::AssertionResult AttekintettSvg(const std::string& Nev, const std::string& Svg)
+{
+    std::ifstream Be(std::string(VADONLES_TESZT_KEPEK "/") + Nev, std::ios::binary);
+    const std::string Attekintett((std::istreambuf_iterator<char>(Be)), std::istreambuf_iterator<char>());
+    if (Attekintett == Svg) return ::testing::AssertionSuccess();
+    const std::string Most = Nev.substr(0, Nev.rfind('.')) + "_most.svg";
+    std::ofstream(Most, std::ios::binary) << Svg;
+    return ::testing::AssertionFailure() << Nev << " differs; the chart as it is now: " << std::filesystem::absolute(Most);
+}
+
+// The survival chart's fixture: row 1 (MaxT 1000): one run dies out at 250, three reach the end; row 4 (MaxT 600):
+// both die out, by 500.
+const std::vector<TSorFutasai> TULELES_FUTASOK = {
+    {1, {{250, VEGE_RAGADOZOK, 0, 9, 1, 1}, {1000, VEGE_MAXT, 3, 9, 1, 1}, {1000, VEGE_MAXT, 3, 9, 1, 1},
+         {1000, VEGE_MAXT, 3, 9, 1, 1}}},
+    {4, {{100, VEGE_ZSAKMANY, 3, 0, 1, 1}, {500, VEGE_RAGADOZOK, 0, 9, 1, 1}}},
+};
+constexpr const char* TULELES_TABLA = "N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;150;0.3|0.5;0.05;0.5;0.0625;1000|600\n";
+
+TEST(Grafikon, SurvivalCurvesBandsMarksAtRiskTableAndKeyForPrint)
+{
+    const auto Sorok = Olvasas(TULELES_TABLA);
+    GrafikonRajzolas(Sorok, TULELES_FUTASOK, {});
+    const std::string Svg = RajzlapSvg();
+    EXPECT_TRUE(AttekintettSvg("tuleles.svg", Svg));
     const TMunkakonyvtar Munka;
-    ASSERT_TRUE(RajzlapMentes("tuleles.png"));
-    EXPECT_TRUE(PngEgyezik("tuleles.png", Kepkocka(), 1200, 828, RajzlapSzinek()));
     ASSERT_TRUE(RajzlapMentes("tuleles.SVG"));
-    std::string Svg = Munka.Tartalom("tuleles.SVG");
-    EXPECT_TRUE(Svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"828\""));
-    EXPECT_NE(Svg.find("<polyline data-sor=\"1\" points=\"65,104 339,104 339,240 1159,240\" fill=\"none\" stroke=\"#E69F00\""),
-              std::string::npos) << Svg.substr(0, 3000);
-    EXPECT_NE(Svg.find("<polygon data-sav=\"4\""), std::string::npos);
-    EXPECT_NE(Svg.find("<line data-cenzura=\"1\""), std::string::npos);  // row 1's runs that reached MaxT
-    EXPECT_EQ(Svg.find("data-cenzura=\"4\""), std::string::npos);
-    EXPECT_NE(Svg.find(">N=20  M=20  Ra0=40  Zs0=150  RaH=0.05  ZsSz=0.5  ZsH=0.0625</text>"), std::string::npos);
-    EXPECT_NE(Svg.find(">4. RaSz=0.5 MaxT=600 (2 futás)</text>"), std::string::npos);
-    EXPECT_NE(Svg.find(">Mindkét faj él: a futások aránya az idő függvényében</text>"), std::string::npos);
+    EXPECT_EQ(Munka.Tartalom("tuleles.SVG"), Svg);
+    EXPECT_TRUE(NyomtathatoSvg("tuleles.SVG", true));
+    // White by default, 480 pt wide; two entries differ: distinct colours, each its own dash.
+    EXPECT_TRUE(Svg.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"480pt\" height=\"")) << Svg.substr(0, 300);
+    EXPECT_NE(Svg.find(" viewBox=\"0 0 1200 "), std::string::npos);
+    EXPECT_NE(Svg.find("<rect x=\"0\" y=\"0\" width=\"1200\" height=\""), std::string::npos);
+    EXPECT_NE(Svg.find(" fill=\"#FFFFFF\"/>"), std::string::npos);
+    const auto Gorbek = SvgElemek(Svg, "data-sor");
+    ASSERT_EQ(Gorbek.size(), 2u);
+    EXPECT_EQ(Tulajdonsag(Gorbek[0], "data-sor"), "1");
+    EXPECT_NE(Tulajdonsag(Gorbek[0], "stroke") + Tulajdonsag(Gorbek[0], "stroke-dasharray"),
+              Tulajdonsag(Gorbek[1], "stroke") + Tulajdonsag(Gorbek[1], "stroke-dasharray"));
+    // Row 1 from 100 % steps down to 75 % at 250 and runs on to 1000; row 4 ends at 0 % at 600, two thirds across.
+    const auto Egy = SvgPontok(Gorbek[0]), Negy = SvgPontok(Gorbek[1]);
+    ASSERT_EQ(Egy.size(), 4u);
+    const double Y100 = Egy[0].second, Y0 = Negy.back().second, X0 = Egy[0].first, X1000 = Egy.back().first;
+    EXPECT_NEAR((Y0 - Egy.back().second) / (Y0 - Y100), 0.75, 0.01);
+    EXPECT_NEAR((Egy[1].first - X0) / (X1000 - X0), 0.25, 0.01);
+    EXPECT_NEAR((Negy.back().first - X0) / (X1000 - X0), 0.6, 0.01);
+    // Row 4's band at 0 % has the width the summary gives it: the exact binomial bound of 0 runs alive of 2.
+    double Teteje = Y0;
+    for (const auto& [X, Y] : SvgPontok(SvgElemek(Svg, "data-sav")[1]))
+        if (X == Negy.back().first) Teteje = std::min(Teteje, Y);
+    EXPECT_NEAR((Y0 - Teteje) / (Y0 - Y100), 1 - std::sqrt(0.025), 0.01);
+    // A mark where row 1's runs reached MaxT alive, none on row 4.
+    const auto Jelek = SvgElemek(Svg, "data-cenzura");
+    ASSERT_EQ(Jelek.size(), 1u);
+    EXPECT_EQ(Tulajdonsag(Jelek[0], "data-cenzura"), "1");
+    EXPECT_EQ(std::stod(Tulajdonsag(Jelek[0], "x1")), X1000);
+    // The runs at risk at the ticks 0, 200 .. 1000: row 4's end at 600.
+    const auto Szovegek = SvgSzovegek(Svg);
+    const auto Tabla = std::find(Szovegek.begin(), Szovegek.end(), "Futások kockázatban (T-kor még tartanak):");
+    ASSERT_NE(Tabla, Szovegek.end());
+    EXPECT_EQ(std::vector<std::string>(Tabla + 1, Tabla + 13),
+              (std::vector<std::string>{"1.", "4", "4", "3", "3", "3", "3", "4.", "2", "1", "1", "0"}));
+    for (const std::string Szoveg : {"N=20  M=20  Ra0=40  Zs0=150  RaH=0.05  ZsSz=0.5  ZsH=0.0625",
+                                      "4. RaSz=0.5 MaxT=600 (2 futás)", "Mindkét faj él: a futások aránya az idő függvényében"})
+        EXPECT_NE(std::find(Szovegek.begin(), Szovegek.end(), Szoveg), Szovegek.end()) << Szoveg;
     EXPECT_TRUE(Svg.ends_with("</svg>\n"));
-    EXPECT_FALSE(RajzlapMentes("nincs/ilyen.svg"));
-    EXPECT_FALSE(RajzlapMentes("nincs/ilyen.png"));
-    // On white, with a logarithmic axis from the first end, 100: its first tick; row 4 at 50 % from 100 on.
-    GrafikonRajzolas(Sorok, Futasok, {.Vilagos = true, .LogIdo = true});
-    EXPECT_EQ(Szin(0, 0), 0xFFFFFFu);
-    EXPECT_EQ(Szin(66, 648 - 272), 0x56B4E9u);
-    ASSERT_TRUE(RajzlapMentes("log.svg"));
-    Svg = Munka.Tartalom("log.svg");
-    EXPECT_NE(Svg.find("<text x=\"65\" y=\"678\" font-size=\"13\" text-anchor=\"middle\">100</text>"), std::string::npos);
+    // Dark where asked, with a logarithmic axis from the first end, 100: its first tick.
+    GrafikonRajzolas(Sorok, TULELES_FUTASOK, {.Vilagos = false, .LogIdo = true});
+    EXPECT_NE(RajzlapSvg().find("<rect x=\"0\" y=\"0\" width=\"1200\" height=\"") , std::string::npos);
+    EXPECT_NE(RajzlapSvg().find(" fill=\"#000000\"/>"), std::string::npos);
+    const auto LogSzovegek = SvgSzovegek(RajzlapSvg());
+    EXPECT_EQ(*(std::find(LogSzovegek.begin(), LogSzovegek.end(), "100 %") + 1), "100");
+}
+
+TEST(Grafikon, SavedAsSvgPdfAndPngAt300Dpi)
+{
+    GrafikonRajzolas(Olvasas(TULELES_TABLA), TULELES_FUTASOK, {});
+    const std::string& Svg = RajzlapSvg();
+    const int Mag = std::stoi(Svg.substr(Svg.find("viewBox=\"0 0 1200 ") + 18));
+    ASSERT_EQ(Mag % 3, 0);
+    const TMunkakonyvtar Munka;
+    ASSERT_TRUE(RajzlapMentes("t.png"));
+    TPngKep Kep;
+    PngOlvasas("t.png", Kep);
+    ASSERT_TRUE(Kep.Olvashato);
+    EXPECT_EQ(Kep.Szel, 2000u);
+    EXPECT_EQ(Kep.Mag, png_uint_32(Mag * 5 / 3));
+    // 300 dpi recorded: 11811 pixels a metre both ways.
+    const std::string Png = Munka.Tartalom("t.png");
+    EXPECT_EQ(Png.substr(Png.find("pHYs"), 13), std::string("pHYs\0\0\x2E\x23\0\0\x2E\x23\x01", 13));
+    ASSERT_TRUE(RajzlapMentes("t.pdf"));
+    EXPECT_TRUE(Munka.Tartalom("t.pdf").starts_with("%PDF-"));
+    for (const std::string Nev : {"nincs/ilyen.svg", "nincs/ilyen.png", "nincs/ilyen.pdf"}) EXPECT_FALSE(RajzlapMentes(Nev)) << Nev;
 }
 
 TEST(Grafikon, EveryRowACurveThatNoOtherLooksLike)
 {
     // 61 values of one swept entry: on the ordered scale, keyed by the scale. Two entries over 61 rows: the scale
-    // by row. Values that repeat, and more rows than distinct colours: told apart by their line style.
+    // by row. Values that repeat, and more rows than distinct colours: told apart by their line style. Few rows
+    // print apart in grey too.
     const struct {
         std::string Tabla;
         size_t Gorbek;
         std::string Kulcs;  // UTF-8
     } ESETEK[] = {
-        {"10;10;1;1;0..0.6:0.01;0.5;0.5;0.5", 61, ">RaSz</text>"},
-        {"10;10;1;1;0..0.6:0.01;0.5|0.6;0.5;0.5\n10;10;1;1;0.5;0.5;0.5;0.5", 123, ">Sor</text>"},
-        {"10..13;10..16;1;1;0.5;0.5;0.5;0.5", 28, ">28. N=13 M=16 (1 futás)</text>"},
-        {"10;10;1;1;0.5|0.6|0.5|0.5;0.5;0.5;0.5", 4, ">3. RaSz=0.5 (1 futás)</text>"},
+        {"10;10;1;1;0..0.6:0.01;0.5;0.5;0.5", 61, "RaSz"},
+        {"10;10;1;1;0..0.6:0.01;0.5|0.6;0.5;0.5\n10;10;1;1;0.5;0.5;0.5;0.5", 123, "Sor"},
+        {"10..13;10..16;1;1;0.5;0.5;0.5;0.5", 28, "28. N=13 M=16 (1 futás)"},
+        {"10;10;1;1;0.5|0.6|0.5|0.5;0.5;0.5;0.5", 4, "3. RaSz=0.5 (1 futás)"},
+        {"10;10;1;1;0.2..0.8:0.1;0.5;0.5;0.5", 7, "7. RaSz=0.8 (1 futás)"},
+        {"10..11;10..13;1;1;0.5;0.5;0.5;0.5", 8, "8. N=11 M=13 (1 futás)"},
     };
     const TMunkakonyvtar Munka;
     for (const auto& E : ESETEK) {
@@ -375,31 +470,55 @@ TEST(Grafikon, EveryRowACurveThatNoOtherLooksLike)
             Futasok.push_back({int(K + 1), {{int64_t(100 + K), VEGE_RAGADOZOK, 0, 1, 1, 1}}});
         GrafikonRajzolas(Sorok, Futasok, {});
         ASSERT_TRUE(RajzlapMentes("sok.svg"));
+        if (E.Gorbek <= 8) {
+            EXPECT_TRUE(NyomtathatoSvg("sok.svg", true)) << E.Tabla;
+        }
         const std::string Svg = Munka.Tartalom("sok.svg");
-        const auto Gorbek = SvgGorbek(Svg);
+        const auto Gorbek = SvgElemek(Svg, "data-sor");
         ASSERT_EQ(Gorbek.size(), E.Gorbek) << E.Tabla;
         std::vector<std::string> Kulsok;
         for (size_t K = 0; K < Gorbek.size(); ++K) {
-            EXPECT_EQ(Gorbek[K].first, int(K + 1));
-            Kulsok.push_back(Gorbek[K].second);
+            EXPECT_EQ(Tulajdonsag(Gorbek[K], "data-sor"), std::to_string(K + 1));
+            Kulsok.push_back(Tulajdonsag(Gorbek[K], "stroke") + Tulajdonsag(Gorbek[K], "stroke-dasharray"));
         }
         std::sort(Kulsok.begin(), Kulsok.end());
         EXPECT_EQ(std::adjacent_find(Kulsok.begin(), Kulsok.end()), Kulsok.end()) << E.Tabla;
-        EXPECT_NE(Svg.find(E.Kulcs), std::string::npos) << E.Tabla;
+        const auto Szovegek = SvgSzovegek(Svg);
+        EXPECT_NE(std::find(Szovegek.begin(), Szovegek.end(), E.Kulcs), Szovegek.end()) << E.Tabla;
     }
-    // The last: rows 1 and 3 of the same value have its colour, in two line styles.
-    const auto Gorbek = SvgGorbek(Munka.Tartalom("sok.svg"));
-    EXPECT_EQ(Gorbek[0].second.substr(0, 7), Gorbek[2].second.substr(0, 7));
-    EXPECT_NE(Gorbek[0].second, Gorbek[2].second);
-    // More rows on the scale than the picture's 256 colours: both ends of the scale are among them, so that the
-    // last rows are not drawn in the colour of the middle ones.
-    const auto Sorok = Olvasas(FEJ + std::string("10;10;1;1;0..0.299:0.001;0.5;0.5;0.5\n"));
-    std::vector<TSorFutasai> Futasok;
-    for (size_t K = 0; K < Sorok.size(); ++K) Futasok.push_back({int(K + 1), {{100, VEGE_RAGADOZOK, 0, 1, 1, 1}}});
-    GrafikonRajzolas(Sorok, Futasok, {});
-    const auto Szinek = RajzlapSzinek();
-    for (const double T : {0.0, 1.0})
-        EXPECT_NE(std::find(Szinek.begin(), Szinek.end(), HatterenSkalaSzin(T, false)), Szinek.end()) << T;
+    // The fourth: rows 1 and 3 of the same value have its colour, in two line styles.
+    GrafikonRajzolas(Olvasas(FEJ + ESETEK[3].Tabla + "\n"), {{1, {}}, {2, {}}, {3, {}}, {4, {}}}, {});
+    const auto Gorbek = SvgElemek(RajzlapSvg(), "data-sor");
+    EXPECT_EQ(Tulajdonsag(Gorbek[0], "stroke"), Tulajdonsag(Gorbek[2], "stroke"));
+    EXPECT_NE(Tulajdonsag(Gorbek[0], "stroke-dasharray"), Tulajdonsag(Gorbek[2], "stroke-dasharray"));
+}
+
+TEST(Okok, EachWayOfDyingOutItsPlotWithBands)
+{
+    // Four runs: the predators die out at 100 and 200, the prey at 300, one reaches MaxT 1000 alive.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;150;0.3;0.05;0.5;0.0625;1000\n");
+    const std::vector<TSorFutasai> Futasok = {{1,
+                                               {{100, VEGE_RAGADOZOK, 0, 9, 1, 1}, {200, VEGE_RAGADOZOK, 0, 9, 1, 1},
+                                                {300, VEGE_ZSAKMANY, 3, 0, 1, 1}, {1000, VEGE_MAXT, 3, 9, 1, 1}}}};
+    OkokRajzolas(Sorok, Futasok, {});
+    const TMunkakonyvtar Munka;
+    ASSERT_TRUE(RajzlapMentes("okok.svg"));
+    EXPECT_TRUE(NyomtathatoSvg("okok.svg", true));
+    const std::string& Svg = RajzlapSvg();
+    const auto Gorbek = SvgElemek(Svg, "data-sor");
+    ASSERT_EQ(Gorbek.size(), 2u);
+    EXPECT_EQ(Tulajdonsag(Gorbek[0], "data-sor"), "1-ra");
+    EXPECT_EQ(Tulajdonsag(Gorbek[1], "data-sor"), "1-zs");
+    // From 0 the predators' curve rises to a half, the prey's to a quarter, each in its own plot.
+    const auto Ra = SvgPontok(Gorbek[0]), Zs = SvgPontok(Gorbek[1]);
+    EXPECT_EQ(Ra[0].second, Zs[0].second);
+    EXPECT_NEAR((Ra[0].second - Ra.back().second) / (Zs[0].second - Zs.back().second), 2, 1e-2);
+    EXPECT_LT(Ra.back().first, Zs[0].first);
+    EXPECT_EQ(SvgElemek(Svg, "data-sav").size(), 2u);
+    EXPECT_EQ(SvgElemek(Svg, "data-cenzura").size(), 2u);
+    const auto Szovegek = SvgSzovegek(Svg);
+    for (const std::string Szoveg : {"Ragadozók kihaltak", "Zsákmány kihalt", "1. (4 futás)"})
+        EXPECT_NE(std::find(Szovegek.begin(), Szovegek.end(), Szoveg), Szovegek.end()) << Szoveg;
 }
 
 TEST(Ciklusok, TheMedianAmongTheRunsStillGoing)
@@ -417,13 +536,12 @@ TEST(Ciklusok, TheMedianAmongTheRunsStillGoing)
     const TMunkakonyvtar Munka;
     ASSERT_TRUE(RajzlapMentes("ciklus.svg"));
     const std::string Svg = Munka.Tartalom("ciklus.svg");
-    // The plot is x 64..780, y 144..344: time t at 65 + t / 400 * 714, a count v at 343 - v / 100 * 198.
-    EXPECT_NE(Svg.find("<polyline data-median=\"1-ra\" points=\"65,264 422,264 422,303 779,303 779,333\""),
+    // The plot is x 80..780, y 234..434: time t at 81 + t / 400 * 698, a count v at 433 - v / 100 * 198.
+    EXPECT_NE(Svg.find("<polyline data-median=\"1-ra\" points=\"81,354 430,354 430,393 779,393 779,423\""),
               std::string::npos) << Svg.substr(0, 3000);
-    EXPECT_NE(Svg.find("<polyline data-median=\"1-zs\" points=\"65,145 "), std::string::npos);
+    EXPECT_NE(Svg.find("<polyline data-median=\"1-zs\" points=\"81,235 "), std::string::npos);
     EXPECT_NE(Svg.find("data-fazis=\"1\""), std::string::npos);
     EXPECT_NE(Svg.find(">1. (4 futás)</text>"), std::string::npos);
-    EXPECT_EQ(RajzlapSzinek()[KepPont(422, 303)], 0xD55E00u);  // the predators' median, in pixels too
 }
 
 TEST(Ciklusok, OneTimeAxisForEveryRow)

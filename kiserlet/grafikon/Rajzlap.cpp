@@ -139,14 +139,21 @@ void Keret(double X1, double Y1, double X2, double Y2)
            SvgSzam(Y2 - Y1) + "\" fill=\"none\" stroke=\"" + SzinKod(Tinta()) + "\" stroke-width=\"1.5\"/>\n";
 }
 
+namespace {
+
+constexpr int FEJLEC_FELSO = 12, ALCIM_FELSO = FEJLEC_FELSO + CIM_BETU + 10, ALCIM_SZEL = LAP_SZEL - 80;
+
+}  // namespace
+
 int Fejlec(std::string_view Cim, std::string_view Alcim)
 {
-    int Y = 12;
-    Felirat(LapSzel / 2.0, Y, Cim, KOZEPRE, CIM_BETU);
-    Y += CIM_BETU + 10;
-    for (const std::string& Sor : Tordeles(Alcim, LapSzel - 80)) Felirat(LapSzel / 2.0, Y, Sor, KOZEPRE), Y += SORMAG;
+    Felirat(LapSzel / 2.0, FEJLEC_FELSO, Cim, KOZEPRE, CIM_BETU);
+    int Y = ALCIM_FELSO;
+    for (const std::string& Sor : Tordeles(Alcim, ALCIM_SZEL)) Felirat(LapSzel / 2.0, Y, Sor, KOZEPRE), Y += SORMAG;
     return Y;
 }
+
+int FejlecMagassag(std::string_view Alcim) { return ALCIM_FELSO + int(Tordeles(Alcim, ALCIM_SZEL).size()) * SORMAG; }
 
 void SvgElem(std::string_view Elem) { Svg += Elem; }
 

@@ -42,6 +42,7 @@ void Keret(double X1, double Y1, double X2, double Y2);
 // The chart's title across the top of the sheet, and under it Alcim broken into lines where there is one; the
 // height they take from the top.
 int Fejlec(std::string_view Cim, std::string_view Alcim);
+int FejlecMagassag(std::string_view Alcim);
 // Adds an SVG element as it is (the caller escapes what it must).
 void SvgElem(std::string_view Elem);
 // A number for the SVG: at most two decimals, no trailing zeros.
