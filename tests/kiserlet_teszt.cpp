@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,9 +16,11 @@
 #include "Eredet.h"
 #include "Futas.h"
 #include "Grafikon.h"
-#include "Okok.h"
+#include "Idosor.h"
 #include "Kimenetek.h"
+#include "Okok.h"
 #include "Osszegzes.h"
+#include "Periodus.h"
 #include "Rajzlap.h"
 #include "Sha256.h"
 #include "Szinskala.h"
@@ -521,27 +525,85 @@ TEST(Okok, EachWayOfDyingOutItsPlotWithBands)
         EXPECT_NE(std::find(Szovegek.begin(), Szovegek.end(), Szoveg), Szovegek.end()) << Szoveg;
 }
 
-TEST(Ciklusok, TheMedianAmongTheRunsStillGoing)
+// A run's time series lines: Sor 1, its replicate, and {T, predators, prey} at each line.
+std::string CiklusFutas(int64_t Ismetles, const std::vector<std::array<int64_t, 3>>& Sorai)
 {
-    // Three runs of one row with MaxT 400, a line every 200: predators 40 at the start, then 10, 20 and 60 (median
-    // 20), then 5 in each; the prey always 100, the top of the axis. A fourth run died out at 200: not counted there.
-    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;100;0.5;0.05;0.5;0.0625;400\n");
-    for (const int Ra : {10, 20, 60}) {
-        const std::string R = std::to_string(Ra);
-        CiklusFelvetel(Sorok, "1;1;5489;0;40;100;40;100\r\n1;1;5489;200;" + R + ";100;" + R + ";100\r\n"
-                              "1;1;5489;400;5;100;5;100\r\n");
+    std::string Ki;
+    for (const auto& [T, Ra, Zs] : Sorai) IdosorSor(Ki, 1, Ismetles, uint32_t(5488 + Ismetles), T, Ra, Zs, double(Ra), double(Zs));
+    return Ki;
+}
+
+// The points of the polyline whose data attribute is Adat.
+std::vector<std::pair<int, int>> SvgPontok(const std::string& Svg, const std::string& Adat)
+{
+    std::vector<std::pair<int, int>> P;
+    const size_t Hol = Svg.find("<polyline " + Adat + " points=\"");
+    if (Hol == std::string::npos) return P;
+    std::istringstream Be(Svg.substr(Hol + Adat.size() + 19, Svg.find('"', Hol + Adat.size() + 19) - Hol - Adat.size() - 19));
+    for (int X, Y; Be >> X && Be.ignore(1) && Be >> Y;) P.emplace_back(X, Y);
+    return P;
+}
+
+TEST(Ciklusok, EveryRunUnderTheMedianPaleAndMarkedWhereFewerThanHalfGoOn)
+{
+    // Five runs, a line every 200 up to MaxT 800: two live throughout, one dies out at 300, two at 500. At 200 the
+    // predators of the five are 10, 20, 60, 30 and 40 (median 30), the prey always 100, the top of the axis. At 600
+    // only two of five go on: the mark, and the medians pale from there.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n20;20;40;100;0.5;0.05;0.5;0.0625;5;800\n");
+    const int64_t RA[] = {10, 20, 60, 30, 40};
+    for (int64_t I = 1; I <= 5; ++I) {
+        std::vector<std::array<int64_t, 3>> Sorai = {{0, 40, 100}, {200, RA[I - 1], 100}};
+        if (I == 3) Sorai.push_back({300, 0, 100});
+        for (int64_t T = 400; I != 3 && T <= (I <= 2 ? 800 : 400); T += 200) Sorai.push_back({T, 5, 100});
+        if (I >= 4) Sorai.push_back({500, 5, 0});
+        CiklusFelvetel(Sorok, CiklusFutas(I, Sorai));
     }
-    CiklusFelvetel(Sorok, "1;4;5492;0;40;100;40;100\r\n1;4;5492;200;0;100;3;100\r\n");
-    CiklusRajzolas(Sorok, false);
-    const TMunkakonyvtar Munka;
-    ASSERT_TRUE(RajzlapMentes("ciklus.svg"));
-    const std::string Svg = Munka.Tartalom("ciklus.svg");
-    // The plot is x 80..780, y 234..434: time t at 81 + t / 400 * 698, a count v at 433 - v / 100 * 198.
-    EXPECT_NE(Svg.find("<polyline data-median=\"1-ra\" points=\"81,354 430,354 430,393 779,393 779,423\""),
-              std::string::npos) << Svg.substr(0, 3000);
-    EXPECT_NE(Svg.find("<polyline data-median=\"1-zs\" points=\"81,235 "), std::string::npos);
-    EXPECT_NE(Svg.find("data-fazis=\"1\""), std::string::npos);
-    EXPECT_NE(Svg.find(">1. (4 futás)</text>"), std::string::npos);
+    CiklusRajzolas(Sorok, true);
+    const std::string Svg = RajzlapSvg();
+    // The time plot runs from x 80 to 780 over 0..800: the times at 80, 255, 430, 605 and 780.
+    const auto Median = SvgPontok(Svg, "data-median=\"1-ra\""), Fele = SvgPontok(Svg, "data-median-fele=\"1-ra\"");
+    ASSERT_EQ(Median.size(), 4u) << Svg.substr(0, 3000);
+    EXPECT_EQ(Median[3].first, 605);
+    ASSERT_EQ(Fele.size(), 2u);
+    EXPECT_EQ(Fele[0], Median[3]);
+    EXPECT_EQ(Fele[1].first, 780);
+    EXPECT_NE(Svg.find("<g data-fele=\"1\">\n<line x1=\"605\""), std::string::npos);
+    // The prey's median at the axis's top, 140 units over its foot; the predators' at 200 at 30 of 100.
+    const auto Zsakmany = SvgPontok(Svg, "data-median=\"1-zs\"");
+    ASSERT_FALSE(Zsakmany.empty());
+    EXPECT_EQ(Median[1].second, Zsakmany[0].second + 140 - 42);
+    // Every run a thin line as far as both its species lived, the predators dashed, also the medians.
+    for (int64_t I = 1; I <= 5; ++I)
+        EXPECT_EQ(SvgPontok(Svg, "data-futas=\"1-ra-" + std::to_string(I) + "\"").size(), size_t(I <= 2 ? 5 : I == 3 ? 2 : 3));
+    const auto Elem = [&](const std::string& Adat) { return Svg.substr(Svg.find(Adat), Svg.find("/>", Svg.find(Adat)) - Svg.find(Adat)); };
+    for (const std::string Adat : {"data-median=\"1-", "data-futas=\"1-"}) {
+        EXPECT_NE(Elem(Adat + "ra").find("stroke-dasharray"), std::string::npos) << Adat;
+        EXPECT_EQ(Elem(Adat + "zs").find("stroke-dasharray"), std::string::npos) << Adat;
+    }
+    EXPECT_NE(Svg.find(">1. (5 futás); ciklusperiódus: nem mérhető</text>"), std::string::npos);
+    for (size_t Hol = Svg.find("font-size=\""); Hol != std::string::npos; Hol = Svg.find("font-size=\"", Hol + 1))
+        EXPECT_GE(std::stoi(Svg.substr(Hol + 11)), BETUMERET);
+}
+
+TEST(Ciklusok, ThePhasePlotTakesTheLongestRunOrTheOneNamedInAnyOrder)
+{
+    // Replicates 3 and 4 reach MaxT, 2 dies out at 600, 1 at 300; they come in out of order. The longest, of the
+    // two equal the first: 3. Named: 2; a replicate the row has not: the longest again.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n20;20;40;100;0.5;0.05;0.5;0.0625;4;800\n");
+    const std::vector<std::pair<int64_t, int64_t>> FUTASOK = {{4, 800}, {1, 300}, {3, 800}, {2, 600}};
+    for (const auto& [Nevezett, Vart] : {std::pair<int64_t, std::string>{0, "1-3"}, {2, "1-2"}, {9, "1-3"}}) {
+        CiklusFazisFutas(Nevezett);
+        for (const auto& [I, Vege] : FUTASOK) {
+            std::vector<std::array<int64_t, 3>> Sorai;
+            for (int64_t T = 0; T < Vege; T += 200) Sorai.push_back({T, 40 + T / 100, 100 - T / 100});
+            Sorai.push_back({Vege, Vege < 800 ? 0 : 40, 100});
+            CiklusFelvetel(Sorok, CiklusFutas(I, Sorai));
+        }
+        CiklusRajzolas(Sorok, true);
+        EXPECT_NE(RajzlapSvg().find("data-fazis=\"" + Vart + "\""), std::string::npos) << Nevezett;
+        EXPECT_EQ(RajzlapSvg().find("leghosszabb") == std::string::npos, Nevezett == 2) << Nevezett;
+    }
+    CiklusFazisFutas(0);
 }
 
 TEST(Ciklusok, OneTimeAxisForEveryRow)
@@ -550,11 +612,60 @@ TEST(Ciklusok, OneTimeAxisForEveryRow)
     const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n20;20;40;100;0.5|0.6;0.05;0.5;0.0625;400\n");
     CiklusFelvetel(Sorok, "1;1;5489;0;40;100;40;100\r\n1;1;5489;200;20;100;20;100\r\n1;1;5489;400;5;100;5;100\r\n");
     CiklusFelvetel(Sorok, "2;1;5490;0;40;100;40;100\r\n2;1;5490;200;0;100;3;100\r\n");
-    CiklusRajzolas(Sorok, false);
+    CiklusRajzolas(Sorok, true);
     const std::string& Svg = RajzlapSvg();
     size_t Db = 0;
     for (size_t Hol = Svg.find(">400</text>"); Hol != std::string::npos; Hol = Svg.find(">400</text>", Hol + 1)) ++Db;
     EXPECT_EQ(Db, 2u) << Svg.substr(0, 3000);
+}
+
+TEST(Periodus, ASineGivesItsPeriodAndAmplitudeNoiseAndShortOrFlatSeriesNone)
+{
+    // Prey 150 + 50 sin(2 pi t / P) at every line, with noise of +-Zaj from a fixed generator, N lines.
+    const auto Sor = [](size_t N, double P, double Zaj) {
+        std::vector<double> X;
+        uint32_t Allapot = 12345;
+        for (size_t K = 0; K < N; ++K) {
+            Allapot = Allapot * 1664525u + 1013904223u;
+            X.push_back(150 + 50 * std::sin(2 * M_PI * double(K) / P) + Zaj * (double(Allapot >> 8) / (1 << 24) * 2 - 1));
+        }
+        return X;
+    };
+    const struct {
+        size_t N;
+        double P, Zaj;
+        bool Mert;
+    } ESETEK[] = {
+        {400, 25, 0, true}, {400, 7.5, 0, true}, {1000, 61.3, 0, true}, {300, 40, 40, true}, {60, 25, 0, true},
+        {60, 31, 0, false},                      // not two periods in the series
+        {PERIODUS_LEGKEVESEBB - 1, 3, 0, false},  // too short
+        {400, 1e9, 0, false},                    // a slow drift, no cycle
+        {400, 25, 1e6, false},                   // noise only, to the eye
+    };
+    for (const auto& E : ESETEK) {
+        const TPeriodus M = PeriodusMeres(Sor(E.N, E.P, E.Zaj), 200);
+        EXPECT_EQ(M.Mert, E.Mert) << E.N << " " << E.P << " " << E.Zaj;
+        if (!E.Mert) {
+            EXPECT_EQ(M.Periodus, 0);
+            continue;
+        }
+        EXPECT_NEAR(M.Periodus, E.P * 200, E.P * 200 * (E.Zaj > 0 ? 0.03 : 0.01)) << E.P;
+        // Sampled, a period's top and bottom lines may miss the sine's by up to half a line's phase.
+        EXPECT_NEAR(M.Amplitudo, 50, E.Zaj > 0 ? E.Zaj : 50 * (1 - std::cos(M_PI / E.P)) + 1e-9) << E.P;
+    }
+    EXPECT_FALSE(PeriodusMeres(std::vector<double>(400, 150), 200).Mert);  // flat
+    // From the lines of a run: those at whole periods while both species live, 200 time units apart.
+    std::string Sorai;
+    const auto Szinusz = Sor(100, 20, 0);
+    for (size_t K = 0; K < Szinusz.size(); ++K)
+        IdosorSor(Sorai, 1, 1, 5489, int64_t(K) * 200, 30, std::lround(Szinusz[K]), 30, 150);
+    const std::string Elo = Sorai;
+    IdosorSor(Sorai, 1, 1, 5489, 20000, 0, 150, 30, 150);  // the predators died out: the run's closing line
+    const TPeriodus M = PeriodusMeres(Sorai);
+    ASSERT_TRUE(M.Mert);
+    EXPECT_NEAR(M.Periodus, 4000, 40);
+    EXPECT_EQ(M.Periodus, PeriodusMeres(Elo).Periodus);
+    EXPECT_FALSE(PeriodusMeres(Elo + "1;1;5489;20000;30;150;30\r\n").Mert);  // a line that is not one
 }
 
 TEST(Sha256, TheHashIsSha256sums)
@@ -572,6 +683,11 @@ TEST(Sha256, TheHashIsSha256sums)
         pclose(Cso);
         EXPECT_EQ(FajlSha256("f.bin"), Vart) << Hossz;
         EXPECT_EQ(Sha256(Tartalom), Vart) << Hossz;
+        // The same in pieces of changing size, as lines come.
+        TSha256 Allapot;
+        for (size_t Hol = 0, Db = 1; Hol < Hossz; Hol += Db, Db = Db * 5 % 131)
+            Sha256Hozzaadas(Allapot, std::string_view(Tartalom).substr(Hol, Db));
+        EXPECT_EQ(Sha256Vege(Allapot), Vart) << Hossz;
     }
     EXPECT_EQ(FajlSha256("nincs.bin"), "");
 }
@@ -580,9 +696,11 @@ TEST(Eredet, TheRecordNamesProgramCommandTableSeedsTimesAndRuns)
 {
     const TMunkakonyvtar Munka;
     Munka.Fajl("r1.csv", "");
-    TEredet E{{"vadonles_kiserlet", "t.csv", "--kep", "a \"b\"\\c\n.png"}, "t.csv", Sha256("abc"), true, "",
-              {"r1.csv"}, 0, 3661, 12};
-    const std::string Json = EredetJson(E);
+    TEredet E;
+    E.Parancssor = {"vadonles_kiserlet", "t.csv", "--kep", "a \"b\"\\c\n.png"};
+    E.Tabla = "t.csv", E.TablaSha256 = Sha256("abc"), E.FuggetlenMagok = true, E.Reszek = {"r1.csv"};
+    E.Befejezes = 3661, E.Futasok = 12;
+    std::string Json = EredetJson(E);
     for (const std::string& Resz :
          {"{\n  \"program\": \"vadonles_kiserlet\",\n  \"verzio\": \"" + std::string(VERZIO) + "\",\n",
           std::string("\"parancssor\": [\"vadonles_kiserlet\", \"t.csv\", \"--kep\", \"a \\\"b\\\"\\\\c\\u000a.png\"],"),
@@ -591,44 +709,70 @@ TEST(Eredet, TheRecordNamesProgramCommandTableSeedsTimesAndRuns)
           std::string("\"magok\": \"fuggetlen\""),
           std::string("\"reszek\": [\n    {\"fajl\": \"r1.csv\", \"sha256\": "
                       "\"e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\"}\n  ],"),
-          std::string("\"kezdes\": \"1970-01-01T00:00:00Z\",\n  \"befejezes\": \"1970-01-01T01:01:01Z\",\n"
-                      "  \"futasok\": 12\n}\n")})
+          std::string("\"kezdes\": null,\n  \"befejezes\": \"1970-01-01T01:01:01Z\",\n  \"futasok\": 12,\n"
+                      "  \"kimenetek\": []\n}\n"),
+          // What the front end does not know is null; the build is named however it was made.
+          std::string("\"gep\": null,\n  \"rendszer\": {\"nev\": null, \"kiadas\": null, \"architektura\": null, "
+                      "\"disztribucio\": null},\n  \"mappa\": null,\n"),
+          "\"fordito\": \"" + EredetFordito() + "\",\n  \"epites\": \"" + EredetEpites() + "\",\n"})
         EXPECT_NE(Json.find(Resz), std::string::npos) << Resz << "\n" << Json;
     EXPECT_EQ(Json.find("\"resz\""), std::string::npos);
+    EXPECT_FALSE(EredetFordito().empty());
+    EXPECT_FALSE(EredetEpites().empty());
+
+    E.Gep = "gep1", E.Mappa = "/otthon/ki", E.Rendszer = {"Linux", "6.1", "x86_64", "Debian \"12\""};
+    E.Kimenetek = {{"e.csv", "ab"}, {"k.svg", "cd"}};
+    Json = EredetJson(E);
+    for (const std::string Resz :
+         {"\"gep\": \"gep1\",\n  \"rendszer\": {\"nev\": \"Linux\", \"kiadas\": \"6.1\", \"architektura\": \"x86_64\", "
+          "\"disztribucio\": \"Debian \\\"12\\\"\"},\n  \"mappa\": \"/otthon/ki\",\n",
+          "\"kimenetek\": [\n    {\"fajl\": \"e.csv\", \"sha256\": \"ab\"},\n    {\"fajl\": \"k.svg\", \"sha256\": \"cd\"}\n  ]\n}\n"})
+        EXPECT_NE(Json.find(Resz), std::string::npos) << Resz << "\n" << Json;
 }
 
 TEST(Kimenetek, TheListInTheCommandLinesOrderAndTheEndingWalksItToTheFirstFailure)
 {
-    const auto Lista = KimenetLista({"e.csv", "i.csv", {"a.png", "a.svg"}, "", "o.csv"});
+    const auto Lista = KimenetLista({"e.csv", "i.csv", {"a.png", "a.svg"}, {"c.svg", "c.png"}, "o.csv"});
     std::vector<std::string> Nevek;
     for (const TKimenetLeiras& K : Lista) Nevek.push_back(K.Nev + (K.Iro ? "" : " (sorok)"));
-    EXPECT_EQ(Nevek, (std::vector<std::string>{"e.csv (sorok)", "i.csv (sorok)", "a.png", "a.svg", "o.csv", "e.csv.json"}));
+    EXPECT_EQ(Nevek, (std::vector<std::string>{"e.csv (sorok)", "i.csv (sorok)", "a.png", "a.svg", "c.svg", "c.png",
+                                               "o.csv", "e.csv.json"}));
 
     const auto Sorok = Olvasas(std::string(FEJ) + "10;12;15;40;0.5|0.7;0.1;0.5;0.05\n");
     for (const std::string_view Hibas : {"", "o.csv"}) {
         std::vector<TSorFutasai> SorFutasai = {{1, {{100, VEGE_RAGADOZOK, 0, 30, 5, 20}}}, {2, {}}};
-        TKiserletVege V{Sorok, SorFutasai, {}, {{"vadonles_kiserlet"}, "t.csv", "", false, "", {}, 0, 60, 0}};
+        TKiserletVege V{Sorok, SorFutasai, {}, {}};
+        V.Eredet.Befejezes = 60;
         std::vector<std::pair<std::string, std::string>> Hallott;  // the summary first, then the outputs in order
         const TKimenetLeiras* Vissza = KiserletVege(
             V, Lista, [&](std::string_view Tabla) { Hallott.push_back({"", std::string(Tabla)}); },
-            [&](const TKimenetLeiras& K, const std::string& Bajtok) {
+            [&](const TKimenetLeiras& K, const std::string& Bajtok) -> std::optional<std::string> {
                 Hallott.push_back({K.Nev, Bajtok});
-                return K.Nev != Hibas;
+                if (K.Nev == Hibas) return std::nullopt;
+                return K.Nev == "i.csv" ? "" : "#" + K.Nev;  // the time series' hash not known
             });
         ASSERT_EQ(SorFutasai.size(), 1u) << "a row without runs is left out";
         EXPECT_EQ(Hallott[0].second, OsszegzoTabla(Sorok, SorFutasai));
         if (!Hibas.empty()) {
-            ASSERT_EQ(Vissza, &Lista[4]);
+            ASSERT_EQ(Vissza, &Lista[6]);
             EXPECT_EQ(Hallott.back().first, Hibas) << "nothing is made after the output that cannot be written";
             continue;
         }
         EXPECT_EQ(Vissza, nullptr);
-        ASSERT_EQ(Hallott.size(), 5u);
-        EXPECT_EQ(Hallott[1].first, "a.png");
-        EXPECT_EQ(Hallott[2].second, Hallott[1].second) << "a chart named twice is the same drawing";
-        EXPECT_EQ(Hallott[2].second, RajzlapSvg());
-        EXPECT_EQ(Hallott[3].second, OsszegzoFajl(Sorok, SorFutasai));
-        EXPECT_NE(Hallott[4].second.find("\"futasok\": 1\n"), std::string::npos) << Hallott[4].second;
+        ASSERT_EQ(Hallott.size(), 9u);
+        EXPECT_EQ(Hallott[1], (std::pair<std::string, std::string>{"e.csv", ""})) << "asked its hash only";
+        EXPECT_EQ(Hallott[3].first, "a.png");
+        EXPECT_EQ(Hallott[4].second, Hallott[3].second) << "a chart named twice is the same drawing";
+        EXPECT_EQ(Hallott[6].second, Hallott[5].second);
+        EXPECT_EQ(Hallott[6].second, RajzlapSvg());
+        EXPECT_EQ(Hallott[7].second, OsszegzoFajl(Sorok, SorFutasai));
+        const std::string& Eredet = Hallott[8].second;
+        EXPECT_NE(Eredet.find("\"futasok\": 1,\n"), std::string::npos) << Eredet;
+        // Every output before the record with the hash the front end gave, but the one it did not know.
+        std::string Vart = "\"kimenetek\": [";
+        for (const char* Nev : {"e.csv", "a.png", "a.svg", "c.svg", "c.png", "o.csv"})
+            Vart += std::string(Vart.ends_with("[") ? "\n    " : ",\n    ") + "{\"fajl\": \"" + Nev + "\", \"sha256\": \"#" + Nev + "\"}";
+        EXPECT_NE(Eredet.find(Vart + "\n  ]\n}\n"), std::string::npos) << Eredet;
     }
 }
 

@@ -2,9 +2,9 @@
 #include "Parancssor.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdio>
 
+#include "Reszek.h"
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
 #include "kodlap.h"
@@ -15,16 +15,6 @@
 namespace {
 
 std::string Ki(std::string_view Cp852) { return Cp852BolUtf8(Cp852); }
-
-// "K/N" with 1 <= K <= N, read without the C locale.
-bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
-{
-    const char* const Vege = Szoveg.data() + Szoveg.size();
-    const auto [Per, Kod1] = std::from_chars(Szoveg.data(), Vege, K);
-    if (Kod1 != std::errc() || Per == Vege || *Per != '/') return false;
-    const auto [Utan, Kod2] = std::from_chars(Per + 1, Vege, N);
-    return Kod2 == std::errc() && Utan == Vege && K >= 1 && K <= N;
-}
 
 // The help's labels in the language of the messages, the help and the version.
 void Sugo(CLI::App& App)
@@ -59,8 +49,9 @@ void Futtatas(CLI::App& App, TBeallitasok& B)
                       "szabálya, a kezdés és a befejezés ideje, a futások száma."_t))
         ->type_name(Ki("FAJL"_t));
     App.add_option("-j,--jobs", B.Jobs,
-                   Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
-                      "(alapból a folyamatnak engedett processzorok száma). Az eredmény\nnem függ tőle."_t))
+                   Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban (alapból\n"
+                      "a SLURM_CPUS_PER_TASK, ha a Slurm megadja, különben a folyamatnak\n"
+                      "engedett processzorok száma). Az eredmény nem függ tőle."_t))
         ->check(CLI::Range(1, 1024).description(""))
         ->type_name(Ki("SZAM"_t));
     App.add_option("--resz", B.Resz,
@@ -87,7 +78,8 @@ void Kimenetek(CLI::App& App, TBeallitasok& B)
                       "és mutatónként egy sor (Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;\n"
                       "Ertek;AlsoKorlat), pontosvesszővel, tizedesponttal."_t))
         ->type_name(Ki("FAJL"_t));
-    App.add_flag("--vilagos", B.Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_t));
+    App.add_flag("--sotet{false}", B.Kep.Vilagos, Ki("A grafikonok fekete háttérrel (alapból fehérrel)."_t));
+    App.add_flag("--vilagos", B.Kep.Vilagos, Ki("A grafikonok fehér háttérrel: ez az alap."_t));
     App.add_flag("--log-ido", B.Kep.LogIdo,
                  Ki("A grafikon időtengelye logaritmikus, az első futás végétől."_t));
     App.add_option("--idosor", B.Kimenetek.Idosor,
@@ -98,8 +90,10 @@ void Kimenetek(CLI::App& App, TBeallitasok& B)
     App.add_option("--kep-idosor", B.Kimenetek.Ciklusok,
                    Ki("Grafikon a ciklusokról: soronként a ragadozók és a zsákmány számának\n"
                       "mediánja és kvartilisközi sávja az idő függvényében, és az első futás\n"
-                      "fázisrajza; PNG vagy SVG. Az idősorból készül (--idosor nélkül is)."_t))
-        ->type_name(Ki("KEP.png"_t));
+                      "fázisrajza; PNG vagy SVG. Az idősorból készül (--idosor nélkül is).\n"
+                      "Többször is megadható."_t))
+        ->type_name(Ki("KEP.png"_t))
+        ->allow_extra_args(false);
 }
 
 // The runs there already: joining the parts, going on after a stop; the seeds; and the exit codes below.

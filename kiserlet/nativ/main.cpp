@@ -1,6 +1,9 @@
 // The experiment program's entry: the command line, the table, the runs of the chosen part, then the shared ending.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "Kimenetek.h"
 #include "Parancssor.h"
 #include "Rajzlap.h"
+#include "Rendszer.h"
 #include "Sha256.h"
 #include "Tabla.h"
 #include "Uzenet.h"
@@ -29,7 +33,7 @@ namespace {
 constexpr int TOVABB = -1;  // a step's answer when the program goes on
 
 TBeallitasok Parancs;  // what the command line asks for
-std::time_t Kezdes;
+TEredet Eredet;        // the record: written as the runs begin, and whole at the end
 std::string TablaTartalom;
 std::vector<TKiserletSor> Sorok;
 std::vector<TFutas> Futasok;          // the runs of the chosen part, those done already first
@@ -73,6 +77,18 @@ int NemIrhato(const TKimenetLeiras& K)
     return EX_CANTCREAT;
 }
 
+bool FajlIras(const std::string& Nev, const std::string& Bajtok)
+{
+    return CsereIras(Nev, [&](std::FILE* Ki) { return std::fwrite(Bajtok.data(), 1, Bajtok.size(), Ki) == Bajtok.size(); });
+}
+
+// An output's hash as it stands; "" where it is not a regular file (-o /dev/null), which the record then leaves out.
+std::string KimenetSha256(const std::string& Nev)
+{
+    struct stat A;
+    return stat(Nev.c_str(), &A) == 0 && S_ISREG(A.st_mode) ? FajlSha256(Nev) : "";
+}
+
 // The table read and checked, and the runs of the chosen part listed.
 int TablaBetoltes()
 {
@@ -81,6 +97,7 @@ int TablaBetoltes()
         HibaUzenet(Hiba);
         return EX_DATAERR;
     }
+    Eredet.TablaSha256 = Sha256(TablaTartalom);
     if (!Parancs.Kimenetek.Ciklusok.empty() && Sorok.size() > CIKLUS_SOROK) {
         HibaUzenet(Kitolt("Hibás parancssor: a --kep-idosor legfeljebb %1 sor ciklusait rajzolja meg, a táblázat %2 "
                           "sorra bomlik"_t,
@@ -149,7 +166,10 @@ int Megnyitas()
         HibaUzenet(Kitolt("%1: az idősor nem hozható létre"_t, {Utf8BolCp852(N.Idosor)}));
         return EX_CANTCREAT;
     }
-    return TOVABB;
+    // The record as the runs begin, so that a part a scheduler stops still tells which part it is, and where it ran
+    // (a join runs nothing).
+    if (!Parancs.Reszek.empty() || FajlIras(Lista.back().Nev, EredetJson(Eredet))) return TOVABB;
+    return NemIrhato(Lista.back());
 }
 
 // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary, the
@@ -197,17 +217,13 @@ void Futtatas()
 }
 
 // The summary on standard output, then the outputs of the end, each replacing its file whole.
-int Befejezes(int argc, char** argv)
+int Befejezes()
 {
-    TKiserletVege V{Sorok, SorFutasai, Parancs.Kep,
-                    {std::vector<std::string>(argv, argv + argc), Parancs.Tabla, Sha256(TablaTartalom),
-                     Parancs.FuggetlenMagok, Parancs.Resz, Parancs.Reszek, Kezdes, 0, 0}};
+    TKiserletVege V{Sorok, SorFutasai, Parancs.Kep, Eredet};
     const auto Kiiras = [](std::string_view Tabla) { std::fputs(Cp852BolUtf8(Tabla).c_str(), stdout); };
-    const auto Mentes = [](const TKimenetLeiras& K, const std::string& Bajtok) {
-        if (K.Iro->Rajz) return RajzlapMentes(K.Nev);
-        return CsereIras(K.Nev, [&](std::FILE* Ki) {
-            return std::fwrite(Bajtok.data(), 1, Bajtok.size(), Ki) == Bajtok.size();
-        });
+    const auto Mentes = [](const TKimenetLeiras& K, const std::string& Bajtok) -> std::optional<std::string> {
+        if (K.Iro && !(K.Iro->Rajz ? RajzlapMentes(K.Nev) : FajlIras(K.Nev, Bajtok))) return std::nullopt;
+        return KimenetSha256(K.Nev);
     };
     if (const TKimenetLeiras* Hibas = KiserletVege(V, Lista, Kiiras, Mentes)) return NemIrhato(*Hibas);
     Halt(0);
@@ -218,10 +234,16 @@ int Befejezes(int argc, char** argv)
 int main(int argc, char** argv)
 {
     NyelvValasztas();  // before the help is built
-    Kezdes = std::time(nullptr);
+    Eredet.Kezdes = std::time(nullptr);
     if (const int Kod = ParancssorOlvasas(argc, argv, Parancs); Kod != TOVABB) return Kod;
+    Eredet.Parancssor.assign(argv, argv + argc);
+    Eredet.Tabla = Parancs.Tabla;
+    Eredet.FuggetlenMagok = Parancs.FuggetlenMagok;
+    Eredet.Resz = Parancs.Resz;
+    Eredet.Reszek = Parancs.Reszek;
+    RendszerAdatok(Eredet);
     for (int (*Lepes)() : {TablaBetoltes, KimenetekEllenorzese, Beolvasas, Megnyitas, Atvetel})
         if (const int Kod = Lepes(); Kod != TOVABB) return Kod;
     Futtatas();
-    return Befejezes(argc, argv);
+    return Befejezes();
 }

@@ -57,10 +57,14 @@ for valtozat in "" "--vilagos --log-ido"; do
   kiserlet tobb.csv -o kep.csv --kep tuleles.png $valtozat
   [ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $valtozat"
 done
-# PNG and SVG from one run, beside the summary file.
-kiserlet tobb.csv -o kep.csv --kep tuleles.svg --kep tuleles2.png --osszegzes osszegzes.csv
+# PNG and SVG from one run, of both charts, beside the summary file.
+kiserlet tobb.csv -o kep.csv --idosor kep_idosor.csv --kep tuleles.svg --kep tuleles2.png --kep-idosor kep_ciklus.svg \
+  --kep-idosor kep_ciklus.png --osszegzes osszegzes.csv
 [ "$KOD" -eq 0 ] && head -c 5 tuleles.svg | grep -q '^<svg' && tail -n 1 tuleles.svg | grep -q '^</svg>$' || hiba "no SVG chart"
-[ "$(head -c 8 tuleles2.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart beside the SVG"
+for png in tuleles2.png kep_ciklus.png; do
+  [ "$(head -c 8 $png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $png beside the SVG"
+done
+grep -q '<polyline data-median=' kep_ciklus.svg || hiba "no SVG chart of the cycles beside its PNG"
 [ "$(grep -c '<polyline data-sor=' tuleles.svg)" -eq 3 ] || hiba "not a curve for each of the 3 rows"
 # The summary file's figures are those of the results file: runs, ends, and the median (an interpolated quartile
 # that rests on a run that reached MaxT is a lower bound). Row 3 has runs that reached MaxT, rows 1 and 2 none.
@@ -88,13 +92,23 @@ grep -q '^3;.*;MaxTig;[1-9]' osszegzes.csv && grep -q '^1;.*;MaxTig;0;0' osszegz
 VERZIO=$("$KISERLET" --version)
 [[ "$VERZIO" =~ ^vadonles_kiserlet\ [-+._0-9A-Za-z]+$ ]] || hiba "--version: $VERZIO"
 [ "$("$VADONLES" --version)" = "vadonles ${VERZIO#* }" ] || hiba "vadonles --version: $("$VADONLES" --version)"
-/usr/bin/python3 - kep.csv.json "$(sha256sum tobb.csv | cut -d' ' -f1)" "${VERZIO#* }" <<'PY' || hiba "the record kep.csv.json: $(cat kep.csv.json)"
-import json, sys
+/usr/bin/python3 - kep.csv.json "$(sha256sum tobb.csv | cut -d' ' -f1)" "${VERZIO#* }" "$(sha256sum kep.csv kep_idosor.csv \
+  tuleles.svg tuleles2.png kep_ciklus.svg kep_ciklus.png osszegzes.csv)" <<'PY' || hiba "the record kep.csv.json: $(cat kep.csv.json)"
+import json, os, platform, socket, sys
 r = json.load(open(sys.argv[1], encoding="utf-8"))
 assert r["program"] == "vadonles_kiserlet" and r["verzio"] == sys.argv[3], r
 assert r["tabla"] == {"fajl": "tobb.csv", "sha256": sys.argv[2]}, r
-assert r["parancssor"][1:] == ["tobb.csv", "-o", "kep.csv", "--kep", "tuleles.svg", "--kep", "tuleles2.png", "--osszegzes", "osszegzes.csv"], r
+assert r["parancssor"][1:] == ["tobb.csv", "-o", "kep.csv", "--idosor", "kep_idosor.csv", "--kep", "tuleles.svg", "--kep",
+                               "tuleles2.png", "--kep-idosor", "kep_ciklus.svg", "--kep-idosor", "kep_ciklus.png",
+                               "--osszegzes", "osszegzes.csv"], r
 assert r["magok"] == "kozos" and r["futasok"] == 11 and r["kezdes"] <= r["befejezes"], r
+# Where it ran and what built it; every output, in the command line's order, with the hash sha256sum gives.
+u = os.uname()
+assert r["gep"] == socket.gethostname() and r["mappa"] == os.getcwd(), r
+assert r["rendszer"] == {"nev": u.sysname, "kiadas": u.release, "architektura": u.machine,
+                         "disztribucio": platform.freedesktop_os_release()["PRETTY_NAME"]}, r
+assert r["fordito"].split()[0] in ("gcc", "clang") and r["epites"], r
+assert r["kimenetek"] == [{"fajl": f, "sha256": h} for h, f in (l.split() for l in sys.argv[4].splitlines())], r
 PY
 # A table read from a pipe is hashed as read, not opened again at the end (a FIFO would wait for a second writer).
 mkfifo cso.csv
@@ -193,17 +207,20 @@ head -n 3 r_2.csv >rovid.csv
 sed '2s/;5489;/;5490;/' r_1.csv >mag.csv
 head -n 2 r_1.csv | tail -n 1 >>masodszor.csv && cat r_1.csv masodszor.csv >ketszer.csv
 head -n 40 ri_1.csv >ri_rovid.csv
+cp r_1.csv nincs_leiras.csv  # a part without its record: the parts' number from the others', else runs named
 while IFS='|' read -r reszek vart; do
   # shellcheck disable=SC2086  # the parts are words
   kiserlet tobb.csv --osszesit $reszek -o ossz_hibas.csv --idosor ossz_hibas_idosor.csv
   [ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "$vart" ] || hiba "--osszesit $reszek: exit code $KOD: $(cat hibak)"
 done <<'ESETEK'
-r_1.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzik a futás: 1. sor, 2. ismétlés (és még 3)
-r_1.csv rovid.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzik a futás: 2. sor, 4. ismétlés (és még 1)
+r_1.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzó rész (2/3, r_2.csv): 4 futás, az első: 1. sor, 2. ismétlés
+r_1.csv rovid.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|rovid.csv: csonka rész (2/3): 2 futása hiányzik, az első: 2. sor, 4. ismétlés
+nincs_leiras.csv|hiányzik a futás: 1. sor, 2. ismétlés (és még 6)
+nincs_leiras.csv r_3.csv|hiányzó rész (2/3): 4 futás, az első: 1. sor, 2. ismétlés
 r_1.csv csonka.csv r_3.csv|csonka.csv:5: csonka sor
 mag.csv r_2.csv r_3.csv|mag.csv:2: nem a táblázat egy futásának sora
 ketszer.csv r_2.csv r_3.csv|ketszer.csv:6: 1. sor, 1. ismétlés: kétszer szerepel
-r_1.csv r_2.csv r_3.csv ri_1.csv ri_3.csv|hiányzik a futás idősora: 1. sor, 2. ismétlés
+r_1.csv r_2.csv r_3.csv ri_1.csv ri_3.csv|hiányzó rész idősora (2/3, ri_2.csv): 4 futásé, az első: 1. sor, 2. ismétlés
 r_1.csv r_2.csv r_3.csv ri_rovid.csv ri_2.csv ri_3.csv|ri_rovid.csv:40: 1. sor, 4. ismétlés: az idősora nem teljes
 ESETEK
 # A file read back that is not a regular file is refused at once with one line: a FIFO is not waited on, a device

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,8 +128,9 @@ EMSCRIPTEN_KEEPALIVE void kiserlet_kesz(int Sor, double T, int Vege, int RaDb, i
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_vege(const char* Parancssor, double Kezdes, double Befejezes, int Vilagos,
                                                int LogIdo, int Ciklusok)
 {
-    TKiserletVege V{Sorok, SorFutasai, {Vilagos != 0, LogIdo != 0},
-                    {{}, TablaNev, TablaSha256, FuggetlenMagok, {}, {}, std::time_t(Kezdes), std::time_t(Befejezes), 0}};
+    TKiserletVege V{Sorok, SorFutasai, {Vilagos != 0, LogIdo != 0}, {}};
+    V.Eredet.Tabla = TablaNev, V.Eredet.TablaSha256 = TablaSha256, V.Eredet.FuggetlenMagok = FuggetlenMagok;
+    V.Eredet.Kezdes = std::time_t(Kezdes), V.Eredet.Befejezes = std::time_t(Befejezes);
     // The command line's words, one a line (no stream: it would bring the module the whole of iostreams).
     for (std::string_view Maradek = Parancssor; !Maradek.empty();) {
         const size_t Veg = Maradek.find('\n');
@@ -137,14 +139,15 @@ EMSCRIPTEN_KEEPALIVE const char* kiserlet_vege(const char* Parancssor, double Ke
     }
     // The outputs the page offers, by the names its downloads have.
     const std::vector<TKimenetLeiras> Lista = KimenetLista(
-        {"eredmeny.csv", "idosor.csv", {"tuleles.svg"}, Ciklusok ? "ciklusok.svg" : "", "osszegzes.csv"});
+        {"eredmeny.csv", "idosor.csv", {"tuleles.svg"}, Ciklusok ? std::vector<std::string>{"ciklusok.svg"} : std::vector<std::string>{}, "osszegzes.csv"});
     Bajtok.clear();
     std::string Osszegzes, Kimenetek;
     KiserletVege(
         V, Lista, [&](std::string_view Tabla) { Osszegzes = Cp852BolUtf8(Tabla); },
-        [&](const TKimenetLeiras& K, const std::string& B) {
+        [&](const TKimenetLeiras& K, const std::string& B) -> std::optional<std::string> {
+            if (!K.Iro) return "";
             Kimenetek += (Kimenetek.empty() ? "" : ", ") + KimenetValasz(K, B);
-            return true;
+            return Sha256(B);
         });
     return Atadas("{\"osszegzes\": " + JsonSzoveg(Osszegzes) + ", \"kimenetek\": {" + Kimenetek + "}}");
 }
