@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "Bejegyzesek.h"
+#include "Eloszlasok.h"
+#include "LogRang.h"
 #include "Tuleles.h"
 #include "nyelv.h"
 #include "szamiras.h"
@@ -42,15 +44,47 @@ TSorAdatai Adatok(const TSorFutasai& S)
     return A;
 }
 
-// The quartiles as the summary names them, the median first.
+// The quartiles as the summary names them, the median first, and their places in KMKvartilisek's answer.
 constexpr double KVARTILISEK[] = {0.5, 0.25, 0.75};
+constexpr const char* KVARTILIS_NEVEK[] = {"TMedian", "TAlsoKvartilis", "TFelsoKvartilis"};
+constexpr size_t KM_HELYEK[] = {1, 0, 2};
+
+}  // namespace
+
+namespace {
+
+// A figure for the file: empty where it is NaN (not reached, or no test).
+std::string Szam(double V) { return std::isnan(V) ? std::string() : RovidSzam(V); }
+
+// The log-rank tests of the summary: every row after the first against the first, and all rows together.
+struct TLogRangok {
+    std::vector<TLogRang> ElsovelSzemben;  // by row of Sorok, the first's unused
+    TLogRang Mind;
+};
+
+TLogRangok LogRangok(const std::vector<TSorFutasai>& Sorok)
+{
+    TLogRangok L = {{}, {NAN, 0, NAN}};
+    std::vector<const std::vector<TEredmeny>*> Mind;
+    for (const TSorFutasai& S : Sorok)
+        if (!S.Eredmenyek.empty()) Mind.push_back(&S.Eredmenyek);
+    for (const TSorFutasai& S : Sorok)
+        L.ElsovelSzemben.push_back(Mind.size() > 1 && &S.Eredmenyek != Mind[0] && !S.Eredmenyek.empty()
+                                       ? LogRang({Mind[0], &S.Eredmenyek})
+                                       : TLogRang{NAN, 0, NAN});
+    if (Mind.size() > 1) L.Mind = LogRang(Mind);
+    return L;
+}
 
 }  // namespace
 
 std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorai, const std::vector<TSorFutasai>& Sorok)
 {
     std::string Ki = "Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;Ertek;AlsoKorlat\r\n";
-    for (const TSorFutasai& S : Sorok) {
+    const TLogRangok Tesztek = LogRangok(Sorok);
+    bool Elso = true;
+    for (size_t Hely = 0; Hely < Sorok.size(); ++Hely) {
+        const TSorFutasai& S = Sorok[Hely];
         if (S.Eredmenyek.empty()) continue;
         const TKiserletSor& Sor = Sorai[size_t(S.Sor - 1)];
         // The row's entries as the results file writes them.
@@ -62,21 +96,55 @@ std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorai, const std::vect
             Ki += Eleje, Ki += Nev, Ki += ';', Ki += Ertek, Ki += Also ? ";1\r\n" : ";0\r\n";
         };
         const TSorAdatai A = Adatok(S);
-        Sorba("Futasok", std::to_string(A.Idok.size()), false);
+        const int64_t N = int64_t(A.Idok.size());
+        Sorba("Futasok", std::to_string(N), false);
         Sorba("RagadozokKihaltak", std::to_string(A.Db[VEGE_RAGADOZOK]), false);
         Sorba("ZsakmanyKihalt", std::to_string(A.Db[VEGE_ZSAKMANY]), false);
         Sorba("MaxTig", std::to_string(A.Db[VEGE_MAXT]), false);
+        for (const int Vege : {VEGE_RAGADOZOK, VEGE_ZSAKMANY}) {
+            const std::string Nev = Vege == VEGE_RAGADOZOK ? "RagadozokKihaltakArany" : "ZsakmanyKihaltArany";
+            double Also, Felso;
+            BinomialisIntervallum(A.Db[Vege], N, Also, Felso);
+            Sorba(Nev, RovidSzam(double(A.Db[Vege]) / double(N)), false);
+            Sorba(Nev + "Also", RovidSzam(Also), false);
+            Sorba(Nev + "Felso", RovidSzam(Felso), false);
+        }
         for (size_t K = 0; K < std::size(KVARTILISEK); ++K)
-            Sorba(std::array{"TMedian", "TAlsoKvartilis", "TFelsoKvartilis"}[K], RovidSzam(Kvantilis(A.Idok, KVARTILISEK[K])),
+            Sorba(KVARTILIS_NEVEK[K], RovidSzam(Kvantilis(A.Idok, KVARTILISEK[K])),
                   AlsoKorlat(A.Idok.size(), size_t(A.Db[VEGE_MAXT]), KVARTILISEK[K]));
+        const std::array<TKvantilis, 3> KM = KMKvartilisek(S.Eredmenyek);
+        for (size_t K = 0; K < std::size(KVARTILISEK); ++K) {
+            const TKvantilis& Q = KM[KM_HELYEK[K]];
+            const std::string Nev = std::string(KVARTILIS_NEVEK[K]) + "KM";
+            Sorba(Nev, Szam(Q.T), std::isnan(Q.T));
+            Sorba(Nev + "Also", Szam(Q.Also), std::isnan(Q.Also));
+            Sorba(Nev + "Felso", Szam(Q.Felso), std::isnan(Q.Felso));
+        }
+        if (Elso) {
+            Sorba("LogRangMindChi2", Szam(Tesztek.Mind.Chi2), false);
+            Sorba("LogRangMindSzf", std::to_string(Tesztek.Mind.Szf), false);
+            Sorba("LogRangMindP", Szam(Tesztek.Mind.P), false);
+        } else {
+            Sorba("LogRangChi2", Szam(Tesztek.ElsovelSzemben[Hely].Chi2), false);
+            Sorba("LogRangP", Szam(Tesztek.ElsovelSzemben[Hely].P), false);
+        }
+        Elso = false;
         const std::vector<TTulelesLepes> Gorbe = KaplanMeier(S.Eredmenyek);
+        const std::vector<TOkLepes> Okok = HalmozottElofordulas(S.Eredmenyek);
         for (int64_t T = 10;; T = T > Sor.MaxT / 10 ? Sor.MaxT : T * 10) {
             const int64_t Ido = std::min(T, Sor.MaxT);
             const TTulelesLepes L = TulelesIdoben(Gorbe, double(Ido));
+            const TOkLepes O = TulelesIdoben(Okok, double(Ido));
             const std::string Utotag = "@" + std::to_string(Ido);
             Sorba("Tuleles" + Utotag, RovidSzam(L.S), false);
             Sorba("TulelesAlso" + Utotag, RovidSzam(L.Also), false);
             Sorba("TulelesFelso" + Utotag, RovidSzam(L.Felso), false);
+            for (const int Vege : {VEGE_RAGADOZOK, VEGE_ZSAKMANY}) {
+                const std::string Nev = Vege == VEGE_RAGADOZOK ? "RagadozokCIF" : "ZsakmanyCIF";
+                Sorba(Nev + Utotag, RovidSzam(O.F[Vege]), false);
+                Sorba(Nev + "Also" + Utotag, RovidSzam(O.Also[Vege]), false);
+                Sorba(Nev + "Felso" + Utotag, RovidSzam(O.Felso[Vege]), false);
+            }
             if (Ido == Sor.MaxT) break;
         }
     }

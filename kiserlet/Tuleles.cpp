@@ -3,6 +3,8 @@
 #include "Tuleles.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -35,26 +37,97 @@ double Pontos(const std::vector<TEredmeny>& Eredmenyek)
 
 }  // namespace
 
+namespace {
+
+// The curve at every end time, as R's survfit gives it with conf.type = "log-log": the deaths then, the share, and
+// the band's edges, NaN at shares 1 and 0 (where the log-log scale has no band).
+struct TKMPont {
+    int64_t T;
+    double Halt, S, Also, Felso;
+};
+
+std::vector<TKMPont> KMPontok(const std::vector<TEredmeny>& Eredmenyek)
+{
+    std::vector<TKMPont> Ki;
+    double S = 1, Greenwood = 0, Kockazat = double(Eredmenyek.size());  // the runs still going just before T
+    for (const TIdopont& I : Idopontok(Eredmenyek)) {
+        const double N = Kockazat, Halt = I.Mind - I.Db[VEGE_MAXT];
+        Kockazat -= I.Mind;
+        S *= 1 - Halt / N;
+        if (Halt < N) Greenwood += Halt / (N * (N - Halt));
+        TKMPont P = {I.T, Halt, S, NAN, NAN};
+        if (S > 0 && S < 1) {
+            const double LogLog = std::log(-std::log(S)), Fel = Z95 * std::sqrt(Greenwood) / std::log(S);
+            P.Also = std::exp(-std::exp(LogLog - Fel)), P.Felso = std::exp(-std::exp(LogLog + Fel));
+        }
+        Ki.push_back(P);
+    }
+    return Ki;
+}
+
+// The times at shares P of a curve as R's quantile() finds them: X the times and Y the shares ended, each with 0
+// first (Y NaN where unknown), XMax the last end time. A value taken again later counts only where first taken;
+// the quantile is the middle between the first time at which Y reaches P - Tur and the first at which it reaches
+// P + Tur, or the last end time where Y ends at P. None at all where Y stays below the smallest share asked.
+std::array<double, 3> Kvantilisek(const std::vector<double>& X, const std::vector<double>& Y,
+                                  const std::array<double, 3>& P)
+{
+    constexpr double Tur = 1.4901161193847656e-08;  // the square root of the double's epsilon
+    std::vector<double> Xe, Ye;
+    std::set<double> Volt;
+    bool VoltNan = false;
+    for (size_t K = 0; K < Y.size(); ++K)
+        if (std::isnan(Y[K]) ? !std::exchange(VoltNan, true) : Volt.insert(Y[K]).second)
+            Xe.push_back(X[K]), Ye.push_back(Y[K]);
+    std::array<double, 3> Ki;
+    Ki.fill(NAN);
+    double Legtobb = -INFINITY;
+    for (const double V : Ye)
+        if (!std::isnan(V)) Legtobb = std::max(Legtobb, V);
+    if (Legtobb < *std::min_element(P.begin(), P.end())) return Ki;
+    // The time of the smallest value of Y + Eltolas that is at least the share (the values differ), NaN if none.
+    const auto Elso = [&](double Resz, double Eltolas) {
+        double Ido = NAN, Legkisebb = INFINITY;
+        for (size_t K = 0; K < Ye.size(); ++K)
+            if (Ye[K] + Eltolas >= Resz && Ye[K] + Eltolas < Legkisebb) Legkisebb = Ye[K] + Eltolas, Ido = Xe[K];
+        return Ido;
+    };
+    for (size_t K = 0; K < P.size(); ++K) {
+        const double Also = Elso(P[K], Tur);
+        Ki[K] = !std::isnan(Ye.back()) && std::abs(P[K] - Ye.back()) < Tur ? (Also + X.back()) / 2
+                                                                             : (Also + Elso(P[K], -Tur)) / 2;
+    }
+    return Ki;
+}
+
+}  // namespace
+
 std::vector<TTulelesLepes> KaplanMeier(const std::vector<TEredmeny>& Eredmenyek)
 {
     const double P = Pontos(Eredmenyek);
     std::vector<TTulelesLepes> Gorbe = {{0, 1, P, 1}};
-    double S = 1, Greenwood = 0, Kockazat = double(Eredmenyek.size());  // the runs still going just before T
-    for (const TIdopont& I : Idopontok(Eredmenyek)) {
-        const double Halt = I.Mind - I.Db[VEGE_MAXT];
-        const double Most = Kockazat;
-        Kockazat -= I.Mind;
-        if (Halt == 0) continue;
-        S *= 1 - Halt / Most;
-        if (Halt == Most) {
-            Gorbe.push_back({I.T, 0, 0, 1 - P});
+    for (const TKMPont& K : KMPontok(Eredmenyek)) {
+        if (K.Halt == 0) continue;
+        if (K.S == 0) {
+            Gorbe.push_back({K.T, 0, 0, 1 - P});
             break;
         }
-        Greenwood += Halt / (Most * (Most - Halt));
-        const double Kitevo = std::exp(Z95 * std::sqrt(Greenwood) / -std::log(S));
-        Gorbe.push_back({I.T, S, std::pow(S, Kitevo), std::pow(S, 1 / Kitevo)});
+        Gorbe.push_back({K.T, K.S, K.Also, K.Felso});
     }
     return Gorbe;
+}
+
+std::array<TKvantilis, 3> KMKvartilisek(const std::vector<TEredmeny>& Eredmenyek)
+{
+    std::vector<double> X = {0}, Y[3] = {{0}, {0}, {0}};  // the curve, the band's lower and upper edge
+    for (const TKMPont& K : KMPontok(Eredmenyek))
+        X.push_back(double(K.T)), Y[0].push_back(1 - K.S), Y[1].push_back(1 - K.Also), Y[2].push_back(1 - K.Felso);
+    constexpr std::array<double, 3> RESZEK = {0.25, 0.5, 0.75};
+    const std::array<double, 3> Ido = Kvantilisek(X, Y[0], RESZEK), Also = Kvantilisek(X, Y[1], RESZEK),
+                                Felso = Kvantilisek(X, Y[2], RESZEK);
+    std::array<TKvantilis, 3> Ki;
+    for (size_t K = 0; K < 3; ++K) Ki[K] = {Ido[K], Also[K], Felso[K]};
+    return Ki;
 }
 
 // The influence of run i on F_k(t), the derivative by its weight: with S the survival, n the runs at risk, d the
@@ -88,8 +161,11 @@ std::vector<TOkLepes> HalmozottElofordulas(const std::vector<TEredmeny>& Eredmen
             }
         }
         for (const int J : {VEGE_RAGADOZOK, VEGE_ZSAKMANY}) Saa += I.Db[J] * Ahalt * Ahalt;
+        S *= 1 - Halt / N;
         if (Halt > 0) {
             for (const int K : {VEGE_RAGADOZOK, VEGE_ZSAKMANY}) {
+                // Every run died this way: exactly 1, which the sum may miss by a rounding.
+                if (S == 0 && F[1 - K] == 0) F[K] = 1;
                 const double Var = Kockazat * G[K] * G[K] + Sbb[K] + 2 * F[K] * Sab[K] + F[K] * F[K] * Saa;
                 L.F[K] = F[K];
                 if (F[K] == 0 || F[K] >= 1) {
@@ -101,7 +177,6 @@ std::vector<TOkLepes> HalmozottElofordulas(const std::vector<TEredmeny>& Eredmen
             }
             Gorbe.push_back(L);
         }
-        S *= 1 - Halt / N;
         if (Halt < N) H += Halt / (N * (N - Halt));
     }
     return Gorbe;

@@ -2,6 +2,7 @@
 // each way of dying out, each with its 95 % band.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,18 @@ struct TTulelesLepes {
 // Greenwood's variance on the log-log scale, so that it stays within 0..1. Where it has no width, at a share of 1
 // and of 0, the band is the exact binomial one of all the runs (n runs alive of n, or none).
 std::vector<TTulelesLepes> KaplanMeier(const std::vector<TEredmeny>& Eredmenyek);
+
+// A quantile of the curve, the time by which that share of runs ended with a species dead, and its 95 % interval
+// (Brookmeyer and Crowley's: where the band's edges reach that share). NaN where the curve or an edge does not
+// reach it (R's NA): the quantile was not reached by the last end time.
+struct TKvantilis {
+    double T, Also, Felso;
+};
+// The lower quartile, the median and the upper quartile (shares 0.25, 0.5 and 0.75 ended), as R's quantile() gives
+// them for a survfit with conf.type = "log-log": where the curve stays exactly at the share for a while, the middle
+// of that stretch (its end being the last end time where the curve ends there); the band has no edges at shares 1
+// and 0 here.
+std::array<TKvantilis, 3> KMKvartilisek(const std::vector<TEredmeny>& Eredmenyek);
 
 // The cumulative incidence of the two ways of dying out from time T on, indexed by TVege (VEGE_RAGADOZOK,
 // VEGE_ZSAKMANY): the share of runs in which that species died out by T (Aalen–Johansen), and its 95 % band.

@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -225,31 +227,57 @@ TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
 
 TEST(Osszegzes, TheFileHoldsTheSameFiguresAsALongTable)
 {
-    // Row 1 has two runs censored at MaxT = 300 and two that ended before; row 12 one censored run.
+    // Row 1 has two runs censored at MaxT = 300 and two that ended before; row 12 one censored run. The figures
+    // themselves are checked against R (tuleles_teszt.cpp); here the lines: their order, the row's entries before
+    // them, an empty figure with AlsoKorlat 1 where a quantile was not reached, the tests on the first row
+    // (across all rows) and on the others (against the first), and the times of the curves.
     const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1..12;0.5;0.5;0.5;0.5;300\n");
     const std::vector<TSorFutasai> Futasok = {
         {1, {{100, VEGE_RAGADOZOK, 0, 5, 1, 1}, {300, VEGE_MAXT, 1, 1, 1, 1}, {200, VEGE_ZSAKMANY, 5, 0, 1, 1},
              {300, VEGE_MAXT, 1, 1, 1, 1}}},
         {12, {{300, VEGE_MAXT, 1, 1, 1, 1}}},
     };
-    // The survival at 10, 100 and MaxT: 1, 3/4 and 1/2 for row 1 with the bands of the Kaplan–Meier test below
-    // (before the first end the exact bound 0.025^(1/4)); row 12's one run alive throughout, 0.025^(1/1).
-    std::string Vart = "Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;Ertek;AlsoKorlat\r\n";
-    const auto Sorai = [&](const std::string& Eleje, const std::vector<std::string>& Mezok) {
-        for (const std::string& M : Mezok) Vart += Eleje + M + "\r\n";
-    };
-    Sorai("1;10;10;1;1;0.5;0.5;0.5;0.5;300;",
-          {"Futasok;4;0", "RagadozokKihaltak;1;0", "ZsakmanyKihalt;1;0", "MaxTig;2;0", "TMedian;250;1",
-           "TAlsoKvartilis;175;0", "TFelsoKvartilis;300;1", "Tuleles@10;1;0", "TulelesAlso@10;0.3976353643835253;0",
-           "TulelesFelso@10;1;0", "Tuleles@100;0.75;0", "TulelesAlso@100;0.1279469175951458;0",
-           "TulelesFelso@100;0.9605486422850784;0", "Tuleles@300;0.5;0", "TulelesAlso@300;0.05784708299514453;0",
-           "TulelesFelso@300;0.844861281190374;0"});
-    Sorai("12;10;10;1;12;0.5;0.5;0.5;0.5;300;",
-          {"Futasok;1;0", "RagadozokKihaltak;0;0", "ZsakmanyKihalt;0;0", "MaxTig;1;0", "TMedian;300;1",
-           "TAlsoKvartilis;300;1", "TFelsoKvartilis;300;1", "Tuleles@10;1;0", "TulelesAlso@10;0.025;0",
-           "TulelesFelso@10;1;0", "Tuleles@100;1;0", "TulelesAlso@100;0.025;0", "TulelesFelso@100;1;0",
-           "Tuleles@300;1;0", "TulelesAlso@300;0.025;0", "TulelesFelso@300;1;0"});
-    EXPECT_EQ(OsszegzoFajl(Sorok, Futasok), Vart);
+    const std::string Fajl = OsszegzoFajl(Sorok, Futasok);
+    const std::string Fejlec = "Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;Ertek;AlsoKorlat\r\n";
+    ASSERT_EQ(Fajl.substr(0, Fejlec.size()), Fejlec);
+    std::map<std::string, std::vector<std::string>> Soronkent;  // the lines after the row's entries, by the entries
+    for (size_t Hol = Fejlec.size(); Hol < Fajl.size();) {
+        const size_t Vege = Fajl.find("\r\n", Hol);
+        ASSERT_NE(Vege, std::string::npos);
+        const std::string Sor = Fajl.substr(Hol, Vege - Hol);
+        const size_t Nev = Sor.find(";300;") + 5;
+        Soronkent[Sor.substr(0, Nev)].push_back(Sor.substr(Nev));
+        Hol = Vege + 2;
+    }
+    const std::vector<std::string>& Elso = Soronkent["1;10;10;1;1;0.5;0.5;0.5;0.5;300;"];
+    const std::vector<std::string>& Masik = Soronkent["12;10;10;1;12;0.5;0.5;0.5;0.5;300;"];
+    ASSERT_EQ(Soronkent.size(), 2u);
+    const std::vector<std::string> ELEJE = {
+        "Futasok;4;0", "RagadozokKihaltak;1;0", "ZsakmanyKihalt;1;0", "MaxTig;2;0", "RagadozokKihaltakArany;0.25;0",
+        "RagadozokKihaltakAranyAlso;0.006309463209709865;0", "RagadozokKihaltakAranyFelso;0.8058795503167564;0",
+        "ZsakmanyKihaltArany;0.25;0", "ZsakmanyKihaltAranyAlso;0.006309463209709865;0",
+        "ZsakmanyKihaltAranyFelso;0.8058795503167564;0", "TMedian;250;1", "TAlsoKvartilis;175;0", "TFelsoKvartilis;300;1",
+        "TMedianKM;250;0", "TMedianKMAlso;100;0", "TMedianKMFelso;;1", "TAlsoKvartilisKM;150;0",
+        "TAlsoKvartilisKMAlso;100;0", "TAlsoKvartilisKMFelso;;1", "TFelsoKvartilisKM;;1", "TFelsoKvartilisKMAlso;100;0",
+        "TFelsoKvartilisKMFelso;;1", "LogRangMindChi2;0.5827338129496403;0", "LogRangMindSzf;1;0",
+        "LogRangMindP;0.4452427442174438;0"};
+    // At 10, 100 and MaxT: the survival with its band, then each way's cumulative incidence with its band.
+    const std::vector<std::string> IDOBEN = {"Tuleles", "TulelesAlso", "TulelesFelso", "RagadozokCIF",
+                                              "RagadozokCIFAlso", "RagadozokCIFFelso", "ZsakmanyCIF",
+                                              "ZsakmanyCIFAlso", "ZsakmanyCIFFelso"};
+    ASSERT_EQ(Elso.size(), ELEJE.size() + 3 * IDOBEN.size());
+    EXPECT_EQ(std::vector<std::string>(Elso.begin(), Elso.begin() + long(ELEJE.size())), ELEJE);
+    size_t K = ELEJE.size();
+    for (const char* Ido : {"@10;", "@100;", "@300;"})
+        for (const std::string& Nev : IDOBEN) EXPECT_EQ(Elso[K++].substr(0, Nev.size() + std::strlen(Ido)), Nev + Ido);
+    EXPECT_EQ(Elso[ELEJE.size() + 9], "Tuleles@100;0.75;0");
+    EXPECT_EQ(Elso[ELEJE.size() + 18], "Tuleles@300;0.5;0");
+    // Row 12's one run alive throughout: nothing reached, the exact bands of 1 run of 1, the test against row 1.
+    for (const char* Sor : {"TMedianKM;;1", "TMedianKMAlso;;1", "TFelsoKvartilisKMFelso;;1", "LogRangChi2;0.5827338129496403;0",
+                            "LogRangP;0.4452427442174438;0", "TulelesAlso@300;0.025;0", "ZsakmanyCIFFelso@300;0.975;0",
+                            "RagadozokKihaltakAranyFelso;0.9749999999999999;0"})
+        EXPECT_NE(std::find(Masik.begin(), Masik.end(), Sor), Masik.end()) << Sor;
+    EXPECT_EQ(std::count_if(Masik.begin(), Masik.end(), [](const std::string& S) { return S.starts_with("LogRangMind"); }), 0);
 }
 
 TEST(Tuleles, KaplanMeierWithGreenwoodsBandWorkedByHand)
