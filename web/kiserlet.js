@@ -128,7 +128,7 @@ export function kiserletNezet({ kiserletVege } = {}) {
       leptetes(k.kovetkezo, k.ismetlesek);
       hozzaadas(k.eredmeny, new TextEncoder().encode(v.sor));
       hozzaadas(k.idosor, v.idosor);
-      k.gyujto.postMessage({ tipus: 'gyujtes', sor, eredmeny: v.eredmeny, idosor: v.idosor });
+      k.gyujto.postMessage({ tipus: 'gyujtes', sor, eredmeny: v.eredmeny, idosor: v.idosor, eredmenySor: v.sor });
     }
   }
 
@@ -160,18 +160,27 @@ export function kiserletNezet({ kiserletVege } = {}) {
     }
   }
 
-  function befejezes(k) {
+  // The system as the browser tells it, for the record: its name, release and architecture (the last two where the
+  // browser tells them), and the browser's own line.
+  async function rendszer() {
+    const a = navigator.userAgentData;
+    const r = await a?.getHighEntropyValues(['platformVersion', 'architecture', 'bitness']).catch(() => null);
+    const architektura = [r?.architecture, r?.bitness && r.bitness + ' bit'].filter(Boolean).join(', ');
+    return [a?.platform || navigator.platform, r?.platformVersion ?? '', architektura, navigator.userAgent];
+  }
+
+  async function befejezes(k) {
     k.vege = performance.now();
     for (const w of k.munkasok) bezaras(w);
     haladasKiiras(k);
     nezet.dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
-      'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.svg'] : []),
+      'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.png', '--kep-idosor', 'ciklusok.svg'] : []),
       ...(k.sotet ? ['--sotet'] : []), ...(k.logIdo ? ['--log-ido'] : []),
       ...(k.fuggetlen ? ['--fuggetlen-magok'] : []), '-j', String(k.munkasok.length)];
     k.gyujto.onmessage = (e) => eredmenyek(k, e.data);
     k.gyujto.postMessage({ tipus: 'vege', parancssor, sotet: k.sotet, logIdo: k.logIdo, ciklusok: k.ciklusok,
-      kezdes: Math.floor(k.kezdesIdo / 1000), befejezes: Math.floor(Date.now() / 1000) });
+      kezdes: Math.floor(k.kezdesIdo / 1000), befejezes: Math.floor(Date.now() / 1000), rendszer: await rendszer() });
   }
 
   function letoltes(nev, adat) {

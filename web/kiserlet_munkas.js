@@ -40,14 +40,16 @@ function feldolgozas(u) {
     const idosor = bajtok(f.idosor);
     postMessage({ tipus: 'kesz', index: u.index, sor: f.sor, idosor, eredmeny: f.eredmeny }, [idosor.buffer]);
   } else if (u.tipus === 'gyujtes') {
-    const [p] = beiras(u.idosor), e = u.eredmeny;
-    modul._kiserlet_kesz(u.sor, e.T, e.Vege, e.RaDb, e.ZsDb, e.RaAtl, e.ZsAtl, p);
+    const [p] = beiras(u.idosor), [s] = beiras(u.eredmenySor), e = u.eredmeny;
+    modul._kiserlet_kesz(u.sor, e.T, e.Vege, e.RaDb, e.ZsDb, e.RaAtl, e.ZsAtl, p, s);
     modul._free(p);
+    modul._free(s);
   } else if (u.tipus === 'vege') {
-    const [p] = beiras(u.parancssor.join('\n'));
+    const [p] = beiras(u.parancssor.join('\n')), [r] = beiras(u.rendszer.join('\n'));
     const v = valasz(modul._kiserlet_vege(p, u.kezdes, u.befejezes, u.sotet ? 0 : 1, u.logIdo ? 1 : 0,
-      u.ciklusok ? 1 : 0));
+      u.ciklusok ? 1 : 0, r));
     modul._free(p);
+    modul._free(r);
     const k = v.kimenetek;
     postMessage({ tipus: 'eredmenyek', osszegzes: v.osszegzes, osszegzesFajl: bajtok(k.osszegzes),
       tuleles: bajtok(k.grafikon), ciklusok: k.ciklusok ? bajtok(k.ciklusok) : null, eredet: bajtok(k.eredet) });

@@ -81,16 +81,12 @@ def nativ(tabla, mappa, *kapcsolok, kornyezet=None):
 
 
 def nativ_fajlok(tabla, nev, *beallitasok, kornyezet=None):
-    """Every file the page offers, made by the native program in the folder Nev (the cycle chart's PNG by a second
-    run, since it takes one such chart); its summary and seconds, with -j 2."""
+    """Every file the page offers, made by the native program in the folder Nev; its summary and seconds, with -j 2."""
     kimenetek = ["-o", "eredmeny.csv", "--idosor", "idosor.csv", "--osszegzes", "osszegzes.csv", "--kep", "tuleles.svg",
-                 "--kep", "tuleles.png", "--kep-idosor", "ciklusok.svg", *beallitasok]
+                 "--kep", "tuleles.png", "--kep-idosor", "ciklusok.svg", "--kep-idosor", "ciklusok.png", *beallitasok]
     kod, osszegzes, _, ido = nativ(tabla, MUNKA / nev, *kimenetek, "-j", "2", kornyezet=kornyezet)
-    kod2, _, _, _ = nativ(tabla, MUNKA / (nev + "_png"), "-o", "eredmeny.csv", "--kep-idosor", "ciklusok.png", *beallitasok,
-                          kornyezet=kornyezet)
-    if kod or kod2:
-        hiba(f"the native runs of {nev} ended with {kod} and {kod2}")
-    shutil.copy(MUNKA / (nev + "_png") / "ciklusok.png", MUNKA / nev / "ciklusok.png")
+    if kod:
+        hiba(f"the native run of {nev} ended with {kod}")
     return osszegzes, ido
 
 
@@ -161,11 +157,17 @@ class Kiserlet:
             elteres = self.kep_elteres(lap, sajat)
             if elteres > KEP_ELTERES:
                 hiba(f"{nev} of {mit} differs from the native program's picture in {elteres:.1%} of its pixels")
-        # The record names the table run by its bytes' hash, and the same seeds and runs; its times and command line
-        # are the page's own.
+        # The record names the table run by its bytes' hash, the same seeds and runs, and every file the page made
+        # before it by the native hash (its PNGs come after it); its times, command line and system are the page's
+        # own.
         lap, sajat = json.loads(self.letoltes("eredmeny.csv.json")), json.loads((mappa / "eredmeny.csv.json").read_text())
+        nativ_hashek = {f["fajl"]: f["sha256"] for f in sajat["kimenetek"]}
         if (any(lap[m] != sajat[m] for m in ("program", "generator", "magok", "futasok"))
-                or lap["tabla"] != {"fajl": "tabla.csv", "sha256": hashlib.sha256(tabla_bajtjai).hexdigest()}):
+                or lap["tabla"] != {"fajl": "tabla.csv", "sha256": hashlib.sha256(tabla_bajtjai).hexdigest()}
+                or sorted(f["fajl"] for f in lap["kimenetek"]) != sorted(AZONOS)
+                or any(nativ_hashek[f["fajl"]] != f["sha256"] for f in lap["kimenetek"])
+                or not lap["fordito"].startswith("emscripten") or lap["rendszer"]["disztribucio"] != self.d.execute_script(
+                    "return navigator.userAgent")):
             hiba(f"the record of {mit}: {lap}")
         if self.oldal.szoveg("kiserlet-osszegzes").rstrip("\n") != osszegzes.rstrip("\n"):
             hiba(f"the summary of {mit}:\n{self.oldal.szoveg('kiserlet-osszegzes')}")
