@@ -24,11 +24,12 @@ KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
 TABLA = pathlib.Path(__file__).resolve().parents[2] / "kiserlet" / "pelda" / "tabla.csv"
 MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_kiserlet_web_"))
 # The files the page offers that the native program writes the same, and the charts it writes as PNG: each renders
-# the same SVG with its own library, so the pictures are of the same size and resolution, and their pixels may differ
-# only where the fonts' smoothing does, on at most this share of the pixels.
+# the same SVG with its own library, so the pictures are of the same size and resolution, and differ only where the
+# letters' smoothing does. Compared in blocks of 8 x 8 pixels, which that smoothing hardly changes, at most this share
+# of the blocks may differ (the page's take 0.1 %; a chart 4 pixels off, or of other runs, 2 % and more).
 AZONOS = ("eredmeny.csv", "idosor.csv", "osszegzes.csv", "tuleles.svg", "ciklusok.svg")
 KEPEK = ("tuleles.png", "ciklusok.png")
-KEP_ELTERES = 0.02
+KEP_ELTERES = 0.005
 # A table the native program refuses: a probability out of its bounds on the third line.
 HIBAS = TABLA.read_text(encoding="utf-8").replace("0.3|0.5|0.8", "0.3|1.5")
 # More rows than the native program draws the cycles of: the page runs it without that chart.
@@ -125,23 +126,25 @@ class Kiserlet:
             });""", nev) or hiba(f"no {nev} is offered for download"))
 
     def kep_elteres(self, *kepek):
-        """The share of the pixels of two PNGs of the same size, laid on white, that differ by more than a quarter of
-        the range in any colour, as the browser decodes them."""
+        """The share of the blocks of 8 x 8 pixels of two PNGs of the same size, laid on white, whose mean colour
+        differs by more than an eighth of the range in any channel, as the browser decodes and shrinks them."""
         return self.d.execute_async_script("""
             const kesz = arguments[arguments.length - 1];
-            const pixelek = async (b64) => {
+            const blokkok = async (b64) => {
               const b = await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))]),
                 { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-              const rajz = new OffscreenCanvas(b.width, b.height).getContext('2d');
+              const szel = Math.ceil(b.width / 8), mag = Math.ceil(b.height / 8);
+              const rajz = new OffscreenCanvas(szel, mag).getContext('2d');
               rajz.fillStyle = '#fff';
-              rajz.fillRect(0, 0, b.width, b.height);
-              rajz.drawImage(b, 0, 0);
-              return rajz.getImageData(0, 0, b.width, b.height).data;
+              rajz.fillRect(0, 0, szel, mag);
+              rajz.imageSmoothingQuality = 'high';
+              rajz.drawImage(b, 0, 0, szel, mag);
+              return rajz.getImageData(0, 0, szel, mag).data;
             };
-            Promise.all([arguments[0], arguments[1]].map(pixelek)).then(([a, b]) => {
+            Promise.all([arguments[0], arguments[1]].map(blokkok)).then(([a, b]) => {
               let db = 0;
               for (let i = 0; i < a.length; i += 4) {
-                if (Math.abs(a[i] - b[i]) > 64 || Math.abs(a[i + 1] - b[i + 1]) > 64 || Math.abs(a[i + 2] - b[i + 2]) > 64) ++db;
+                if (Math.abs(a[i] - b[i]) > 32 || Math.abs(a[i + 1] - b[i + 1]) > 32 || Math.abs(a[i + 2] - b[i + 2]) > 32) ++db;
               }
               kesz(db / (a.length / 4));
             });""", *(base64.b64encode(k).decode() for k in kepek))
@@ -156,7 +159,7 @@ class Kiserlet:
                 hiba(f"{nev} of {mit} is {png_meret(lap, nev)}, the native program's {png_meret(sajat, nev)} (300 dpi)")
             elteres = self.kep_elteres(lap, sajat)
             if elteres > KEP_ELTERES:
-                hiba(f"{nev} of {mit} differs from the native program's picture in {elteres:.1%} of its pixels")
+                hiba(f"{nev} of {mit} differs from the native program's picture in {elteres:.1%} of its blocks")
         # The record names the table run by its bytes' hash, the same seeds and runs, and every file the page made
         # before it by the native hash (its PNGs come after it); its times, command line and system are the page's
         # own.
