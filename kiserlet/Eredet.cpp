@@ -5,6 +5,11 @@
 #include "Sha256.h"
 #include "verzio.h"
 
+// Newer emscripten keeps its version in this header rather than among the predefined macros.
+#if defined(__EMSCRIPTEN__) && __has_include(<emscripten/version.h>)
+#include <emscripten/version.h>
+#endif
+
 #ifndef VADONLES_EPITES
 #define VADONLES_EPITES ""
 #endif

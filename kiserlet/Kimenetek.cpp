@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "Ciklusok.h"
+#include "Okok.h"
 #include "Rajzlap.h"
 #include "nyelv.h"
 
@@ -12,6 +13,12 @@ namespace {
 std::string Grafikon(const TKiserletVege& V)
 {
     GrafikonRajzolas(V.Sorok, V.SorFutasai, V.Kep);
+    return RajzlapSvg();
+}
+
+std::string Okok(const TKiserletVege& V)
+{
+    OkokRajzolas(V.Sorok, V.SorFutasai, V.Kep);
     return RajzlapSvg();
 }
 
@@ -30,7 +37,7 @@ std::string Eredet(const TKiserletVege& V)
     return EredetJson(E);
 }
 
-constexpr TIro GRAFIKON{"grafikon", true, Grafikon}, CIKLUSOK{"ciklusok", true, Ciklusok},
+constexpr TIro GRAFIKON{"grafikon", true, Grafikon}, OKOK{"okok", true, Okok}, CIKLUSOK{"ciklusok", true, Ciklusok},
     OSSZEGZES{"osszegzes", false, Osszegzes}, EREDET{"eredet", false, Eredet};
 
 }  // namespace
@@ -40,6 +47,7 @@ std::vector<TKimenetLeiras> KimenetLista(const TKimenetNevek& Nevek)
     std::vector<TKimenetLeiras> Lista = {{Nevek.Eredmeny, std::string("az eredményfájl"_t), nullptr}};
     if (!Nevek.Idosor.empty()) Lista.push_back({Nevek.Idosor, std::string("az idősor"_t), nullptr});
     for (const std::string& K : Nevek.Kepek) Lista.push_back({K, std::string("a grafikon"_t), &GRAFIKON});
+    for (const std::string& K : Nevek.Okok) Lista.push_back({K, std::string("az okok grafikonja"_t), &OKOK});
     for (const std::string& K : Nevek.Ciklusok) Lista.push_back({K, std::string("a ciklusok grafikonja"_t), &CIKLUSOK});
     if (!Nevek.Osszegzes.empty()) Lista.push_back({Nevek.Osszegzes, std::string("az összegzés"_t), &OSSZEGZES});
     Lista.push_back({Nevek.Eredmeny + ".json", std::string("az eredmény leírása"_t), &EREDET});

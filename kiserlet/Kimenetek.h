@@ -39,12 +39,13 @@ struct TKimenetLeiras {
 struct TKimenetNevek {
     std::string Eredmeny, Idosor;
     std::vector<std::string> Kepek;     // the survival chart, by each name
+    std::vector<std::string> Okok;      // the chart of the causes, by each name
     std::vector<std::string> Ciklusok;  // the chart of the cycles, by each name
     std::string Osszegzes;
 };
 
-// The outputs in the order of the command line: the results, the time series, the charts, the chart of the cycles,
-// the summary, and last the record beside the results (its name with ".json").
+// The outputs in the order of the command line: the results, the time series, the survival charts, the charts of
+// the causes, the charts of the cycles, the summary, and last the record beside the results (its name with ".json").
 std::vector<TKimenetLeiras> KimenetLista(const TKimenetNevek& Nevek);
 
 // Hears an output: one with a writer made at the end, with its bytes, to write it; one without (written line by line

@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -62,7 +61,7 @@ int Parancssor(int argc, char** argv, TParancs& P)
     App.set_help_flag("-h,--help", Ki("Kiírja ezt a súgót, és kilép."_t));
     App.set_version_flag("--version", std::string("vadonles_osztaly ") + VERZIO,
                          Ki("Kiírja a program verzióját, és kilép."_t));
-    P.Ellenorzok = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 2);
+    P.Ellenorzok = std::thread::hardware_concurrency() >= 4 ? 2 : 1;  // two replays leave room for the server
     App.add_option("--port", P.Port, Ki("A port (alapból 8080)."_t))
         ->check(CLI::Range(0, 65535).description(""))
         ->type_name("P");
@@ -124,11 +123,12 @@ TOsztaly Osztaly(const TParancs& P)
 
 void Kezdosorok(const TOsztaly& O, const std::string& Tabla)
 {
+    // The code first, so that the lines a teacher reads stay in view on a terminal of 25 rows.
+    const std::string Qr = QrTerminal(DiakCim(O.Kod), isatty(STDOUT_FILENO));
+    std::fwrite(Qr.data(), 1, Qr.size(), stdout);
     Sor(stdout, "Osztály: %1 (kódja %2)"_t, {O.Nev, O.Kod});
     Sor(stdout, "A diákok címe (vagy olvassák be a QR-kódot):"_t);
     Sor(stdout, "  %1", {DiakCim(O.Kod)});
-    const std::string Qr = QrTerminal(DiakCim(O.Kod), isatty(STDOUT_FILENO));
-    std::fwrite(Qr.data(), 1, Qr.size(), stdout);
     Sor(stdout, "A tanári tábla, a kulccsal (ezt a címet ne adja ki):"_t);
     Sor(stdout, "  %1", {Tabla});
     Sor(stdout, "Leállítás: Ctrl+C"_t);

@@ -760,11 +760,11 @@ TEST(Eredet, TheRecordNamesProgramCommandTableSeedsTimesAndRuns)
 
 TEST(Kimenetek, TheListInTheCommandLinesOrderAndTheEndingWalksItToTheFirstFailure)
 {
-    const auto Lista = KimenetLista({"e.csv", "i.csv", {"a.png", "a.svg"}, {"c.svg", "c.png"}, "o.csv"});
+    const auto Lista = KimenetLista({"e.csv", "i.csv", {"a.png", "a.svg"}, {"k.svg"}, {"c.svg", "c.png"}, "o.csv"});
     std::vector<std::string> Nevek;
     for (const TKimenetLeiras& K : Lista) Nevek.push_back(K.Nev + (K.Iro ? "" : " (sorok)"));
-    EXPECT_EQ(Nevek, (std::vector<std::string>{"e.csv (sorok)", "i.csv (sorok)", "a.png", "a.svg", "c.svg", "c.png",
-                                               "o.csv", "e.csv.json"}));
+    EXPECT_EQ(Nevek, (std::vector<std::string>{"e.csv (sorok)", "i.csv (sorok)", "a.png", "a.svg", "k.svg", "c.svg",
+                                               "c.png", "o.csv", "e.csv.json"}));
 
     const auto Sorok = Olvasas(std::string(FEJ) + "10;12;15;40;0.5|0.7;0.1;0.5;0.05\n");
     for (const std::string_view Hibas : {"", "o.csv"}) {
@@ -782,23 +782,24 @@ TEST(Kimenetek, TheListInTheCommandLinesOrderAndTheEndingWalksItToTheFirstFailur
         ASSERT_EQ(SorFutasai.size(), 1u) << "a row without runs is left out";
         EXPECT_EQ(Hallott[0].second, OsszegzoTabla(Sorok, SorFutasai));
         if (!Hibas.empty()) {
-            ASSERT_EQ(Vissza, &Lista[6]);
+            ASSERT_EQ(Vissza, &Lista[7]);
             EXPECT_EQ(Hallott.back().first, Hibas) << "nothing is made after the output that cannot be written";
             continue;
         }
         EXPECT_EQ(Vissza, nullptr);
-        ASSERT_EQ(Hallott.size(), 9u);
+        ASSERT_EQ(Hallott.size(), 10u);
         EXPECT_EQ(Hallott[1], (std::pair<std::string, std::string>{"e.csv", ""})) << "asked its hash only";
         EXPECT_EQ(Hallott[3].first, "a.png");
         EXPECT_EQ(Hallott[4].second, Hallott[3].second) << "a chart named twice is the same drawing";
-        EXPECT_EQ(Hallott[6].second, Hallott[5].second);
-        EXPECT_EQ(Hallott[6].second, RajzlapSvg());
-        EXPECT_EQ(Hallott[7].second, OsszegzoFajl(Sorok, SorFutasai));
-        const std::string& Eredet = Hallott[8].second;
+        EXPECT_NE(Hallott[5].second, Hallott[4].second) << "the causes' chart is a drawing of its own";
+        EXPECT_EQ(Hallott[7].second, Hallott[6].second);
+        EXPECT_EQ(Hallott[7].second, RajzlapSvg());
+        EXPECT_EQ(Hallott[8].second, OsszegzoFajl(Sorok, SorFutasai));
+        const std::string& Eredet = Hallott[9].second;
         EXPECT_NE(Eredet.find("\"futasok\": 1,\n"), std::string::npos) << Eredet;
         // Every output before the record with the hash the front end gave, but the one it did not know.
         std::string Vart = "\"kimenetek\": [";
-        for (const char* Nev : {"e.csv", "a.png", "a.svg", "c.svg", "c.png", "o.csv"})
+        for (const char* Nev : {"e.csv", "a.png", "a.svg", "k.svg", "c.svg", "c.png", "o.csv"})
             Vart += std::string(Vart.ends_with("[") ? "\n    " : ",\n    ") + "{\"fajl\": \"" + Nev + "\", \"sha256\": \"#" + Nev + "\"}";
         EXPECT_NE(Eredet.find(Vart + "\n  ]\n}\n"), std::string::npos) << Eredet;
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double BAL = 120, JOBB = LAP_SZEL - 40, MAG = 520;  // the plot
+constexpr double BAL = 120, MAG = 520;  // the plot
 constexpr double SORSZAM_JOBB = BAL - 36;                      // the at-risk table's row numbers end here
 
 }  // namespace
@@ -25,7 +25,8 @@ void GrafikonRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<
                            "Sávok: 95 %-os konfidenciasáv (Kaplan-Meier, log-log Greenwood; 100 % és 0 % mellett "
                            "pontos binomiális); függőleges jel: MaxT-ig élő futások (cenzúra)"_t);
     const bool Tablazat = !K.Sorok.empty();  // the numbers at risk, a line per row, where the key names every row
-    TAbra A{BAL, 0, JOBB, 0, Idotengely(Sorok, Futasok, Beallitas.LogIdo)};
+    TAbra A{BAL, 0, 0, 0, Idotengely(Sorok, Futasok, Beallitas.LogIdo)};
+    A.Jobb = LAP_SZEL - JobbMargo(A.Ido);
     A.Felso = FejlecMagassag(Azonosak) + 10 + ABRA_FOLOTT, A.Also = A.Felso + MAG;
     const double TablaFelso = A.Also + ABRA_ALATT + 6;
     const double KulcsFelso = TablaFelso + (Tablazat ? double(Futasok.size() + 1) * SORMAG + 16 : 0);

@@ -39,6 +39,14 @@ std::vector<std::pair<double, double>> Lepcsopontok(const TAbra& A, const TLepcs
     return P;
 }
 
+// The round step after L: 1, 2, 5, 10, 20 ... times a power of ten.
+int64_t KovetkezoLepes(int64_t L)
+{
+    int64_t Hatvany = 1;
+    while (Hatvany * 10 <= L) Hatvany *= 10;
+    return L / Hatvany == 2 ? 5 * Hatvany : 2 * L;
+}
+
 std::string Pontok(const std::vector<std::pair<double, double>>& P)
 {
     std::string Ki;
@@ -65,6 +73,8 @@ TIdotengely Idotengely(const std::vector<TKiserletSor>& Sorok, const std::vector
     I.Kezdo = Kerek;
     return I;
 }
+
+double JobbMargo(const TIdotengely& I) { return std::max(40.0, Szelesseg(Szam(I.MaxT)) / 2.0 + 8); }
 
 double AbraX(const TAbra& A, double T) { return A.Bal + (A.Jobb - A.Bal) * Hely(A.Ido, T); }
 double AbraY(const TAbra& A, double Arany) { return A.Also - BELSO - Arany * (A.Also - A.Felso - 2 * BELSO); }
@@ -95,7 +105,7 @@ std::vector<int64_t> IdoJelek(const TAbra& A)
         return Jelek;
     }
     // Steps of 1, 2 and 5 times a power of ten, from the finest that cuts the axis into at most 8 pieces.
-    for (int64_t Lepes = Lepeskoz(I.MaxT);; Lepes = Lepes * (Szam(Lepes)[0] == '2' ? 5 : 2) / (Szam(Lepes)[0] == '2' ? 2 : 1)) {
+    for (int64_t Lepes = Lepeskoz(I.MaxT);; Lepes = KovetkezoLepes(Lepes)) {
         Jelek.clear();
         for (int64_t T = 0; T <= I.MaxT; T += Lepes) Jelek.push_back(T);
         if (Fer(Jelek) || Jelek.size() <= 2) return Jelek;
@@ -228,7 +238,7 @@ void KulcsRajz(const TKulcs& K, const std::vector<TKiserletSor>& Sorok, const st
     const auto [Min, Max] = std::minmax_element(K.Skala.begin(), K.Skala.end());
     Felirat(BAL, Y, Kitolt("%1 sor, a színük szerint:"_t, {std::to_string(Futasok.size())}));
     Y += SORMAG;
-    const std::string_view Nev = K.Eltero.size() == 1 ? K.Eltero[0].Nev : std::string_view("Sor"_t);
+    const std::string Nev(K.Eltero.size() == 1 ? K.Eltero[0].Nev : std::string_view("Sor"_t));
     const std::string Also = Ertek(size_t(Min - K.Skala.begin())), Felso = Ertek(size_t(Max - K.Skala.begin()));
     constexpr double SAV = 600;
     const double X0 = BAL + Szelesseg(Nev) + 20 + Szelesseg(Also);

@@ -26,6 +26,8 @@ struct TAbra {
     TIdotengely Ido;
 };
 
+// The room right of a plot that ends at the sheet's right edge: for the label of its last tick, MaxT.
+double JobbMargo(const TIdotengely& I);
 double AbraX(const TAbra& A, double T);
 double AbraY(const TAbra& A, double Arany);
 // The time axis's ticks: round times, as many as their labels have room for.

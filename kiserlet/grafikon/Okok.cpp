@@ -8,8 +8,8 @@
 
 namespace {
 
-// The plots' height; the left one from BAL, the right one to JOBB, each SZEL wide with KOZ between.
-constexpr double MAG = 440, BAL = 110, JOBB = LAP_SZEL - 40, KOZ = 130, SZEL = (JOBB - BAL - KOZ) / 2;
+// The plots' height; the left one from BAL, KOZ between the two.
+constexpr double MAG = 440, BAL = 110, KOZ = 130;
 
 }  // namespace
 
@@ -22,7 +22,8 @@ void OkokRajzolas(const std::vector<TKiserletSor>& Sorok, const std::vector<TSor
                            "binomiális); függőleges jel: MaxT-ig élő futások (cenzúra)"_t);
     const TIdotengely Ido = Idotengely(Sorok, Futasok, Beallitas.LogIdo);
     const double Felso = FejlecMagassag(Azonosak) + 10 + ABRA_FOLOTT;
-    const TAbra Abrak[2] = {{BAL, Felso, BAL + SZEL, Felso + MAG, Ido}, {JOBB - SZEL, Felso, JOBB, Felso + MAG, Ido}};
+    const double Jobb = LAP_SZEL - JobbMargo(Ido), Szel = (Jobb - BAL - KOZ) / 2;
+    const TAbra Abrak[2] = {{BAL, Felso, BAL + Szel, Felso + MAG, Ido}, {Jobb - Szel, Felso, Jobb, Felso + MAG, Ido}};
     const double KulcsFelso = Felso + MAG + ABRA_ALATT + 16;
     RajzlapNyitas(LAP_SZEL, int(KulcsFelso) + KulcsMagassag(K) + 16, Beallitas.Vilagos);
     Fejlec("Melyik faj halt ki: a futások aránya az idő függvényében"_t, Azonosak);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "kodlap.h"
+#include "szamiras.h"
 
 namespace {
 
@@ -77,9 +78,8 @@ std::string SzinKod(uint32_t Szin)
 
 std::string SvgSzam(double V)
 {
-    char Szam[32];
-    std::snprintf(Szam, sizeof Szam, "%.2f", V);
-    std::string Ki = Szam;
+    // The program's own formatting: a decimal point in any locale, the same digits natively and in the page.
+    std::string Ki(std::string_view(ValosStr(V, 0, 2)));
     while (Ki.back() == '0') Ki.pop_back();
     if (Ki.back() == '.') Ki.pop_back();
     return Ki == "-0" ? "0" : Ki;
@@ -157,12 +157,12 @@ int FejlecMagassag(std::string_view Alcim) { return ALCIM_FELSO + int(Tordeles(A
 
 void SvgElem(std::string_view Elem) { Svg += Elem; }
 
-int64_t Lepeskoz(int64_t Max)
+int64_t Lepeskoz(int64_t Max, int64_t Db)
 {
     int64_t Hatvany = 1;
     for (;;) {
         for (const int64_t Szorzo : {1, 2, 5})
-            if (Max / (Szorzo * Hatvany) <= 8) return Szorzo * Hatvany;
+            if (Max / (Szorzo * Hatvany) <= Db) return Szorzo * Hatvany;
         Hatvany *= 10;
     }
 }

@@ -47,8 +47,8 @@ int FejlecMagassag(std::string_view Alcim);
 void SvgElem(std::string_view Elem);
 // A number for the SVG: at most two decimals, no trailing zeros.
 std::string SvgSzam(double V);
-// A step of 1, 2 or 5 times a power of ten that cuts 0..Max into at most 8 pieces.
-int64_t Lepeskoz(int64_t Max);
+// The finest step of 1, 2 or 5 times a power of ten that cuts 0..Max into at most Db pieces.
+int64_t Lepeskoz(int64_t Max, int64_t Db = 8);
 // Ends the SVG.
 void RajzlapZaras();
 // The SVG of the sheet as it stands (whole after RajzlapZaras).

@@ -177,6 +177,7 @@ int Megnyitas()
 int Atvetel()
 {
     Ciklusok = !Parancs.Kimenetek.Ciklusok.empty();
+    CiklusFazisFutas(Parancs.CiklusFutas);
     std::string Hiba;
     for (size_t K = 0; K < Osszes.size(); ++K) {
         std::string Sorai;  // the chart of the cycles takes a joined run's series whole

@@ -237,11 +237,15 @@ for eset in "--osszesit cso" "--osszesit r_1.csv /dev/zero" "-o cso --folytat" "
     hiba "$eset: exit code $KOD: $(head -c 300 hibak)"
 done
 cmp -s folytatando.csv j1.csv || hiba "a refused --folytat changed the results file"
-# A join reads its parts a line at a time: a time series of 20 MB joins in a 30 MB address space, to the whole
-# file.
+# A join reads its parts a line at a time: a time series of 20 MB joins in 20 MB of address space beyond the
+# program's start, to the whole file.
 # The parts are made here, as the program writes them, since runs long enough would take minutes (the join checks
 # only the lines, not the runs). A sanitizer's shadow memory does not fit such a limit.
 if ! grep -qa __asan_init "$KISERLET"; then
+  # The address space the program takes to start, its shared libraries mapped (the chart libraries take some
+  # 60 MB), found in steps of 2.5 MB: the limits here and below are what it may take beyond that.
+  ALAP=5000
+  until bash -c '(ulimit -v $1 && exec "$2" --version)' - $ALAP "$KISERLET" >/dev/null 2>&1; do ALAP=$((ALAP + 2500)); done
   printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;24;6000000\n' >hosszu_futasok.csv
   awk -v R=24 -v X=6000000 'BEGIN {
     print "Sor;Ismetles;Mag;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;T;Vege;RaDb;ZsDb;RaAtl;ZsAtl\r" >"egesz.csv"
@@ -254,15 +258,15 @@ if ! grep -qa __asan_init "$KISERLET"; then
   for k in 1 2 3; do
     for f in egesz egesz_idosor; do awk -F';' -v k=$k 'NR == 1 || ($2 - 1) % 3 == k - 1' $f.csv >${f}_$k.csv; done
   done
-  (ulimit -v 30000 && exec "$KISERLET" hosszu_futasok.csv --osszesit egesz_?.csv egesz_idosor_?.csv -o ossz.csv \
+  (ulimit -v $((ALAP + 20000)) && exec "$KISERLET" hosszu_futasok.csv --osszesit egesz_?.csv egesz_idosor_?.csv -o ossz.csv \
     --idosor ossz_idosor.csv >ki 2>hibak) && KOD=0 || KOD=$?
   [ "$KOD" -eq 0 ] && cmp -s ossz.csv egesz.csv && cmp -s ossz_idosor.csv egesz_idosor.csv ||
-    hiba "a time series of 20 MB joined in 30 MB: exit code $KOD: $(head -c 300 hibak)"
+    hiba "a time series of 20 MB joined in 20 MB: exit code $KOD: $(head -c 300 hibak)"
   # Going on reads its files the same way: every run there, nothing runs, and the files stay as they are.
   cp egesz.csv f.csv && cp egesz_idosor.csv fi.csv
-  (ulimit -v 30000 && exec "$KISERLET" hosszu_futasok.csv -o f.csv --idosor fi.csv --folytat >ki 2>hibak) && KOD=0 || KOD=$?
+  (ulimit -v $((ALAP + 20000)) && exec "$KISERLET" hosszu_futasok.csv -o f.csv --idosor fi.csv --folytat >ki 2>hibak) && KOD=0 || KOD=$?
   [ "$KOD" -eq 0 ] && cmp -s f.csv egesz.csv && cmp -s fi.csv egesz_idosor.csv ||
-    hiba "--folytat of a whole time series of 20 MB in 30 MB: exit code $KOD: $(head -c 300 hibak)"
+    hiba "--folytat of a whole time series of 20 MB in 20 MB: exit code $KOD: $(head -c 300 hibak)"
   rm -f egesz*.csv ossz*.csv f.csv fi.csv
 fi
 
@@ -390,9 +394,9 @@ done
 # memory (a sanitizer's shadow memory does not fit such a limit).
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;10;1;1;0..0.999999:0.000001;0..0.999999:0.000001;0..0.999999:0.000001;0.5\n' >hatalmas.csv
 if ! grep -qa __asan_init "$KISERLET"; then
-  (ulimit -v 100000 && exec "$KISERLET" hatalmas.csv >ki 2>hibak) && KOD=0 || KOD=$?
+  (ulimit -v $((ALAP + 90000)) && exec "$KISERLET" hatalmas.csv >ki 2>hibak) && KOD=0 || KOD=$?
   [ "$KOD" -eq 65 ] && grep -q 'hatalmas.csv:2: a táblázat több mint 1000000 futást adna' hibak ||
-    hiba "a table of huge ranges in 100 MB: exit code $KOD: $(head -c 300 hibak)"
+    hiba "a table of huge ranges in 90 MB: exit code $KOD: $(head -c 300 hibak)"
 fi
 # A run log deleted during its run stops the experiment the same way, not as a fault of its worker.
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n250;250;5000;20000;0.5;0.1;0.3;0.05;20000000\n' >torolt.csv

@@ -18,10 +18,10 @@ N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT
 20;20;40;150;0.5;0.05;0.5;0.0625;3;5000
 TABLA
 # Every output the joins make, made on one machine.
-KIMENETEK="eredmeny.csv idosor.csv osszegzes.csv tuleles.png ciklusok.png"
+KIMENETEK="eredmeny.csv idosor.csv osszegzes.csv tuleles.png okok.png ciklusok.png"
 mkdir egy_gepen
 (cd egy_gepen && "$KISERLET" ../tabla.csv -o eredmeny.csv --idosor idosor.csv --osszegzes osszegzes.csv \
-  --kep tuleles.png --kep-idosor ciklusok.png >/dev/null)
+  --kep tuleles.png --kep-okok okok.png --kep-idosor ciklusok.png >/dev/null)
 azonos() {
   for f in $KIMENETEK; do cmp -s "$f" "$MUNKA/egy_gepen/$f" || hiba "$1: the joined $f is not the one-machine file"; done
 }
@@ -70,7 +70,7 @@ azonos "GNU parallel"
 
 # The Slurm array started with a task that never ran and one cut short by its time limit before its first run
 # ended: the join names both by file; the tasks redone as the README says, it joins to the one-machine files.
-rm -f eredmeny* idosor* osszegzes.csv tuleles.png ciklusok.png
+rm -f eredmeny* idosor* $KIMENETEK
 recept '#!/bin/bash' >feladat.sh
 grep -q SLURM_ARRAY_TASK_ID feladat.sh || hiba "no Slurm recipe in the README"
 ELMARAD=5 sbatch feladat.sh || hiba "the Slurm array failed"

@@ -159,7 +159,7 @@ EMSCRIPTEN_KEEPALIVE const char* kiserlet_vege(const char* Parancssor, double Ke
     R.resize(4);
     V.Eredet.Rendszer = {R[0], R[1], R[2], R[3]};
     // The outputs the page offers, by the names its downloads have.
-    const std::vector<TKimenetLeiras> Lista = KimenetLista({EREDMENY_NEV, IDOSOR_NEV, {"tuleles.svg"},
+    const std::vector<TKimenetLeiras> Lista = KimenetLista({EREDMENY_NEV, IDOSOR_NEV, {"tuleles.svg"}, {"okok.svg"},
                                                             Ciklusok ? std::vector<std::string>{"ciklusok.svg"}
                                                                      : std::vector<std::string>{},
                                                             "osszegzes.csv"});
