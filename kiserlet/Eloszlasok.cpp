@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Elemi.h"
+
 namespace {
 
 constexpr double EPS = std::numeric_limits<double>::epsilon();
@@ -24,7 +26,7 @@ double Lentz(double Aa, double Bb, double& C, double& D)
 double GammaFelso(double A, double X)
 {
     if (X <= 0) return 1;
-    const double Elo = std::exp(A * std::log(X) - X - std::lgamma(A));
+    const double Elo = Exp(A * Log(X) - X - LogGamma(A));
     if (X < A + 1) {
         double Tag = 1 / A, Osszeg = Tag;
         for (double N = A + 1; std::abs(Tag) > std::abs(Osszeg) * EPS; ++N) Tag *= X / N, Osszeg += Tag;
@@ -59,7 +61,7 @@ double Beta(double A, double B, double X)
 {
     if (X <= 0) return 0;
     if (X >= 1) return 1;
-    const double Elo = std::exp(std::lgamma(A + B) - std::lgamma(A) - std::lgamma(B) + A * std::log(X) + B * std::log1p(-X));
+    const double Elo = Exp(LogGamma(A + B) - LogGamma(A) - LogGamma(B) + A * Log(X) + B * Log1p(-X));
     if (X < (A + 1) / (A + B + 2)) return Elo * BetaTort(A, B, X) / A;
     return 1 - Elo * BetaTort(B, A, 1 - X) / B;
 }

@@ -1,4 +1,5 @@
-// The summary table: runs, the three ways of ending, and the median and quartiles of the end time, aligned.
+// The summary per row, as a long table for R and pandas and as an aligned table: the ways of ending and their
+// shares, the quartiles of the end time, the survival curves at round times, the tests between rows, the cycles.
 #include "Osszegzes.h"
 
 #include <algorithm>
@@ -12,15 +13,6 @@
 #include "nyelv.h"
 #include "szamiras.h"
 #include "szoveg.h"
-
-double Kvantilis(const std::vector<int64_t>& Rendezett, double P)
-{
-    const double Hely = P * double(Rendezett.size() - 1);
-    const size_t Also = static_cast<size_t>(Hely);
-    const double Tort = Hely - double(Also);
-    if (Also + 1 >= Rendezett.size()) return double(Rendezett.back());
-    return double(Rendezett[Also]) + Tort * double(Rendezett[Also + 1] - Rendezett[Also]);
-}
 
 bool AlsoKorlat(size_t N, size_t Cenzuralt, double P)
 {
@@ -49,10 +41,6 @@ constexpr double KVARTILISEK[] = {0.5, 0.25, 0.75};
 constexpr const char* KVARTILIS_NEVEK[] = {"TMedian", "TAlsoKvartilis", "TFelsoKvartilis"};
 constexpr size_t KM_HELYEK[] = {1, 0, 2};
 
-}  // namespace
-
-namespace {
-
 // A figure for the file: empty where it is NaN (not reached, or no test).
 std::string Szam(double V) { return std::isnan(V) ? std::string() : RovidSzam(V); }
 
@@ -74,6 +62,21 @@ TLogRangok LogRangok(const std::vector<TSorFutasai>& Sorok)
                                        : TLogRang{NAN, 0, NAN});
     if (Mind.size() > 1) L.Mind = LogRang(Mind);
     return L;
+}
+
+// A p-value to four decimals, the smallest as "< 0.0001"; none ("-") where there is no test.
+std::string PErtek(double P)
+{
+    if (std::isnan(P)) return "-";
+    return P < 0.0001 ? "< 0.0001" : std::string(std::string_view(ValosStr(P, 0, 4)));
+}
+
+// The median with its interval, "20926 (15616-26553)"; a bound not reached "?", the median itself "> <last time>".
+std::string MedianSzoveg(const TKvantilis& Q, int64_t Utolso)
+{
+    const auto Szoveg = [](double V) { return std::isnan(V) ? std::string("?") : RovidSzam(V); };
+    return (std::isnan(Q.T) ? "> " + std::to_string(Utolso) : RovidSzam(Q.T)) + " (" + Szoveg(Q.Also) + "-" +
+           Szoveg(Q.Felso) + ")";
 }
 
 }  // namespace
@@ -147,6 +150,18 @@ std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorai, const std::vect
             }
             if (Ido == Sor.MaxT) break;
         }
+        if (S.Ciklusai.empty()) continue;
+        // The cycles: their quartiles over the runs measured, empty where none was.
+        std::vector<double> Periodusok, Amplitudok;
+        for (const TPeriodus& P : S.Ciklusai)
+            if (P.Mert) Periodusok.push_back(P.Periodus), Amplitudok.push_back(P.Amplitudo);
+        Sorba("CiklusMert", std::to_string(Periodusok.size()), false);
+        for (auto [Nev, Ertekek] : {std::pair{"CiklusPeriodus", &Periodusok}, std::pair{"CiklusAmplitudo", &Amplitudok}}) {
+            std::sort(Ertekek->begin(), Ertekek->end());
+            for (size_t K = 0; K < std::size(KVARTILISEK); ++K)
+                Sorba(std::string(Nev) + std::array{"", "AlsoKvartilis", "FelsoKvartilis"}[K],
+                      Ertekek->empty() ? "" : RovidSzam(Kvantilis(*Ertekek, KVARTILISEK[K])), false);
+        }
     }
     return Ki;
 }
@@ -154,25 +169,23 @@ std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorai, const std::vect
 std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorai, const std::vector<TSorFutasai>& Sorok)
 {
     const std::vector<TBejegyzes> Eltero = ElteroBejegyzesek(Sorai, Sorok);
+    const TLogRangok Tesztek = LogRangok(Sorok);
     std::vector<std::vector<std::string>> Tabla = {{std::string("Sor"_t)}};
     for (const TBejegyzes& B : Eltero) Tabla[0].emplace_back(B.Nev);
-    Tabla[0].insert(Tabla[0].end(),
-                    {std::string("Futás"_t), std::string("Ragadozók kihaltak"_t), std::string("Zsákmány kihalt"_t),
-                     std::string("MaxT-ig"_t), std::string("T medián"_t), std::string("T alsó kvartilis"_t),
-                     std::string("T felső kvartilis"_t)});
-    for (const TSorFutasai& S : Sorok) {
+    Tabla[0].insert(Tabla[0].end(), {std::string("Futás"_t), std::string("Ra kihalt"_t), std::string("Zs kihalt"_t),
+                                     std::string("MaxT-ig"_t), std::string("T medián (95 %)"_t), "p"});
+    bool Elso = true;
+    for (size_t Hely = 0; Hely < Sorok.size(); ++Hely) {
+        const TSorFutasai& S = Sorok[Hely];
         if (S.Eredmenyek.empty()) continue;
         const TSorAdatai A = Adatok(S);  // named whole: the web compiler's lambdas cannot capture a binding
-        const int64_t(&Db)[3] = A.Db;
-        const std::vector<int64_t>& Idok = A.Idok;
-        const auto Ertek = [&](double P) {
-            return (AlsoKorlat(Idok.size(), size_t(Db[VEGE_MAXT]), P) ? ">= " : "") + RovidSzam(Kvantilis(Idok, P));
-        };
         std::vector<std::string>& Sor = Tabla.emplace_back(std::vector<std::string>{std::to_string(S.Sor)});
         for (const TBejegyzes& B : Eltero) Sor.push_back(B.Ertek(Sorai[size_t(S.Sor - 1)]));
-        Sor.insert(Sor.end(), {std::to_string(Idok.size()), std::to_string(Db[VEGE_RAGADOZOK]),
-                               std::to_string(Db[VEGE_ZSAKMANY]), std::to_string(Db[VEGE_MAXT]), Ertek(KVARTILISEK[0]),
-                               Ertek(KVARTILISEK[1]), Ertek(KVARTILISEK[2])});
+        Sor.insert(Sor.end(), {std::to_string(A.Idok.size()), std::to_string(A.Db[VEGE_RAGADOZOK]),
+                               std::to_string(A.Db[VEGE_ZSAKMANY]), std::to_string(A.Db[VEGE_MAXT]),
+                               MedianSzoveg(KMKvartilisek(S.Eredmenyek)[1], A.Idok.back()),
+                               Elso ? "" : PErtek(Tesztek.ElsovelSzemben[Hely].P)});
+        Elso = false;
     }
     std::vector<size_t> Szelesseg(Tabla[0].size(), 0);
     for (const auto& Sor : Tabla)
@@ -184,7 +197,17 @@ std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorai, const std::vec
             Ki.append(Szelesseg[K] - Sor[K].size(), ' ');
             Ki += Sor[K];
         }
+        Ki.erase(Ki.find_last_not_of(' ') + 1);  // the first row has no test
         Ki += '\n';
+    }
+    if (Tabla.size() > 2) {
+        Ki += "p: log-rank próba az első sorral szemben"_t;
+        Ki += '\n';
+        if (!std::isnan(Tesztek.Mind.P))
+            Ki += Kitolt("Minden sor együtt: khi-négyzet = %1, szf = %2, p %3"_t,
+                         {std::string_view(ValosStr(Tesztek.Mind.Chi2, 0, 1)), std::to_string(Tesztek.Mind.Szf),
+                          Tesztek.Mind.P < 0.0001 ? "< 0.0001" : "= " + PErtek(Tesztek.Mind.P)}) +
+                  '\n';
     }
     return Ki;
 }

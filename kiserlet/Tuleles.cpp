@@ -6,6 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "Elemi.h"
+
 namespace {
 
 constexpr double Z95 = 1.959963984540054;  // the normal quantile of 97.5 %
@@ -32,7 +34,7 @@ std::vector<TIdopont> Idopontok(const std::vector<TEredmeny>& Eredmenyek)
 // The exact bound for n runs of n, or 0 of n: the share at which that outcome has probability 2.5 %.
 double Pontos(const std::vector<TEredmeny>& Eredmenyek)
 {
-    return std::pow(0.025, 1 / double(std::max<size_t>(Eredmenyek.size(), 1)));
+    return Exp(Log(0.025) / double(std::max<size_t>(Eredmenyek.size(), 1)));
 }
 
 }  // namespace
@@ -57,8 +59,8 @@ std::vector<TKMPont> KMPontok(const std::vector<TEredmeny>& Eredmenyek)
         if (Halt < N) Greenwood += Halt / (N * (N - Halt));
         TKMPont P = {I.T, Halt, S, NAN, NAN};
         if (S > 0 && S < 1) {
-            const double LogLog = std::log(-std::log(S)), Fel = Z95 * std::sqrt(Greenwood) / std::log(S);
-            P.Also = std::exp(-std::exp(LogLog - Fel)), P.Felso = std::exp(-std::exp(LogLog + Fel));
+            const double LogLog = Log(-Log(S)), Fel = Z95 * std::sqrt(Greenwood) / Log(S);
+            P.Also = Exp(-Exp(LogLog - Fel)), P.Felso = Exp(-Exp(LogLog + Fel));
         }
         Ki.push_back(P);
     }
@@ -173,7 +175,7 @@ std::vector<TOkLepes> HalmozottElofordulas(const std::vector<TEredmeny>& Eredmen
                     continue;
                 }
                 const double Fel = Z95 * std::sqrt(std::max(Var, 0.0)) / F[K];
-                L.Also[K] = F[K] * std::exp(-Fel), L.Felso[K] = std::min(1.0, F[K] * std::exp(Fel));
+                L.Also[K] = F[K] * Exp(-Fel), L.Felso[K] = std::min(1.0, F[K] * Exp(Fel));
             }
             Gorbe.push_back(L);
         }

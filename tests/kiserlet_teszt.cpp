@@ -206,13 +206,16 @@ TEST(Futas, MaxTEndsTheRunAndTheMeansCoverEveryTimeUnit)
     EXPECT_EQ(Jelentett, 1000);  // every time unit is told as progress, once
 }
 
-TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
+TEST(Osszegzes, TheTableWithTheMedianItsIntervalAndTheTests)
 {
     EXPECT_EQ(Kvantilis({1, 2, 3, 4}, 0.25), 1.75);
     EXPECT_EQ(Kvantilis({1, 2, 3, 4}, 0.5), 2.5);
     EXPECT_EQ(Kvantilis({7}, 0.75), 7);
-    // Rows 1 and 12 differ only in Zs0. Two of row 1's four runs reached MaxT = 300 alive: a quantile that takes
-    // their end time is only a lower bound, the lower quartile (between 100 and 200) is not.
+    EXPECT_TRUE(AlsoKorlat(4, 2, 0.5));
+    EXPECT_FALSE(AlsoKorlat(4, 2, 0.25));
+    // Rows 1 and 12 differ only in Zs0. Two of row 1's four runs reached MaxT = 300 alive: its Kaplan-Meier median
+    // is the middle of the stretch at 1/2, from 200 to the last end time, and its interval's upper bound not reached;
+    // row 12's one run reached nothing. Row 12 is tested against row 1; the test across all rows is the same here.
     const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1..12;0.5;0.5;0.5;0.5;300\n");
     const std::vector<TSorFutasai> Futasok = {
         {1, {{100, VEGE_RAGADOZOK, 0, 5, 1, 1}, {300, VEGE_MAXT, 1, 1, 1, 1}, {200, VEGE_ZSAKMANY, 5, 0, 1, 1},
@@ -220,9 +223,15 @@ TEST(Osszegzes, QuartilesLowerBoundsAndTheEntriesThatDiffer)
         {12, {{300, VEGE_MAXT, 1, 1, 1, 1}}},
     };
     EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, Futasok)),
-              "Sor  Zs0  Futás  Ragadozók kihaltak  Zsákmány kihalt  MaxT-ig  T medián  T alsó kvartilis  T felső kvartilis\n"
-              "  1    1      4                   1                1        2    >= 250               175             >= 300\n"
-              " 12   12      1                   0                0        1    >= 300            >= 300             >= 300\n");
+              "Sor  Zs0  Futás  Ra kihalt  Zs kihalt  MaxT-ig  T medián (95 %)       p\n"
+              "  1    1      4          1          1        2      250 (100-?)\n"
+              " 12   12      1          0          0        1      > 300 (?-?)  0.4452\n"
+              "p: log-rank próba az első sorral szemben\n"
+              "Minden sor együtt: khi-négyzet = 0.6, szf = 1, p = 0.4452\n");
+    // One row: no tests.
+    EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, {Futasok[0]})),
+              "Sor  Futás  Ra kihalt  Zs kihalt  MaxT-ig  T medián (95 %)  p\n"
+              "  1      4          1          1        2      250 (100-?)\n");
 }
 
 TEST(Osszegzes, TheFileHoldsTheSameFiguresAsALongTable)
@@ -278,6 +287,29 @@ TEST(Osszegzes, TheFileHoldsTheSameFiguresAsALongTable)
                             "RagadozokKihaltakAranyFelso;0.9749999999999999;0"})
         EXPECT_NE(std::find(Masik.begin(), Masik.end(), Sor), Masik.end()) << Sor;
     EXPECT_EQ(std::count_if(Masik.begin(), Masik.end(), [](const std::string& S) { return S.starts_with("LogRangMind"); }), 0);
+}
+
+TEST(Osszegzes, CyclesQuartilesOverTheRunsMeasured)
+{
+    // Row 1: three runs measured (periods 300, 500, 400), one not; row 2: series seen, none measured; row 3: no
+    // series, no cycle lines.
+    const auto Sorok = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n10;10;1;1..3;0.5;0.5;0.5;0.5;300\n");
+    const TEredmeny E = {300, VEGE_MAXT, 1, 1, 1, 1};
+    const std::vector<TSorFutasai> Futasok = {
+        {1, {E, E, E, E}, {{300, 10, true}, {0, 0, false}, {500, 30, true}, {400, 20, true}}},
+        {2, {E}, {{0, 0, false}}},
+        {3, {E}},
+    };
+    std::string Ciklus[4];
+    const std::string Fajl = OsszegzoFajl(Sorok, Futasok);
+    for (size_t Hol = Fajl.find(";Ciklus"); Hol != std::string::npos; Hol = Fajl.find(";Ciklus", Hol + 1))
+        Ciklus[Fajl[Fajl.rfind("\n", Hol) + 1] - '0'] += Fajl.substr(Hol + 1, Fajl.find('\r', Hol) - Hol - 1) + " ";
+    EXPECT_EQ(Ciklus[1], "CiklusMert;3;0 CiklusPeriodus;400;0 CiklusPeriodusAlsoKvartilis;350;0 "
+                         "CiklusPeriodusFelsoKvartilis;450;0 CiklusAmplitudo;20;0 CiklusAmplitudoAlsoKvartilis;15;0 "
+                         "CiklusAmplitudoFelsoKvartilis;25;0 ");
+    EXPECT_EQ(Ciklus[2], "CiklusMert;0;0 CiklusPeriodus;;0 CiklusPeriodusAlsoKvartilis;;0 CiklusPeriodusFelsoKvartilis;;0 "
+                         "CiklusAmplitudo;;0 CiklusAmplitudoAlsoKvartilis;;0 CiklusAmplitudoFelsoKvartilis;;0 ");
+    EXPECT_EQ(Ciklus[3], "");
 }
 
 TEST(Tuleles, KaplanMeierWithGreenwoodsBandWorkedByHand)
