@@ -175,7 +175,8 @@ export function kiserletNezet({ kiserletVege } = {}) {
     haladasKiiras(k);
     nezet.dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
-      'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.png', '--kep-idosor', 'ciklusok.svg'] : []),
+      'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', '--kep-okok', 'okok.png', '--kep-okok', 'okok.svg',
+      ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.png', '--kep-idosor', 'ciklusok.svg'] : []),
       ...(k.sotet ? ['--sotet'] : []), ...(k.logIdo ? ['--log-ido'] : []),
       ...(k.fuggetlen ? ['--fuggetlen-magok'] : []), '-j', String(k.munkasok.length)];
     k.gyujto.onmessage = (e) => eredmenyek(k, e.data);
@@ -202,7 +203,7 @@ export function kiserletNezet({ kiserletVege } = {}) {
     letoltes('eredmeny.csv.json', u.eredet);
     // The chart of the cycles only where the native program would draw it. The screen shows the SVG; its PNG is
     // the browser's rendering of the same SVG.
-    for (const [nev, svg] of [['tuleles', u.tuleles], ['ciklusok', u.ciklusok]].filter(([, svg]) => svg)) {
+    for (const [nev, svg] of [['tuleles', u.tuleles], ['okok', u.okok], ['ciklusok', u.ciklusok]].filter(([, svg]) => svg)) {
       const kep = document.createElement('img');
       kep.src = letoltes(nev + '.svg', svg);
       kep.alt = SZOVEG.kiserletGrafikon[nev];

@@ -52,7 +52,7 @@ function feldolgozas(u) {
     modul._free(r);
     const k = v.kimenetek;
     postMessage({ tipus: 'eredmenyek', osszegzes: v.osszegzes, osszegzesFajl: bajtok(k.osszegzes),
-      tuleles: bajtok(k.grafikon), ciklusok: k.ciklusok ? bajtok(k.ciklusok) : null, eredet: bajtok(k.eredet) });
+      tuleles: bajtok(k.grafikon), okok: bajtok(k.okok), ciklusok: k.ciklusok ? bajtok(k.ciklusok) : null, eredet: bajtok(k.eredet) });
   }
 }
 

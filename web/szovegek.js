@@ -76,6 +76,7 @@ export const szovegekEpitese = () => SZOVEG = {
   kiserletLinkTabla: (hiba) => T('A link táblázata nem fogadható el: %1', hiba),
   kiserletGrafikon: {
     tuleles: T('A futások aránya, amelyekben mindkét faj még él, soronként'),
+    okok: T('A futások aránya, amelyekben a ragadozók, illetve a zsákmány kihalt, soronként'),
     ciklusok: T('Ragadozók és zsákmány az idő függvényében, soronként'),
   },
   // The same run again, and the run log thinned for spreadsheets.

@@ -27,8 +27,8 @@ MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_kiserlet_web_"))
 # the same SVG with its own library, so the pictures are of the same size and resolution, and differ only where the
 # letters' smoothing does. Compared in blocks of 8 x 8 pixels, which that smoothing hardly changes, at most this share
 # of the blocks may differ (the page's take 0.1 %; a chart 4 pixels off, or of other runs, 2 % and more).
-AZONOS = ("eredmeny.csv", "idosor.csv", "osszegzes.csv", "tuleles.svg", "ciklusok.svg")
-KEPEK = ("tuleles.png", "ciklusok.png")
+AZONOS = ("eredmeny.csv", "idosor.csv", "osszegzes.csv", "tuleles.svg", "okok.svg", "ciklusok.svg")
+KEPEK = ("tuleles.png", "okok.png", "ciklusok.png")
 KEP_ELTERES = 0.005
 # A table the native program refuses: a probability out of its bounds on the third line.
 HIBAS = TABLA.read_text(encoding="utf-8").replace("0.3|0.5|0.8", "0.3|1.5")
@@ -84,7 +84,8 @@ def nativ(tabla, mappa, *kapcsolok, kornyezet=None):
 def nativ_fajlok(tabla, nev, *beallitasok, kornyezet=None):
     """Every file the page offers, made by the native program in the folder Nev; its summary and seconds, with -j 2."""
     kimenetek = ["-o", "eredmeny.csv", "--idosor", "idosor.csv", "--osszegzes", "osszegzes.csv", "--kep", "tuleles.svg",
-                 "--kep", "tuleles.png", "--kep-idosor", "ciklusok.svg", "--kep-idosor", "ciklusok.png", *beallitasok]
+                 "--kep", "tuleles.png", "--kep-okok", "okok.svg", "--kep-okok", "okok.png", "--kep-idosor", "ciklusok.svg",
+                 "--kep-idosor", "ciklusok.png", *beallitasok]
     kod, osszegzes, _, ido = nativ(tabla, MUNKA / nev, *kimenetek, "-j", "2", kornyezet=kornyezet)
     if kod:
         hiba(f"the native run of {nev} ended with {kod}")

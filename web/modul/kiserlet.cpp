@@ -12,6 +12,7 @@
 #include "Futas.h"
 #include "Idosor.h"
 #include "Kimenetek.h"
+#include "Periodus.h"
 #include "Sha256.h"
 #include "Tabla.h"
 #include "json.h"
@@ -98,8 +99,8 @@ std::string KimenetValasz(const TKimenetLeiras& K, const std::string& B) { retur
 //       since 1970, the charts' options, whether to draw the chart of the cycles, and the system as the browser
 //       tells it for the record (its name, release, architecture and the browser's own line, one a line, each empty
 //       where not known); the record names "eredmeny.csv", "idosor.csv" and the outputs made here with their hashes
-//       -> {"osszegzes": the summary table, "kimenetek": {an output's writer ("osszegzes", "grafikon", "ciklusok",
-//          "eredet"): its bytes, a chart's its SVG}}
+//       -> {"osszegzes": the summary table, "kimenetek": {an output's writer ("osszegzes", "grafikon", "okok",
+//          "ciklusok", "eredet"): its bytes, a chart's its SVG}}
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_tabla(const char* Adat, int Db, const char* Nev, int Fuggetlen)
@@ -145,7 +146,9 @@ EMSCRIPTEN_KEEPALIVE void kiserlet_kesz(int Sor, double T, int Vege, int RaDb, i
     Sha256Hozzaadas(EredmenyHash, EredmenySora);
     Sha256Hozzaadas(IdosorHash, Idosorai);
     CiklusFelvetel(Sorok, Idosorai);
-    SorFutasai[size_t(Sor)].Eredmenyek.push_back({int64_t(T), Vege, RaDb, ZsDb, RaAtl, ZsAtl});
+    TSorFutasai& S = SorFutasai[size_t(Sor)];
+    S.Eredmenyek.push_back({int64_t(T), Vege, RaDb, ZsDb, RaAtl, ZsAtl});
+    S.Ciklusai.push_back(PeriodusMeres(Idosorai));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_vege(const char* Parancssor, double Kezdes, double Befejezes, int Vilagos,
