@@ -146,7 +146,7 @@ def main():
                 hiba(f"the phone: '{elem.text}' is {merete(oldal, elem)} CSS px")
         oldal.d.find_element(By.CSS_SELECTOR, "#kiserlet-szotar summary").click()
         szotar = oldal.szoveg("kiserlet-szotar")
-        if any(oldal.T(s).split(":")[0] not in szotar for s in ("T medián: ", "Munkások: ", "Mag: ")):
+        if any(oldal.T(s).split(":")[0] not in szotar for s in ("T medián (95 %): ", "p: ", "Munkások: ", "Mag: ")):
             hiba(f"the glossary: {szotar}")
         kep = oldal.d.find_element(By.ID, "kiserlet-ciklusok")
         kicsi = merete(oldal, kep)[0]
