@@ -71,12 +71,14 @@ std::string PErtek(double P)
     return P < 0.0001 ? "< 0.0001" : std::string(std::string_view(ValosStr(P, 0, 4)));
 }
 
-// The median with its interval, "20926 (15616-26553)"; a bound not reached "?", the median itself "> <last time>".
+// The median with its interval, "20926 (15616-26553)": a median not reached as "> " the last end time, alone; an
+// upper end not reached as ">" that time, "20926 (15616->200000)"; no interval where its lower end is unknown.
 std::string MedianSzoveg(const TKvantilis& Q, int64_t Utolso)
 {
-    const auto Szoveg = [](double V) { return std::isnan(V) ? std::string("?") : RovidSzam(V); };
-    return (std::isnan(Q.T) ? "> " + std::to_string(Utolso) : RovidSzam(Q.T)) + " (" + Szoveg(Q.Also) + "-" +
-           Szoveg(Q.Felso) + ")";
+    if (std::isnan(Q.T)) return "> " + std::to_string(Utolso);
+    if (std::isnan(Q.Also)) return RovidSzam(Q.T);
+    return RovidSzam(Q.T) + " (" + RovidSzam(Q.Also) + "-" +
+           (std::isnan(Q.Felso) ? ">" + std::to_string(Utolso) : RovidSzam(Q.Felso)) + ")";
 }
 
 }  // namespace

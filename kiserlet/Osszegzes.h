@@ -35,6 +35,6 @@ bool AlsoKorlat(size_t N, size_t Cenzuralt, double P);
 std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);
 // The aligned table, one line per row that had runs, with the entries in which the rows differ (rows of the
 // expanded table Sorok), in CP852: the counts by way of ending, the Kaplan–Meier median with its 95 % interval
-// (not reached: "> " the last end time, a bound "?"), the log-rank p against the first row; with two rows or
+// (not reached: "> " the last end time), the log-rank p against the first row; with two rows or
 // more, two lines below: what p is, and the test across all rows.
 std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);

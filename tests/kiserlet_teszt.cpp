@@ -224,14 +224,14 @@ TEST(Osszegzes, TheTableWithTheMedianItsIntervalAndTheTests)
     };
     EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, Futasok)),
               "Sor  Zs0  Futás  Ra kihalt  Zs kihalt  MaxT-ig  T medián (95 %)       p\n"
-              "  1    1      4          1          1        2      250 (100-?)\n"
-              " 12   12      1          0          0        1      > 300 (?-?)  0.4452\n"
+              "  1    1      4          1          1        2   250 (100->300)\n"
+              " 12   12      1          0          0        1            > 300  0.4452\n"
               "p: log-rank próba az első sorral szemben\n"
               "Minden sor együtt: khi-négyzet = 0.6, szf = 1, p = 0.4452\n");
     // One row: no tests.
     EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, {Futasok[0]})),
               "Sor  Futás  Ra kihalt  Zs kihalt  MaxT-ig  T medián (95 %)  p\n"
-              "  1      4          1          1        2      250 (100-?)\n");
+              "  1      4          1          1        2   250 (100->300)\n");
 }
 
 TEST(Osszegzes, TheFileHoldsTheSameFiguresAsALongTable)

@@ -170,7 +170,7 @@ angolul "$KISERLET" tobb.csv -o angol.csv --idosor angol_idosor.csv --osszegzes 
   hiba "the English run: $(cat hibak)"
 cmp -s angol.csv j1.csv && cmp -s angol_idosor.csv idosor1.csv && cmp -s angol_osszegzes.csv osszegzes.csv ||
   hiba "the results, time series or summary file depend on the language"
-grep -q '^Row .*  Runs  Ra died out  Zs died out  Reached MaxT  T median (95 %)  *p$' ki || hiba "the summary is not in English: $(head -n 1 ki)"
+grep -q '^Row .*  Runs  *Ra died out  *Zs died out  *Reached MaxT  *Median T (95 %)  *p$' ki || hiba "the summary is not in English: $(head -n 1 ki)"
 grep -q '>Both species alive: share of runs over time<' angol.svg && grep -q '>T: time (time units)<' angol.svg &&
   ! grep -q 'Mindkét' angol.svg && grep -q '>Mindkét faj él: a futások aránya az idő függvényében<' tuleles.svg ||
   hiba "the chart's texts are not those of its language"
