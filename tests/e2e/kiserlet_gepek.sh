@@ -90,7 +90,7 @@ azonos "Slurm"
 
 # The default -j follows SLURM_CPUS_PER_TASK, also where the task may run on one processor only (a site that does
 # not bind tasks to cores leaves the mask as it is): as many workers at once as it says.
-printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n40;40;100;400;0.3;0.05;0.5;0.0625;6;10000000\n' >hosszu.csv
+printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n40;40;100;400;0.3;0.05;0.5;0.0625;3;10000000\n' >hosszu.csv
 for eset in ":1" "3:3"; do
   (
     [ -n "${eset%:*}" ] && export SLURM_CPUS_PER_TASK=${eset%:*} || unset SLURM_CPUS_PER_TASK
