@@ -130,6 +130,42 @@ class Katalogusok(unittest.TestCase):
             self.assertIn("en.po: not translated (fuzzy): 'Hány ragadozó legyen az elején?'",
                           kivonat('--ellenorzes'))
 
+    def test_a_text_beside_a_count_is_a_plural_checked_in_each_form(self):
+        with tempfile.TemporaryDirectory() as mappa:
+            fa = Path(mappa)
+            for alma in ('po', 'simulation', 'web'):
+                (fa / alma).mkdir()
+            for nev in ('kivonat.py', 'katalogus.py'):
+                shutil.copy(FORRAS / 'po' / nev, fa / 'po')
+            (fa / 'simulation' / 'a.cpp').write_text('auto A = "%1 sor"_tn(Db);\n', encoding='utf-8')
+            (fa / 'web' / 'a.js').write_text("Tn('%1 futás', n, n);\n", encoding='utf-8')
+            po = fa / 'po' / 'en.po'
+            po.write_text('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n'
+                          '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n', encoding='utf-8')
+
+            def kivonat(*argumentumok):
+                ki = futtatas(sys.executable, fa / 'po' / 'kivonat.py', *argumentumok)
+                return [h for h in ki.stderr.splitlines() if not h.startswith('data/')]  # no help files here
+
+            self.assertEqual(kivonat(), [])
+            self.assertIn('msgid "%1 sor"\nmsgid_plural "%1 sor"\nmsgstr[0] ""\nmsgstr[1] ""\n',
+                          (fa / 'po' / 'vadonles.pot').read_text(encoding='utf-8'), 'Hungarian: the one form twice')
+            self.assertEqual(kivonat('--ellenorzes'), ["en.po: not translated: '%1 sor'",
+                                                       "en.po: not translated: '%1 futás'"])
+            for alakok, hibak in [
+                (['%1 row', '%1 rows'], []),
+                (['one row', '%1 rows'], ["en.po: placeholders ['%1'] wanted: 'one row'"]),
+                (['%1 row', ''], ["en.po: not translated: '%1 sor'"]),
+                (['%1 row', '%1 rows', '%1 rowz'], ["en.po: 3 forms where its Plural-Forms names 2: '%1 sor'"]),
+            ]:
+                with self.subTest(alakok=alakok):
+                    szoveg = po.read_text(encoding='utf-8')
+                    eleje = szoveg.index('msgstr[0]', szoveg.index('msgid "%1 sor"'))
+                    vege = szoveg.index('\n\n', eleje)
+                    po.write_text(szoveg[:eleje] + '\n'.join(f'msgstr[{i}] "{a}"' for i, a in enumerate(alakok)) +
+                                  szoveg[vege:], encoding='utf-8')
+                    self.assertEqual([h for h in kivonat('--ellenorzes') if "'%1 futás'" not in h], hibak)
+
 
 if __name__ == '__main__':
     unittest.main(argv=sys.argv[:1])
