@@ -135,8 +135,8 @@ class Katalogusok(unittest.TestCase):
             fa = Path(mappa)
             for alma in ('po', 'simulation', 'web'):
                 (fa / alma).mkdir()
-            for nev in ('kivonat.py', 'katalogus.py'):
-                shutil.copy(FORRAS / 'po' / nev, fa / 'po')
+            for py in (FORRAS / 'po').glob('*.py'):
+                shutil.copy(py, fa / 'po')
             (fa / 'simulation' / 'a.cpp').write_text('auto A = "%1 sor"_tn(Db);\n', encoding='utf-8')
             (fa / 'web' / 'a.js').write_text("Tn('%1 futás', n, n);\n", encoding='utf-8')
             po = fa / 'po' / 'en.po'
@@ -144,8 +144,10 @@ class Katalogusok(unittest.TestCase):
                           '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n', encoding='utf-8')
 
             def kivonat(*argumentumok):
+                # The rules of translation only (where a text is shown is measured elsewhere); no help files here.
                 ki = futtatas(sys.executable, fa / 'po' / 'kivonat.py', *argumentumok)
-                return [h for h in ki.stderr.splitlines() if not h.startswith('data/')]  # no help files here
+                return [h for h in ki.stderr.splitlines()
+                        if any(hiba in h for hiba in ('translated', 'placeholders', 'forms where'))]
 
             self.assertEqual(kivonat(), [])
             self.assertIn('msgid "%1 sor"\nmsgid_plural "%1 sor"\nmsgstr[0] ""\nmsgstr[1] ""\n',

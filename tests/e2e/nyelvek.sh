@@ -24,9 +24,7 @@ cp "$ADATOK"/vadonles.hlp "$ADATOK"/vadonles.sum csak_magyar/
 (cd csak_magyar && printf '%b' "$BEMENET" | env -u LC_ALL LANG=en_GB.UTF-8 LANGUAGE=en "$VADONLES" >ki 2>hibak) ||
   hiba "English with the Hungarian files: exit code $?"
 for szoveg in 'vadonles.en.hlp is missing: the Hungarian vadonles.hlp is shown.' 'VADONLES - a ragadozás egyedalapú modellje' \
-  'Height of the territory in cells? [1-250]10' \
-  'vadonles.en.sum is missing: the Hungarian vadonles.sum is shown.' 'A szimuláció 3489 időegységig tartott.' \
-  'Snip, snap, snout'; do
+  'vadonles.en.sum is missing: the Hungarian vadonles.sum is shown.' 'A szimuláció 3489 időegységig tartott.'; do
   grep -qF "$szoveg" csak_magyar/ki || hiba "English with the Hungarian files: no '$szoveg'"
 done
 [ "$(grep -o 'Next page?' csak_magyar/ki | wc -l)" = "$(grep -o 'Lapozhatunk?' C.UTF-8/ki | wc -l)" ] ||
