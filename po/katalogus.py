@@ -4,7 +4,9 @@
     python3 po/katalogus.py cpp PO_MAPPA KI.cpp   the programs' catalogues: CP852 pairs sorted for lookup
                                                   (platform/katalogus.h), the texts the C++ sources use
     python3 po/katalogus.py js PO_MAPPA KI.js     the page's script that sets KATALOGUSOK (language code ->
-                                                  Hungarian text -> its translation), every text
+                                                  Hungarian text -> its translation, a plural's forms as an
+                                                  array), every text, and TOBBES (language code -> the choice
+                                                  of a plural's form by the count)
 
 A language is named by its file (en.po is "en"). An entry is used when it is translated (a plural: each of its
 forms) and not fuzzy; obsolete entries (#~) are not, and a context is not told apart. A plural's form is chosen by
