@@ -22,12 +22,12 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 from katalogus import olvasas, programbeli  # noqa: E402  (the one reader of the catalogues, the build's too)
+import helyek as hely  # noqa: E402  (where each text is shown, and its room there)
 
 GYOKER = Path(__file__).resolve().parent.parent
 SABLON = GYOKER / 'po' / 'vadonles.pot'
 CPP_MAPPAK = ['modell', 'AblakokBio', 'simulation', 'platform', 'kiserlet', 'osztaly', 'web/modul']
 JS_MAPPA = 'web'
-KONZOL = 80
 HELYORZO = re.compile(r'%[1-9]')
 SUM_HELYORZO = re.compile(r'<@(?:T|N|Ra0|Zs0)@>')
 FEJLEC = ('# The texts of Vadonles a person reads, in Hungarian, to be translated: copy to po/<language>.po and '
@@ -125,8 +125,11 @@ def ellenorzes(helyek):
     hibak = []
     if not SABLON.exists() or SABLON.read_text(encoding='utf-8') != sablon_szovege(helyek):
         hibak.append('po/vadonles.pot is not the texts of the sources: run python3 po/kivonat.py')
+    for s, h in helyek.items():
+        hibak += [f'Hungarian: {hiba}' for hiba in hely.magyar_hibai(s, h)]
     for po in katalogusok():
         bejegyzesek = olvasas(po.read_text(encoding='utf-8'))
+        forditasok = {m: b.forditas for m, b in bejegyzesek.items() if b.forditas and not b.homalyos}
         for s, h in helyek.items():
             if s not in bejegyzesek:
                 hibak.append(f'{po.name}: missing {s!r}')
@@ -138,14 +141,15 @@ def ellenorzes(helyek):
                 hibak.append(f'{po.name}: not translated{" (fuzzy)" if b.homalyos else ""}: {s!r}')
                 continue
             hibak += [f'{po.name}: {hiba}: {b.forditas!r}' for hiba in szoveg_hibai(s, b.forditas, programbeli(h))]
+            hibak += [f'{po.name}: {hiba}' for hiba in hely.szoveg_helyei_hibai(s, b.forditas, h, forditasok)]
         hibak += [f'{po.name}: no longer a text of the program: {s!r}' for s in bejegyzesek if s not in helyek]
         hibak += adatfajlok_hibai(po.stem)
     return hibak
 
 
 def szoveg_hibai(magyar, forditas, konzolos):
-    """What a translation breaks of the rules; those of code page 852 and of the console's columns only where the
-    programs show it (the page shows any letter, in lines of any width)."""
+    """What a translation breaks of the rules; code page 852 only where the programs show it (the page shows any
+    letter). Whether it fits where it is shown, po/helyek.py measures."""
     hibak = []
     if sorted(HELYORZO.findall(magyar)) != sorted(HELYORZO.findall(forditas)):
         hibak.append(f'placeholders {sorted(HELYORZO.findall(magyar))} wanted')
@@ -158,8 +162,6 @@ def szoveg_hibai(magyar, forditas, konzolos):
         forditas.encode('cp852')
     except UnicodeEncodeError as e:
         hibak.append(f'{forditas[e.start]!r} has no letter in code page 852')
-    korlat = max([KONZOL] + [len(s) for s in magyar.split('\n')])
-    hibak += [f'a line of {len(s)} columns, more than {korlat}' for s in forditas.split('\n') if len(s) > korlat]
     return hibak
 
 
@@ -179,8 +181,7 @@ def adatfajlok_hibai(kod):
             szoveg = bajtok.decode('cp852')
         except UnicodeEncodeError as e:
             hibak.append(f'data/{fajl.name}: {szoveg[e.start]!r} has no letter in code page 852')
-        hibak += [f'data/{fajl.name}: line {i} has {len(s)} columns, more than {KONZOL}'
-                  for i, s in enumerate(szoveg.splitlines(), 1) if len(s) > KONZOL]
+        hibak += hely.sablon_hibai(fajl.name, szoveg)
         if nev.endswith('.sum'):
             vart = sorted(set(SUM_HELYORZO.findall(magyar.read_bytes().decode('cp852'))))
             if sorted(set(SUM_HELYORZO.findall(szoveg))) != vart:
