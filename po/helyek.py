@@ -249,7 +249,8 @@ def aranyos_hibai(hely, magyar, forditas):
     """The charts' and the page's rule: at most so many times as long as the Hungarian, and 4 letters more."""
     arany = {'grafikon': 1.25, 'oldal': 1.5}.get(hely)
     if arany and len(forditas) > arany * len(magyar) + 4:
-        return [f'{hely}: {len(forditas)} letters, more than {arany} x {len(magyar)} + 4 of the Hungarian']
+        return [f'{hely}: {len(forditas)} letters, more than {arany} x {len(magyar)} + 4 of the Hungarian: '
+                f'{forditas!r}']
     return []
 
 
