@@ -148,7 +148,7 @@ while IFS='|' read -r args vart; do
   set -e
   [ "$(cat hibak)" = "$vart" ] || hiba "$args in English: $(cat hibak)"
 done <<'ESETEK'
-angol_rossz.csv|angol_rossz.csv:1: unknown column: "Szin" (known: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)
+angol_rossz.csv|angol_rossz.csv:1: unknown column: "Szin" (N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)
 egy.csv --resz 4/3|Bad command line: --resz takes K/N with 1 <= K <= N (for example 2/8)
 egy.csv -o egy.csv|egy.csv: the results file is the same file as the table
 ESETEK
@@ -156,7 +156,7 @@ angolul "$KISERLET" tobb.csv -o angol.csv --idosor angol_idosor.csv --osszegzes 
   hiba "the English run: $(cat hibak)"
 cmp -s angol.csv j1.csv && cmp -s angol_idosor.csv idosor1.csv && cmp -s angol_osszegzes.csv osszegzes.csv ||
   hiba "the results, time series or summary file depend on the language"
-grep -q '^Row .*  Runs  Predators died out  Prey died out  Reached MaxT  T median' ki || hiba "the summary is not in English: $(head -n 1 ki)"
+grep -q '^Row .*  Runs  Predators died out  Prey died out  Reached MaxT  Median T' ki || hiba "the summary is not in English: $(head -n 1 ki)"
 grep -q '>Both species alive: share of runs over time<' angol.svg && grep -q '>T: time (time units)<' angol.svg &&
   ! grep -q 'Mindkét' angol.svg && grep -q '>Mindkét faj él: a futások aránya az idő függvényében<' tuleles.svg ||
   hiba "the chart's texts are not those of its language"

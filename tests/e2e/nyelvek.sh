@@ -10,8 +10,9 @@ for nyelv in en_GB.UTF-8 C.UTF-8 hu_HU.UTF-8; do
     hiba "$nyelv: exit code $?"
 done
 
-for szoveg in 'Height of the territory in cells? [1-250]10' 'Prey death probability? [0..1]0.05' \
-  'Mode change: Normal (0,n)' 'The simulation has reached its end state!' 'Summary of the run' \
+for szoveg in 'Height of the territory in cells? [1..250]10' 'Prey death probability? [0..1]0.05' \
+  'Mode change: Normal (time 0, key n)' 'The simulation reached its end state! Look at the charts, then press Enter!' \
+  'Summary of the run' \
   'The simulation ran for 3489 time units.' 'Next page?' 'VADONLES - an individual-based model of predation'; do
   grep -qF "$szoveg" en_GB.UTF-8/ki || hiba "English: no '$szoveg'"
 done
