@@ -27,6 +27,7 @@ TERMINAL = 80
 SZOVEGABLAK = 75
 BETU = 8
 IDOSAV = 4 + 16 * BETU  # the time strip's right edge from the frame's left
+IDO_VEGE = 2 + len(' T:123456') * BETU  # the right edge of a time of 6 digits written in it
 MEZO = 28
 KULCSSOR = 96
 HELYORZO = re.compile(r'%([1-9])')
@@ -64,7 +65,7 @@ HELYEK = [
     ('AblakokBio/HisztAblak.cpp', '', 'konzolsor', {}),
     ('AblakokBio/ReaAblak.cpp', '', 'ablakcim', {'ablak': 'terulet'}),
     ('simulation/Elrendezes.cpp', 'Territórium', 'nem_latszik', {}),  # the territory window keeps "Reakciótér"
-    ('simulation/Elrendezes.cpp', 'Információk', 'ablakcim', {'ablak': 'info'}),
+    ('simulation/Elrendezes.cpp', 'Információk', 'ablakcim', {'ablak': 'info', 'egeszen': True}),
     ('simulation/Elrendezes.cpp', 'XY', 'ablakcim', {'ablak': 'xy', '1': '200'}),
     ('simulation/Elrendezes.cpp', 'Ragadozók', 'ablakcim', {'ablak': 'hisztogram', '1': '200'}),
     ('simulation/Elrendezes.cpp', 'Zsákmányok', 'ablakcim', {'ablak': 'hisztogram', '1': '200'}),
@@ -198,12 +199,16 @@ def cim_latszo_resze(cim, szel):
     return elso, cim[elso:]
 
 
-def cim_hibai(cim, szel):
+def cim_hibai(cim, szel, egeszen):
+    """egeszen: the title is drawn whole once more at the end state (simulation/Zaras.cpp redraws the information
+    window), over the time written at the frame's left + 2: it must clear a time of 6 digits, as the Hungarian does."""
     hibak = []
     bal = szel // 2 - len(cim) * BETU // 2
     if bal < 1 or bal + len(cim) * BETU > szel - 1:
         hibak.append(f'window title: {len(cim)} letters do not fit a frame {szel} pixels wide: {cim!r}')
         return hibak
+    if egeszen and bal < IDO_VEGE:
+        hibak.append(f'window title: drawn whole at the end state, {cim!r} runs into the time " T:123456"')
     elso, latszik = cim_latszo_resze(cim, szel)
     if not latszik.strip():
         hibak.append(f'window title: the time strip covers all of {cim!r}')
@@ -235,7 +240,7 @@ def meres(hely, parameterek, szoveg, magyar, forditas):
     if hely == 'lapozas':  # at column 35 of the last line, with the turning mark after it
         return sorok_hibai(s + '-', TERMINAL - 35, 'page-turn prompt')
     if hely == 'ablakcim':
-        return cim_hibai(s, ABLAK[parameterek['ablak']])
+        return cim_hibai(s, ABLAK[parameterek['ablak']], parameterek.get('egeszen', False))
     if hely == 'mezo':
         return sorok_hibai(s + ':' + max((forditas(u) for u in UZEMMODOK), key=len), MEZO, 'information field')
     if hely == 'uzemmod':
