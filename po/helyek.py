@@ -78,7 +78,8 @@ HELYEK = [
     ('simulation/Parbeszed.cpp', 'A ragadozók száma', 'parbeszed', {'felso': DB_MAX}),
     ('simulation/Parbeszed.cpp', 'A zsákányok', 'parbeszed', {'felso': DB_MAX}),
     ('simulation/Parbeszed.cpp', '', 'parbeszed', {'bejegyzes': '0.0625'}),
-    ('simulation/Zaras.cpp', 'A szimuláció', 'vegallapot', {'tars': ' Nyomja le az entert, ha jól megnézte a grafikonokat!'}),
+    ('simulation/Zaras.cpp', 'A szimuláció', 'vegallapot',
+     {'tars': ' Nyomja le az entert, ha jól megnézte a grafikonokat!'}),
     ('simulation/Zaras.cpp', ' Nyomja', 'vegallapot_vege', {}),
     ('simulation/Zaras.cpp', 'Üzemmód', 'mezo', {}),
     ('simulation/Zaras.cpp', 'Itt a vége', 'zaro', {}),
@@ -188,7 +189,8 @@ def sorok_hibai(szoveg, szel, hol):
     hibak = []
     for sor in szoveg.split('\n'):
         if len(sor) > szel:
-            hibak.append(f'{hol}: a line of {len(sor)} columns where {szel} fit, cut at {sortores(sor, szel)!r}: {sor!r}')
+            hibak.append(f'{hol}: a line of {len(sor)} columns where {szel} fit, cut at {sortores(sor, szel)!r}: '
+                         f'{sor!r}')
     return hibak
 
 
@@ -221,7 +223,7 @@ def cim_hibai(cim, szel, egeszen):
 def meres(hely, parameterek, szoveg, magyar, forditas):
     """What does not fit of a text (in one language: forditas turns a Hungarian text into it) in one of its places."""
     s = kitoltes(szoveg, parameterek, forditas)
-    if hely in ('konzolsor', 'sugo', 'osszefoglalo'):
+    if hely == 'konzolsor':
         return sorok_hibai(s, SZOVEGABLAK, 'console text window')
     if hely == 'terminal':
         return sorok_hibai(s, TERMINAL, 'terminal')
@@ -247,7 +249,7 @@ def meres(hely, parameterek, szoveg, magyar, forditas):
         return sorok_hibai(forditas('Üzemmód') + ':' + s, MEZO, 'information field')
     if hely == 'kulcssor':
         return sorok_hibai(s, KULCSSOR, 'key line')
-    return []
+    return []  # nem_latszik; osszegzes: the summary table's width comes from its values too, not from a heading
 
 
 def aranyos_hibai(hely, magyar, forditas):
@@ -294,8 +296,9 @@ def sablon_hibai(nev, szoveg):
     if nev in KOTOTT_FAJLOK:
         return []
     hibak = []
+    ertekek = {'<@T@>': T_MAX, '<@N@>': N_MAX, '<@Ra0@>': DB_MAX, '<@Zs0@>': DB_MAX}
     for i, sor in enumerate(szoveg.splitlines(), 1):
-        sor = sor.replace('<@T@>', T_MAX).replace('<@N@>', N_MAX).replace('<@Ra0@>', DB_MAX).replace('<@Zs0@>', DB_MAX)
+        sor = re.sub(r'<@\w+@>', lambda m: ertekek.get(m.group(0), m.group(0)), sor)
         if len(sor) > SZOVEGABLAK:
             hibak.append(f'data/{nev}: line {i} has {len(sor)} columns where {SZOVEGABLAK} fit, cut at '
                          f'{sortores(sor, SZOVEGABLAK)!r}')

@@ -20,7 +20,8 @@ ELVART = {
     'Reakciótér': ["the time strip cuts 'Territory', seen: 'ory'"],
     'Információk': ["the time strip cuts 'Information', seen: 'tion'"],
     'XY-diagram (%1)': ["the time strip cuts 'diagram', seen: 'm (200)'"],
-    'Ragadozók száma (%1 idöegységenként)': ["the time strip cuts 'predators', seen: 'dators (per 200 time units)'"],
+    'Ragadozók száma (%1 idöegységenként)': [
+        "the time strip cuts 'predators', seen: 'dators (per 200 time units)'"],
     'Zsákmányok száma (%1 idöegységenként)': ["the time strip cuts 'prey', seen: 'rey (per 200 time units)'"],
     'A szimuláció végállapotba jutott!': ["end-state line with its prompt: a line of 79 columns where 75 fit, "
                                           "cut at 'Enter!'"],
