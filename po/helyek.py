@@ -8,7 +8,7 @@ text itself: HELYEK below, first matching rule of each file. The rooms come from
   summary pages, the dialog and the messages of a run are all written there.
 - a window's title (AblakokBio/Kepernyo.cpp) is centred in its frame in letters 8 pixels wide; the time strip,
   cleared from the frame's left + 4 to + 4 + 16 letters, covers its left. A letter is seen only right of the strip.
-  The frames' widths on the 800 x 600 surface come from simulation/Elrendezes.cpp's design coordinates (640 wide).
+  The frames' widths are read from simulation/Elrendezes.cpp's layout.
 - an information field (AblakokBio/KarAblak.cpp) is "name:value" from 10 pixels in, cleared to 10 pixels before
   the frame's right: 28 letters in a frame of 250.
 - the key line at the foot of the graphics screen is centred in a box 16 pixels wider than it, inside the frame
@@ -19,6 +19,7 @@ text itself: HELYEK below, first matching rule of each file. The rooms come from
   may be at most 1.25 times (charts) or 1.5 times (page) as long as the Hungarian, and 4 letters more.
 """
 import fnmatch
+import functools
 import re
 from pathlib import Path
 
@@ -38,14 +39,13 @@ PROGRAM_NEVE = 'vadonles_frame'
 NAPLO_NEVE = 'Ragadozas_250x250.csv'
 
 
-def x(tervezett):
-    """A design x coordinate on the 800 x 600 surface (Kepernyo.cpp's TP2FP_X)."""
-    return tervezett * 799 // 640
-
-
-ABLAK = {  # frame widths in pixels: right - left of simulation/Elrendezes.cpp
-    'terulet': x(210) - x(10), 'info': x(630) - x(430), 'xy': x(425) - x(215), 'hisztogram': x(315) - x(10),
-}
+@functools.cache
+def ablakok():
+    """Each window's frame width in pixels, read from the layout in simulation/Elrendezes.cpp: its design x
+    coordinates (640 wide) on the 800 x 600 surface, as Kepernyo.cpp's TP2FP_X turns them."""
+    forras = (GYOKER / 'simulation' / 'Elrendezes.cpp').read_text(encoding='utf-8')
+    return {nev: int(jobb) * 799 // 640 - int(bal) * 799 // 640
+            for nev, bal, jobb in re.findall(r'Letrehozas\((\w+), X\((\d+)\), Y\(\d+\), X\((\d+)\)', forras)}
 
 
 def cli_oszlop(fajl):
@@ -63,12 +63,12 @@ HELYEK = [
     ('AblakokBio/KarAblak.cpp', '', 'konzolsor', {'1': 'Ra0'}),
     ('AblakokBio/Naplo.cpp', '', 'konzolsor', {'1': NAPLO_NEVE}),
     ('AblakokBio/HisztAblak.cpp', '', 'konzolsor', {}),
-    ('AblakokBio/ReaAblak.cpp', '', 'ablakcim', {'ablak': 'terulet'}),
+    ('AblakokBio/ReaAblak.cpp', '', 'ablakcim', {'ablak': 'TerAblak'}),
     ('simulation/Elrendezes.cpp', 'Territórium', 'nem_latszik', {}),  # the territory window keeps "Reakciótér"
-    ('simulation/Elrendezes.cpp', 'Információk', 'ablakcim', {'ablak': 'info', 'egeszen': True}),
-    ('simulation/Elrendezes.cpp', 'XY', 'ablakcim', {'ablak': 'xy', '1': '200'}),
-    ('simulation/Elrendezes.cpp', 'Ragadozók', 'ablakcim', {'ablak': 'hisztogram', '1': '200'}),
-    ('simulation/Elrendezes.cpp', 'Zsákmányok', 'ablakcim', {'ablak': 'hisztogram', '1': '200'}),
+    ('simulation/Elrendezes.cpp', 'Információk', 'ablakcim', {'ablak': 'KarAblak', 'egeszen': True}),
+    ('simulation/Elrendezes.cpp', 'XY', 'ablakcim', {'ablak': 'XYDiag', '1': '200'}),
+    ('simulation/Elrendezes.cpp', 'Ragadozók', 'ablakcim', {'ablak': 'Graf1', '1': '200'}),
+    ('simulation/Elrendezes.cpp', 'Zsákmányok', 'ablakcim', {'ablak': 'Graf2', '1': '200'}),
     ('simulation/Elrendezes.cpp', 'Üzemmód', 'mezo', {}),
     ('simulation/Megjelenites.cpp', 'Üzemmódváltás', 'konzolsor', {'1': '<uzemmod>', '2': T_MAX, '3': 'n'}),
     ('simulation/Megjelenites.cpp', 'Üzemmód', 'mezo', {}),
@@ -242,7 +242,7 @@ def meres(hely, parameterek, szoveg, magyar, forditas):
     if hely == 'lapozas':  # at column 35 of the last line, with the turning mark after it
         return sorok_hibai(s + '-', TERMINAL - 35, 'page-turn prompt')
     if hely == 'ablakcim':
-        return cim_hibai(s, ABLAK[parameterek['ablak']], parameterek.get('egeszen', False))
+        return cim_hibai(s, ablakok()[parameterek['ablak']], parameterek.get('egeszen', False))
     if hely == 'mezo':
         return sorok_hibai(s + ':' + max((forditas(u) for u in UZEMMODOK), key=len), MEZO, 'information field')
     if hely == 'uzemmod':
