@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "Ciklusok.h"
+#include "Okok.h"
 #include "Rajzlap.h"
 #include "nyelv.h"
 
@@ -12,6 +13,12 @@ namespace {
 std::string Grafikon(const TKiserletVege& V)
 {
     GrafikonRajzolas(V.Sorok, V.SorFutasai, V.Kep);
+    return RajzlapSvg();
+}
+
+std::string Okok(const TKiserletVege& V)
+{
+    OkokRajzolas(V.Sorok, V.SorFutasai, V.Kep);
     return RajzlapSvg();
 }
 
@@ -30,7 +37,7 @@ std::string Eredet(const TKiserletVege& V)
     return EredetJson(E);
 }
 
-constexpr TIro GRAFIKON{"grafikon", true, Grafikon}, CIKLUSOK{"ciklusok", true, Ciklusok},
+constexpr TIro GRAFIKON{"grafikon", true, Grafikon}, OKOK{"okok", true, Okok}, CIKLUSOK{"ciklusok", true, Ciklusok},
     OSSZEGZES{"osszegzes", false, Osszegzes}, EREDET{"eredet", false, Eredet};
 
 }  // namespace
@@ -40,7 +47,8 @@ std::vector<TKimenetLeiras> KimenetLista(const TKimenetNevek& Nevek)
     std::vector<TKimenetLeiras> Lista = {{Nevek.Eredmeny, std::string("az eredményfájl"_t), nullptr}};
     if (!Nevek.Idosor.empty()) Lista.push_back({Nevek.Idosor, std::string("az idősor"_t), nullptr});
     for (const std::string& K : Nevek.Kepek) Lista.push_back({K, std::string("a grafikon"_t), &GRAFIKON});
-    if (!Nevek.Ciklusok.empty()) Lista.push_back({Nevek.Ciklusok, std::string("a ciklusok grafikonja"_t), &CIKLUSOK});
+    for (const std::string& K : Nevek.Okok) Lista.push_back({K, std::string("az okok grafikonja"_t), &OKOK});
+    for (const std::string& K : Nevek.Ciklusok) Lista.push_back({K, std::string("a ciklusok grafikonja"_t), &CIKLUSOK});
     if (!Nevek.Osszegzes.empty()) Lista.push_back({Nevek.Osszegzes, std::string("az összegzés"_t), &OSSZEGZES});
     Lista.push_back({Nevek.Eredmeny + ".json", std::string("az eredmény leírása"_t), &EREDET});
     return Lista;
@@ -51,15 +59,17 @@ const TKimenetLeiras* KiserletVege(TKiserletVege& V, const std::vector<TKimenetL
 {
     std::erase_if(V.SorFutasai, [](const TSorFutasai& S) { return S.Eredmenyek.empty(); });
     V.Eredet.Futasok = 0;
+    V.Eredet.Kimenetek.clear();
     for (const TSorFutasai& S : V.SorFutasai) V.Eredet.Futasok += int64_t(S.Eredmenyek.size());
     Osszegzes(OsszegzoTabla(V.Sorok, V.SorFutasai));
     const TIro* Elozo = nullptr;  // what the sheet holds, or the bytes below
     std::string Bajtok;
     for (const TKimenetLeiras& K : Lista) {
-        if (!K.Iro) continue;
-        if (K.Iro != Elozo) Bajtok = K.Iro->Keszites(V);
+        if (K.Iro != Elozo) Bajtok = K.Iro ? K.Iro->Keszites(V) : std::string();
         Elozo = K.Iro;
-        if (!Mentes(K, Bajtok)) return &K;
+        const std::optional<std::string> Hash = Mentes(K, Bajtok);
+        if (!Hash) return &K;
+        if (!Hash->empty()) V.Eredet.Kimenetek.push_back({K.Nev, *Hash});
     }
     return nullptr;
 }

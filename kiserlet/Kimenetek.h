@@ -1,6 +1,7 @@
 // An experiment's outputs as one list of name, role and writer, and the ending both front ends walk it with.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ struct TKiserletVege {
     const std::vector<TKiserletSor>& Sorok;
     std::vector<TSorFutasai>& SorFutasai;  // the runs by row of the expanded table
     TGrafikonBeallitas Kep;
-    TEredet Eredet;  // Futasok is counted at the end; Befejezes 0: the time the record is made
+    TEredet Eredet;  // Futasok and Kimenetek are filled at the end; Befejezes 0: the time the record is made
 };
 
 // The writer of an output made whole at the end: it gives the file's bytes, or (Rajz) draws on the sheet and gives
@@ -37,20 +38,24 @@ struct TKimenetLeiras {
 // The outputs' names as the command line gives them; empty (none) where not asked for.
 struct TKimenetNevek {
     std::string Eredmeny, Idosor;
-    std::vector<std::string> Kepek;  // the survival chart, PNG or SVG by each name
-    std::string Ciklusok, Osszegzes;
+    std::vector<std::string> Kepek;     // the survival chart, by each name
+    std::vector<std::string> Okok;      // the chart of the causes, by each name
+    std::vector<std::string> Ciklusok;  // the chart of the cycles, by each name
+    std::string Osszegzes;
 };
 
-// The outputs in the order of the command line: the results, the time series, the charts, the chart of the cycles,
-// the summary, and last the record beside the results (its name with ".json").
+// The outputs in the order of the command line: the results, the time series, the survival charts, the charts of
+// the causes, the charts of the cycles, the summary, and last the record beside the results (its name with ".json").
 std::vector<TKimenetLeiras> KimenetLista(const TKimenetNevek& Nevek);
 
-// Hears an output made at the end with its bytes; false when it cannot be written.
-using TMentes = std::function<bool(const TKimenetLeiras&, const std::string& Bajtok)>;
+// Hears an output: one with a writer made at the end, with its bytes, to write it; one without (written line by line
+// as the runs ended), with no bytes. Gives the SHA-256 of the file as it now stands, for the record ("": not known
+// to the front end, left out of the record), or nullopt when it cannot be written.
+using TMentes = std::function<std::optional<std::string>(const TKimenetLeiras&, const std::string& Bajtok)>;
 
 // The ending of an experiment: the rows without runs left out and the runs counted into the record; Osszegzes hears
-// the summary table (CP852), then Mentes every output of Lista with a writer, in the list's order (a chart named
-// twice in a row drawn once). The first output Mentes cannot write is returned, and nothing after it is made;
-// nullptr when all are written.
+// the summary table (CP852), then Mentes every output of Lista in the list's order (a chart named twice in a row
+// drawn once), their hashes going into the record, which comes last. The first output Mentes cannot write is
+// returned, and nothing after it is made; nullptr when all are written.
 const TKimenetLeiras* KiserletVege(TKiserletVege& V, const std::vector<TKimenetLeiras>& Lista,
                                    const std::function<void(std::string_view)>& Osszegzes, const TMentes& Mentes);

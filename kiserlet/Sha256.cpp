@@ -41,15 +41,7 @@ void Blokk(std::array<uint32_t, 8>& H, const uint8_t* P)
     for (int I = 0; I < 8; ++I) H[size_t(I)] += Uj[I];
 }
 
-// The state over bytes given in pieces of any size: the hash so far, the bytes taken, the part of a block waiting.
-struct TAllapot {
-    std::array<uint32_t, 8> H = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    uint64_t Hossz = 0;
-    uint8_t Varo[64];
-};
-
-void Hozzaadas(TAllapot& A, const uint8_t* P, size_t Db)
+void Hozzaadas(TSha256& A, const uint8_t* P, size_t Db)
 {
     size_t Tele = A.Hossz % 64;
     A.Hossz += Db;
@@ -65,7 +57,7 @@ void Hozzaadas(TAllapot& A, const uint8_t* P, size_t Db)
 }
 
 // The waiting bytes, a 1 bit, zeros, and the length in bits as 8 big-endian bytes: one or two blocks.
-std::string Vege(TAllapot& A)
+std::string Vege(TSha256& A)
 {
     uint8_t Utolso[128] = {};
     const size_t Maradek = A.Hossz % 64;
@@ -82,10 +74,17 @@ std::string Vege(TAllapot& A)
 
 }  // namespace
 
+void Sha256Hozzaadas(TSha256& A, std::string_view Bajtok)
+{
+    Hozzaadas(A, reinterpret_cast<const uint8_t*>(Bajtok.data()), Bajtok.size());
+}
+
+std::string Sha256Vege(TSha256& A) { return Vege(A); }
+
 std::string Sha256(std::string_view Bajtok)
 {
-    TAllapot A;
-    Hozzaadas(A, reinterpret_cast<const uint8_t*>(Bajtok.data()), Bajtok.size());
+    TSha256 A;
+    Sha256Hozzaadas(A, Bajtok);
     return Vege(A);
 }
 
@@ -93,7 +92,7 @@ std::string FajlSha256(const std::string& Nev)
 {
     std::FILE* Be = std::fopen(Nev.c_str(), "rb");
     if (!Be) return "";
-    TAllapot A;
+    TSha256 A;
     std::vector<uint8_t> Puffer(1 << 16);
     while (const size_t Db = std::fread(Puffer.data(), 1, Puffer.size(), Be)) Hozzaadas(A, Puffer.data(), Db);
     const bool Hibas = std::ferror(Be);

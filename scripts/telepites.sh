@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/uzenet.sh
 
-CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev libcli11-dev clang-16 llvm-16 python3
+CSOMAGOK=(g++ cmake ninja-build pkg-config libsdl2-dev libncurses-dev libpng-dev librsvg2-dev libcairo2-dev fonts-dejavu-core libcli11-dev clang-16 llvm-16 python3
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libqrencode-dev
   "$@")
 HIANYZIK=()

@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/uzenet.sh
 VADONLES_CMAKE="-DVADONLES_TESTS=ON -DVADONLES_BENCH=ON" bash scripts/telepites.sh libgtest-dev libbenchmark-dev tmux xvfb xauth \
-  imagemagick procps libclang-rt-16-dev locales chromium chromium-driver python3-selenium parallel rsync perl gettext
+  imagemagick procps libclang-rt-16-dev locales chromium chromium-driver python3-selenium parallel rsync perl gettext \
+  r-base-core r-cran-survival
 # A locale whose decimal mark is a comma: numbers must read and write the same under it.
 if ! locale -a | grep -qx 'hu_HU.utf8'; then
   if [ "$(id -u)" -eq 0 ]; then

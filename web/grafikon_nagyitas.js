@@ -1,4 +1,4 @@
-// A chart of the experiment view that fits the width, and at a tap its own pixels in a box that scrolls by itself.
+// A chart of the experiment view that fits the width, and at a tap its full width in a box that scrolls by itself.
 import { SZOVEG } from './szovegek.js';
 
 // The chart's picture Kep in a figure with its switch; the page itself never scrolls sideways for it.

@@ -5,7 +5,7 @@ import { nagyithato } from './grafikon_nagyitas.js';
 import { kiserletCim, kiserletCimbol, kiserletTabla } from './link.js';
 import { mondatNezet } from './kiserlet_mondatok.js';
 import { oldalNyelv } from './oldal_nyelv.js';
-import { pngKeszites } from './png.js';
+import { svgPng } from './svg_png.js';
 import { SZOVEG } from './szovegek.js';
 import { wasmVektoros } from './vektoros.js';
 
@@ -128,7 +128,7 @@ export function kiserletNezet({ kiserletVege } = {}) {
       leptetes(k.kovetkezo, k.ismetlesek);
       hozzaadas(k.eredmeny, new TextEncoder().encode(v.sor));
       hozzaadas(k.idosor, v.idosor);
-      k.gyujto.postMessage({ tipus: 'gyujtes', sor, eredmeny: v.eredmeny, idosor: v.idosor });
+      k.gyujto.postMessage({ tipus: 'gyujtes', sor, eredmeny: v.eredmeny, idosor: v.idosor, eredmenySor: v.sor });
     }
   }
 
@@ -160,18 +160,28 @@ export function kiserletNezet({ kiserletVege } = {}) {
     }
   }
 
-  function befejezes(k) {
+  // The system as the browser tells it, for the record: its name, release and architecture (the last two where the
+  // browser tells them), and the browser's own line.
+  async function rendszer() {
+    const a = navigator.userAgentData;
+    const r = await a?.getHighEntropyValues(['platformVersion', 'architecture', 'bitness']).catch(() => null);
+    const architektura = [r?.architecture, r?.bitness && r.bitness + ' bit'].filter(Boolean).join(', ');
+    return [a?.platform || navigator.platform, r?.platformVersion ?? '', architektura, navigator.userAgent];
+  }
+
+  async function befejezes(k) {
     k.vege = performance.now();
     for (const w of k.munkasok) bezaras(w);
     haladasKiiras(k);
     nezet.dataset.munkasok = String(k.dolgozott.size);
     const parancssor = ['vadonles_kiserlet', tablaNev, '-o', 'eredmeny.csv', '--idosor', 'idosor.csv', '--osszegzes',
-      'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.svg'] : []),
-      ...(k.vilagos ? ['--vilagos'] : []), ...(k.logIdo ? ['--log-ido'] : []),
+      'osszegzes.csv', '--kep', 'tuleles.png', '--kep', 'tuleles.svg', '--kep-okok', 'okok.png', '--kep-okok', 'okok.svg',
+      ...(k.ciklusok ? ['--kep-idosor', 'ciklusok.png', '--kep-idosor', 'ciklusok.svg'] : []),
+      ...(k.sotet ? ['--sotet'] : []), ...(k.logIdo ? ['--log-ido'] : []),
       ...(k.fuggetlen ? ['--fuggetlen-magok'] : []), '-j', String(k.munkasok.length)];
     k.gyujto.onmessage = (e) => eredmenyek(k, e.data);
-    k.gyujto.postMessage({ tipus: 'vege', parancssor, vilagos: k.vilagos, logIdo: k.logIdo, ciklusok: k.ciklusok,
-      kezdes: Math.floor(k.kezdesIdo / 1000), befejezes: Math.floor(Date.now() / 1000) });
+    k.gyujto.postMessage({ tipus: 'vege', parancssor, sotet: k.sotet, logIdo: k.logIdo, ciklusok: k.ciklusok,
+      kezdes: Math.floor(k.kezdesIdo / 1000), befejezes: Math.floor(Date.now() / 1000), rendszer: await rendszer() });
   }
 
   function letoltes(nev, adat) {
@@ -191,14 +201,15 @@ export function kiserletNezet({ kiserletVege } = {}) {
     letoltes('idosor.csv', lezaras(k.idosor));
     letoltes('osszegzes.csv', u.osszegzesFajl);
     letoltes('eredmeny.csv.json', u.eredet);
-    // The chart of the cycles only where the native program would draw it.
-    for (const [nev, g] of [['tuleles', u.tuleles], ['ciklusok', u.ciklusok]].filter(([, g]) => g)) {
+    // The chart of the cycles only where the native program would draw it. The screen shows the SVG; its PNG is
+    // the browser's rendering of the same SVG.
+    for (const [nev, svg] of [['tuleles', u.tuleles], ['okok', u.okok], ['ciklusok', u.ciklusok]].filter(([, svg]) => svg)) {
       const kep = document.createElement('img');
-      kep.src = letoltes(nev + '.svg', g.svg);
+      kep.src = letoltes(nev + '.svg', svg);
       kep.alt = SZOVEG.kiserletGrafikon[nev];
       kep.id = 'kiserlet-' + nev;
       grafikonokElem.append(nagyithato(kep));
-      const png = await pngKeszites(g.sorok, g.szel, g.mag, g.paletta);
+      const png = await svgPng(svg);
       if (kiserlet !== k) return;  // a new experiment began meanwhile
       letoltes(nev + '.png', png);
     }
@@ -250,7 +261,7 @@ export function kiserletNezet({ kiserletVege } = {}) {
       futasok, ismetlesek: t.ismetlesek, munkasok: dolgozok, gyujto, megy: true, kesz: 0, kiosztott: elsoFutas(),
       kovetkezo: elsoFutas(), varo: new Map(), lepesek: 0, dolgozott: new Set(), eredmeny: ujFajl(t.fejlecek[0]),
       idosor: ujFajl(t.fejlecek[1]), kezdet, kezdesIdo, vege: null,
-      vilagos: elem('kiserlet-vilagos').checked, logIdo: elem('kiserlet-log-ido').checked, fuggetlen,
+      sotet: elem('kiserlet-sotet').checked, logIdo: elem('kiserlet-log-ido').checked, fuggetlen,
       ciklusok: t.ciklusok, tabla,
     };
     leallitGomb.disabled = false;

@@ -28,18 +28,6 @@ function tabla(u) {
     fejlecek: [t.fejlecek.eredmeny, t.fejlecek.idosor], ciklusok: t.ciklusok };
 }
 
-// A chart as the page makes a PNG of it: its SVG, rows of colour indices, each after its filter byte 0, and the
-// colours as R, G, B.
-function kep(g) {
-  const { szel, mag } = g.kep, kepkockak = bajtok(g.kep.kepkockak);
-  const sorok = new Uint8Array((szel + 1) * mag);
-  for (let y = 0; y < mag; ++y) sorok.set(kepkockak.subarray(y * szel, (y + 1) * szel), y * (szel + 1) + 1);
-  const szinek = new Uint32Array(bajtok(g.kep.szinek).buffer, 0, g.kep.szinDb);
-  const paletta = new Uint8Array(3 * szinek.length);
-  szinek.forEach((sz, i) => paletta.set([sz >> 16 & 255, sz >> 8 & 255, sz & 255], 3 * i));
-  return { svg: new TextDecoder().decode(bajtok(g)), sorok, szel, mag, paletta };
-}
-
 function feldolgozas(u) {
   if (u.tipus === 'tabla') {
     postMessage(tabla(u));
@@ -52,17 +40,19 @@ function feldolgozas(u) {
     const idosor = bajtok(f.idosor);
     postMessage({ tipus: 'kesz', index: u.index, sor: f.sor, idosor, eredmeny: f.eredmeny }, [idosor.buffer]);
   } else if (u.tipus === 'gyujtes') {
-    const [p] = beiras(u.idosor), e = u.eredmeny;
-    modul._kiserlet_kesz(u.sor, e.T, e.Vege, e.RaDb, e.ZsDb, e.RaAtl, e.ZsAtl, p);
+    const [p] = beiras(u.idosor), [s] = beiras(u.eredmenySor), e = u.eredmeny;
+    modul._kiserlet_kesz(u.sor, e.T, e.Vege, e.RaDb, e.ZsDb, e.RaAtl, e.ZsAtl, p, s);
     modul._free(p);
+    modul._free(s);
   } else if (u.tipus === 'vege') {
-    const [p] = beiras(u.parancssor.join('\n'));
-    const v = valasz(modul._kiserlet_vege(p, u.kezdes, u.befejezes, u.vilagos ? 1 : 0, u.logIdo ? 1 : 0,
-      u.ciklusok ? 1 : 0));
+    const [p] = beiras(u.parancssor.join('\n')), [r] = beiras(u.rendszer.join('\n'));
+    const v = valasz(modul._kiserlet_vege(p, u.kezdes, u.befejezes, u.sotet ? 0 : 1, u.logIdo ? 1 : 0,
+      u.ciklusok ? 1 : 0, r));
     modul._free(p);
+    modul._free(r);
     const k = v.kimenetek;
     postMessage({ tipus: 'eredmenyek', osszegzes: v.osszegzes, osszegzesFajl: bajtok(k.osszegzes),
-      tuleles: kep(k.grafikon), ciklusok: k.ciklusok ? kep(k.ciklusok) : null, eredet: bajtok(k.eredet) });
+      tuleles: bajtok(k.grafikon), okok: bajtok(k.okok), ciklusok: k.ciklusok ? bajtok(k.ciklusok) : null, eredet: bajtok(k.eredet) });
   }
 }
 

@@ -4,8 +4,8 @@
 const BEJEGYZESEK = ['N', 'M', 'Ra0', 'Zs0', 'RaSz', 'RaH', 'ZsSz', 'ZsH', 'MaxT'];
 
 // The summary file (osszegzes.csv: Sor;N;...;MaxT;Statisztika;Ertek;AlsoKorlat, a line a statistic) read back as
-// a record a row, in the file's order: its number, its entries as written, its runs by way of ending and its
-// median end time, with whether that is only a lower bound.
+// a record a row, in the file's order: its number, its entries as written, and its statistics by name (its runs by
+// way of ending, its Kaplan-Meier median TMedianKM...), null where the file leaves the value empty (not reached).
 export function osszegzesSorai(csv) {
   const [fej, ...sorok] = csv.split(/\r?\n/).filter(Boolean).map((s) => s.split(';'));
   const hol = Object.fromEntries(fej.map((nev, i) => [nev, i]));
@@ -15,13 +15,7 @@ export function osszegzesSorai(csv) {
     if (!szerint.has(sor)) {
       szerint.set(sor, { sor, bejegyzesek: Object.fromEntries(BEJEGYZESEK.map((b) => [b, s[hol[b]]])) });
     }
-    const r = szerint.get(sor), ertek = Number(s[hol.Ertek]);
-    if (s[hol.Statisztika] === 'TMedian') {
-      r.TMedian = ertek;
-      r.medianAlso = s[hol.AlsoKorlat] === '1';
-    } else {
-      r[s[hol.Statisztika]] = ertek;
-    }
+    szerint.get(sor)[s[hol.Statisztika]] = s[hol.Ertek] === '' ? null : Number(s[hol.Ertek]);
   }
   return [...szerint.values()];
 }
@@ -38,7 +32,7 @@ const kitoltes = (minta, ...ertekek) => minta.replace(/%([1-9])/g, (hely, n) => 
 //   sor: '%1. sor', the differing entries after it in brackets; then, each only where its count is not 0, the
 //   ways of ending: the first of them as elsoRa / elsoZs ('%1 of %2 runs ... within %3 time units') or mindRa /
 //   mindZs where every run ended so, the next as tovabbiZs ('%1 ...') and tovabbiMaxT ('%1 ... (T = %2)'); and
-//   after them median ('... T = %1') or medianNemIsmert. Every run to MaxT: the one sentence senki ('%1 runs, %2
+//   after them the Kaplan-Meier median, median ('... T = %1') or medianNemIsmert where not reached. Every run to MaxT: the one sentence senki ('%1 runs, %2
 //   time units').
 export function sorMondata(r, eltero, m, szam) {
   const cimke = kitoltes(m.sor, r.sor), ertekek = eltero.map((b) => `${b} = ${r.bejegyzesek[b]}`).join(', ');
@@ -52,7 +46,7 @@ export function sorMondata(r, eltero, m, szam) {
     if (reszek.length) reszek.push(kitoltes(tovabbi, szam(db), maxT));
     else reszek.push(kitoltes(db === n ? mind : elso, szam(db), szam(n), maxT));
   }
-  const median = r.medianAlso ? m.medianNemIsmert : kitoltes(m.median, szam(r.TMedian));
+  const median = r.TMedianKM === null ? m.medianNemIsmert : kitoltes(m.median, szam(r.TMedianKM));
   return elotag + reszek.join(', ') + '; ' + median + '.';
 }
 

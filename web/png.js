@@ -1,4 +1,5 @@
-// The run's picture as an 8-bit palette PNG: the rows come filtered from the program, the browser compresses them.
+// PNG files: the run's picture as an 8-bit palette PNG (the rows come filtered from the program, the browser
+// compresses them), and a PNG's resolution recorded in it.
 const CRC_TABLA = (() => {
   const t = new Uint32Array(256);
   for (let n = 0; n < 256; ++n) {
@@ -35,4 +36,19 @@ export async function pngKeszites(sorok, szel, mag, paletta) {
   const reszek = [Uint8Array.of(137, 80, 78, 71, 13, 10, 26, 10), resz('IHDR', fej), resz('PLTE', paletta),
     resz('IDAT', tomoritett), resz('IEND', new Uint8Array(0))];
   return new Uint8Array(await new Blob(reszek).arrayBuffer());
+}
+
+// The PNG Png with its resolution, PontPerMeter pixels a metre both ways, in a pHYs chunk right after its header
+// (the browser's encoder writes none).
+export function felbontassal(png, pontPerMeter) {
+  const adat = new Uint8Array(9), n = new DataView(adat.buffer);
+  n.setUint32(0, pontPerMeter);
+  n.setUint32(4, pontPerMeter);
+  adat[8] = 1;  // the unit: the metre
+  const fejVege = 8 + 12 + new DataView(png.buffer, png.byteOffset).getUint32(8), phys = resz('pHYs', adat);
+  const ki = new Uint8Array(png.length + phys.length);
+  ki.set(png.subarray(0, fejVege));
+  ki.set(phys, fejVege);
+  ki.set(png.subarray(fejVege), fejVege + phys.length);
+  return ki;
 }

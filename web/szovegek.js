@@ -22,7 +22,7 @@ export const szovegekEpitese = () => SZOVEG = {
   kiserletLeallit: T('Leállítás'),
   kiserletMunkasok: T('Egyszerre futó munkások:'),
   kiserletFuggetlen: T('minden futás saját magot kap'),
-  kiserletVilagos: T('a grafikonok fehér háttérrel (nyomtatáshoz)'),
+  kiserletSotet: T('a grafikonok sötét háttérrel'),
   kiserletLogIdo: T('logaritmikus időtengely'),
   kiserletLink: T('Hivatkozás erre a kísérletre:'),
   kiserletHaladasCimke: T('A kísérlet elkészült futásai'),
@@ -76,6 +76,7 @@ export const szovegekEpitese = () => SZOVEG = {
   kiserletLinkTabla: (hiba) => T('A link táblázata nem fogadható el: %1', hiba),
   kiserletGrafikon: {
     tuleles: T('A futások aránya, amelyekben mindkét faj még él, soronként'),
+    okok: T('A futások aránya, amelyekben a ragadozók, illetve a zsákmány kihalt, soronként'),
     ciklusok: T('Ragadozók és zsákmány az idő függvényében, soronként'),
   },
   // The same run again, and the run log thinned for spreadsheets.
@@ -100,8 +101,8 @@ export const szovegekEpitese = () => SZOVEG = {
   kiserletMondatokCim: T('A kísérlet eredménye röviden'),
   grafikonNagyitas: T('Nagyítás'),
   kiserletSzotarCim: T('Mit jelentenek a táblázat szavai?'),
-  kiserletSzotarMedian: T('T medián: az az idő, amikorra a futások fele véget ért (egyik faj kihalt); a futások másik fele tovább tartott.'),
-  kiserletSzotarKvartilis: T('Alsó és felső kvartilis: amikorra a futások negyede, illetve háromnegyede véget ért. A „>=” jel: ennyi vagy több, mert elég futás a végéig (MaxT) tartott.'),
+  kiserletSzotarMedian: T('T medián (95 %): az az idő, amikorra a futások fele véget ért (egyik faj kihalt), a MaxT-ig tartó futásokat is számítva (Kaplan-Meier); zárójelben a tartomány, amelyben 95 % biztonsággal van. A „>” jel: a futások legalább fele a végéig (MaxT) tartott, így csak annyi tudható, hogy ennél később.'),
+  kiserletSzotarP: T('p: a sor és az első sor közti különbség próbája (log-rank); minél kisebb, annál kevésbé magyarázza a véletlen. Ha a sorok ugyanazokat a magokat kapják, a p csak tájékoztató.'),
   kiserletSzotarMaxT: T('MaxT-ig: a futás a megengedett leghosszabb ideig (MaxT) tartott, és mindkét faj élt még. Az ilyen futás „cenzurált”: nem tudjuk, mikor ért volna véget (a túlélési grafikonon függőleges jel).'),
   kiserletSzotarKaplanMeier: T('Kaplan-Meier, Greenwood (a túlélési grafikonon): a görbe azt mutatja, a futások mekkora hányadában él még mindkét faj az idő függvényében, a cenzurált futásokat is helyesen számítva; a sáv körülötte (Greenwood módszerével) az a tartomány, amelyben a valódi arány 95 % biztonsággal van.'),
   kiserletSzotarMunkasok: T('Munkások: a böngésző egyszerre ennyi futást számol, a gép magjain párhuzamosan; az eredményt nem változtatja meg.'),

@@ -25,4 +25,8 @@ uint32_t SkalaSzin(double T)
     return Szin;
 }
 
-uint32_t HatterenSkalaSzin(double T, bool Vilagos) { return SkalaSzin(Vilagos ? 0.9 * T : 0.2 + 0.8 * T); }
+uint32_t HatterenSkalaSzin(double T, bool Vilagos)
+{
+    T = std::clamp(T, 0.0, 1.0);
+    return SkalaSzin(Vilagos ? 0.72 * T : 0.2 + 0.8 * T);
+}

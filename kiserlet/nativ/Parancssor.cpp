@@ -2,9 +2,9 @@
 #include "Parancssor.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <cstdio>
 
+#include "Reszek.h"
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
 #include "kodlap.h"
@@ -15,16 +15,6 @@
 namespace {
 
 std::string Ki(std::string_view Cp852) { return Cp852BolUtf8(Cp852); }
-
-// "K/N" with 1 <= K <= N, read without the C locale.
-bool ReszErtelmezes(const std::string& Szoveg, int64_t& K, int64_t& N)
-{
-    const char* const Vege = Szoveg.data() + Szoveg.size();
-    const auto [Per, Kod1] = std::from_chars(Szoveg.data(), Vege, K);
-    if (Kod1 != std::errc() || Per == Vege || *Per != '/') return false;
-    const auto [Utan, Kod2] = std::from_chars(Per + 1, Vege, N);
-    return Kod2 == std::errc() && Utan == Vege && K >= 1 && K <= N;
-}
 
 // The help's labels in the language of the messages, the help and the version.
 void Sugo(CLI::App& App)
@@ -55,12 +45,14 @@ void Futtatas(CLI::App& App, TBeallitasok& B)
     App.add_option("-o,--eredmeny", B.Kimenetek.Eredmeny,
                    Ki("Az eredményfájl neve (alapból eredmeny.csv): futásonként egy sor,\n"
                       "a sorok, azokon belül az ismétlések sorrendjében. Mellé kerül <FAJL>.json:\n"
-                      "a program és verziója, a parancssor, a táblázat SHA-256-ja, a magok\n"
-                      "szabálya, a kezdés és a befejezés ideje, a futások száma."_t))
+                      "a program, verziója, fordítója és építése, a gép, a rendszer, a mappa,\n"
+                      "a parancssor, a táblázat SHA-256-ja, a magok szabálya, a kezdés és a\n"
+                      "befejezés ideje, a futások száma, minden kimenet SHA-256-ja."_t))
         ->type_name(Ki("FAJL"_t));
     App.add_option("-j,--jobs", B.Jobs,
-                   Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban\n"
-                      "(alapból a folyamatnak engedett processzorok száma). Az eredmény\nnem függ tőle."_t))
+                   Ki("Ennyi futás megy egyszerre, mindegyik külön folyamatban (alapból\n"
+                      "a SLURM_CPUS_PER_TASK, ha a Slurm megadja, különben a folyamatnak\n"
+                      "engedett processzorok száma). Az eredmény nem függ tőle."_t))
         ->check(CLI::Range(1, 1024).description(""))
         ->type_name(Ki("SZAM"_t));
     App.add_option("--resz", B.Resz,
@@ -78,8 +70,15 @@ void Kimenetek(CLI::App& App, TBeallitasok& B)
 {
     App.add_option("--kep", B.Kimenetek.Kepek,
                    Ki("Grafikon: soronként a futások aránya, amelyekben mindkét faj még él,\n"
-                      "az idő függvényében, 95 %-os sávval; PNG, vagy .svg végű névvel SVG\n"
-                      "(nyomtatáshoz). Többször is megadható (például PNG és SVG)."_t))
+                      "az idő függvényében, 95 %-os sávval, a kockázatnak kitett futások\n"
+                      "számával; PNG (300 dpi), vagy .svg, .pdf végű névvel SVG, PDF.\n"
+                      "Többször is megadható (például PNG és SVG)."_t))
+        ->type_name(Ki("KEP.png"_t))
+        ->allow_extra_args(false);
+    App.add_option("--kep-okok", B.Kimenetek.Okok,
+                   Ki("Grafikon a kihalás okairól: soronként a futások halmozott aránya,\n"
+                      "amelyekben a ragadozók, illetve a zsákmány kihalt, az idő függvényében,\n"
+                      "95 %-os sávval; PNG, SVG vagy PDF, mint a --kep. Többször is megadható."_t))
         ->type_name(Ki("KEP.png"_t))
         ->allow_extra_args(false);
     App.add_option("--osszegzes", B.Kimenetek.Osszegzes,
@@ -87,7 +86,9 @@ void Kimenetek(CLI::App& App, TBeallitasok& B)
                       "és mutatónként egy sor (Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;\n"
                       "Ertek;AlsoKorlat), pontosvesszővel, tizedesponttal."_t))
         ->type_name(Ki("FAJL"_t));
-    App.add_flag("--vilagos", B.Kep.Vilagos, Ki("A grafikon fehér háttérrel, nyomtatáshoz."_t));
+    App.add_flag_callback("--sotet", [&B] { B.Kep.Vilagos = false; },
+                          Ki("A grafikonok fekete háttérrel (alapból fehérrel)."_t));
+    App.add_flag("--vilagos", B.Kep.Vilagos, Ki("A grafikonok fehér háttérrel: ez az alap."_t));
     App.add_flag("--log-ido", B.Kep.LogIdo,
                  Ki("A grafikon időtengelye logaritmikus, az első futás végétől."_t));
     App.add_option("--idosor", B.Kimenetek.Idosor,
@@ -96,10 +97,17 @@ void Kimenetek(CLI::App& App, TBeallitasok& B)
                       "sorrendjében."_t))
         ->type_name(Ki("FAJL"_t));
     App.add_option("--kep-idosor", B.Kimenetek.Ciklusok,
-                   Ki("Grafikon a ciklusokról: soronként a ragadozók és a zsákmány számának\n"
-                      "mediánja és kvartilisközi sávja az idő függvényében, és az első futás\n"
-                      "fázisrajza; PNG vagy SVG. Az idősorból készül (--idosor nélkül is)."_t))
-        ->type_name(Ki("KEP.png"_t));
+                   Ki("Grafikon a ciklusokról: soronként a futások ragadozóinak és zsákmányának\n"
+                      "száma vékony vonalakkal, fölöttük mediánjuk, az idő függvényében, és a\n"
+                      "leghosszabb futás fázisrajza; PNG, SVG vagy PDF. Az idősorból készül\n"
+                      "(--idosor nélkül is). Többször is megadható."_t))
+        ->type_name(Ki("KEP.png"_t))
+        ->allow_extra_args(false);
+    App.add_option("--ciklus-futas", B.CiklusFutas,
+                   Ki("A ciklusok grafikonján a fázisrajz soronként a K. ismétlés futásáé\n"
+                      "(ahol a sornak van ilyen), nem a leghosszabb futásé."_t))
+        ->check(CLI::Range(int64_t(1), MAX_FUTAS).description(""))
+        ->type_name("K");
 }
 
 // The runs there already: joining the parts, going on after a stop; the seeds; and the exit codes below.

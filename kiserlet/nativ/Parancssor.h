@@ -19,6 +19,7 @@ struct TBeallitasok {
     int64_t ReszK = 1, ReszN = 1;     // read from it
     std::vector<std::string> Reszek;  // the parts to join
     int Jobs = 1;
+    int64_t CiklusFutas = 0;  // the replicate of each row's phase plot; 0: the row's longest run
     bool Naplok = false, Folytat = false, FuggetlenMagok = false;
     TGrafikonBeallitas Kep;
 };

@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -198,6 +201,13 @@ void Atadas()
 
 int ElerhetoProcesszorok()
 {
+    // Slurm gives a task its processors whether or not the site binds it to them.
+    if (const char* Slurm = std::getenv("SLURM_CPUS_PER_TASK")) {
+        int Db = 0;
+        const char* const Vege = Slurm + std::strlen(Slurm);
+        if (const auto [Hol, Kod] = std::from_chars(Slurm, Vege, Db); Kod == std::errc() && Hol == Vege && Db >= 1)
+            return Db;
+    }
     cpu_set_t Halmaz;
     if (sched_getaffinity(0, sizeof Halmaz, &Halmaz) == 0) return std::max(1, CPU_COUNT(&Halmaz));
     return std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));

@@ -7,7 +7,8 @@
 #include "Futas.h"
 #include "Tabla.h"
 
-// The processors this process may run on, as a scheduler's affinity mask allows (taskset, Slurm); at least 1.
+// The processors this process may run on: SLURM_CPUS_PER_TASK where Slurm sets it, else as the affinity mask allows
+// (taskset, a scheduler that binds tasks to cores); at least 1.
 int ElerhetoProcesszorok();
 // What a run gives back: its result, and its time series lines when they were asked for.
 using TKeszFv = void (*)(const TFutas&, const TEredmeny&, std::string_view Idosor);

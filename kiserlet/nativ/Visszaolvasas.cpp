@@ -12,6 +12,8 @@
 
 #include "Eredmenyfajl.h"
 #include "Idosor.h"
+#include "Periodus.h"
+#include "Reszek.h"
 #include "kodlap.h"
 #include "nyelv.h"
 #include "szoveg.h"
@@ -201,10 +203,11 @@ int MasoltFd = -1;
 namespace {
 
 // The results of the parts' results files, each run found once, by its number over the whole table (Elso: the
-// number of each row's first run); which parts are time series files, to be read after.
+// number of each row's first run); which parts are time series files, to be read after; the number of each
+// file's first run (-1: none).
 bool ReszekEredmenyei(const std::vector<std::string>& Reszek, const std::vector<TKiserletSor>& Sorok,
                       const std::vector<int64_t>& Elso, std::vector<std::optional<TEredmeny>>& Talalt,
-                      std::vector<bool>& IdosorE, std::string& Hiba)
+                      std::vector<bool>& IdosorE, std::vector<int64_t>& FajlElso, std::string& Hiba)
 {
     for (size_t R = 0; R < Reszek.size(); ++R) {
         TOlvaso F;
@@ -219,7 +222,9 @@ bool ReszekEredmenyei(const std::vector<std::string>& Reszek, const std::vector<
                 Hiba = RosszSor(F);
                 return false;
             }
-            std::optional<TEredmeny>& Hol = Talalt[size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1)];
+            const int64_t Szam = Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1;
+            if (FajlElso[R] < 0) FajlElso[R] = Szam;
+            std::optional<TEredmeny>& Hol = Talalt[size_t(Szam)];
             if (Hol) {
                 Hiba = Hely(F, F.Szam) + Kitolt("%1: kétszer szerepel"_t, {FutasNeve(Futas)});
                 return false;
@@ -231,31 +236,46 @@ bool ReszekEredmenyei(const std::vector<std::string>& Reszek, const std::vector<
     return true;
 }
 
-// The results found, in the order of the runs; false naming the first run missing.
-bool EredmenyekSorrendben(const std::vector<TKiserletSor>& Sorok, const std::vector<int64_t>& Elso,
-                          const std::vector<std::optional<TEredmeny>>& Talalt, std::vector<TEredmeny>& Eredmenyek,
-                          std::string& Hiba)
+// The run of a number over the whole table.
+TFutas SzamFutasa(const std::vector<int64_t>& Elso, int64_t Szam)
 {
-    Eredmenyek.clear();
-    for (size_t S = 0; S < Sorok.size(); ++S)
-        for (int64_t I = 1; I <= Sorok[S].Ismetles; ++I) {
-            const std::optional<TEredmeny>& E = Talalt[size_t(Elso[S] + I - 1)];
-            if (!E) {
-                size_t Hiany = 0;
-                for (const auto& T : Talalt) Hiany += !T;
-                Hiba = Kitolt("hiányzik a futás: %1"_t, {FutasNeve({int32_t(S), I})}) +
-                       (Hiany > 1 ? Kitolt(" (és még %1)"_t, {std::to_string(Hiany - 1)}) : "");
-                return false;
-            }
-            Eredmenyek.push_back(*E);
+    const auto Sor = std::upper_bound(Elso.begin(), Elso.end(), Szam) - Elso.begin() - 1;
+    return {int32_t(Sor), Szam - Elso[size_t(Sor)] + 1};
+}
+
+// The runs missing from the parts (or their series, Idosor) named: by part and file where the records beside the
+// results files tell the parts' number, else the first run missing.
+std::string Hianyok(const std::vector<std::string>& Reszek, const std::vector<bool>& IdosorE,
+                    const std::vector<int64_t>& FajlElso, const std::vector<int64_t>& Elso,
+                    const std::vector<int64_t>& Hianyzok, bool Idosor)
+{
+    const auto Nev = [&](int64_t Szam) { return FutasNeve(SzamFutasa(Elso, Szam)); };
+    int64_t N = 0;
+    std::vector<int64_t> RekordK(Reszek.size());
+    for (size_t R = 0; R < Reszek.size(); ++R) {
+        int64_t K, ReszN;
+        if (IdosorE[R] || !ReszRekordbol(Reszek[R], K, ReszN)) continue;
+        N = N == 0 || N == ReszN ? ReszN : -1;
+        RekordK[R] = K;
+    }
+    if (N <= 0) {
+        if (Idosor) return Kitolt("hiányzik a futás idősora: %1"_t, {Nev(Hianyzok[0])});
+        return Kitolt("hiányzik a futás: %1"_t, {Nev(Hianyzok[0])}) +
+               (Hianyzok.size() > 1 ? Kitolt(" (és még %1)"_t, {std::to_string(Hianyzok.size() - 1)}) : "");
+    }
+    TReszHiany H{{}, {}, Hianyzok};
+    for (size_t R = 0; R < Reszek.size(); ++R)
+        if (IdosorE[R] == Idosor) {
+            H.Fajlok.push_back(Reszek[R]);
+            H.Reszuk.push_back(RekordK[R] ? RekordK[R] : FajlElso[R] >= 0 ? FajlElso[R] % N + 1 : 0);
         }
-    return true;
+    return ReszHianyok(N, H, Idosor, Nev);
 }
 
 // The places of the runs' series in the time series file Resz, each series checked against its run's result.
 bool ReszIdosorai(const std::string& Resz, const std::vector<TKiserletSor>& Sorok, const std::vector<int64_t>& Elso,
                   const std::vector<TEredmeny>& Eredmenyek, std::vector<std::optional<TIdosorHely>>& Helyek,
-                  std::string& Hiba)
+                  int64_t& FajlElso, std::string& Hiba)
 {
     TOlvaso F;
     struct stat A;
@@ -274,6 +294,7 @@ bool ReszIdosorai(const std::string& Resz, const std::vector<TKiserletSor>& Soro
         }
         const TFutas Futas{int32_t(L.Sor - 1), L.Ismetles};
         const size_t Szam = size_t(Elso[size_t(Futas.Sor)] + Futas.Ismetles - 1);
+        if (FajlElso < 0) FajlElso = int64_t(Szam);
         if (Helyek[Szam]) {
             Hiba = Hely(F, F.Szam) + Kitolt("%1: az idősora kétszer szerepel"_t, {FutasNeve(Futas)});
             return false;
@@ -295,24 +316,28 @@ bool Osszesites(const std::vector<std::string>& Reszek, const std::vector<TKiser
     const size_t Db = size_t(Elso.back());
     std::vector<std::optional<TEredmeny>> Talalt(Db);
     std::vector<bool> IdosorE(Reszek.size());  // the time series are read once every result is known
-    if (!ReszekEredmenyei(Reszek, Sorok, Elso, Talalt, IdosorE, Hiba) ||
-        !EredmenyekSorrendben(Sorok, Elso, Talalt, Eredmenyek, Hiba))
+    std::vector<int64_t> FajlElso(Reszek.size(), -1);
+    if (!ReszekEredmenyei(Reszek, Sorok, Elso, Talalt, IdosorE, FajlElso, Hiba)) return false;
+    std::vector<int64_t> Hianyzok;
+    Eredmenyek.clear();
+    for (size_t Szam = 0; Szam < Db; ++Szam)
+        if (Talalt[Szam]) Eredmenyek.push_back(*Talalt[Szam]);
+        else Hianyzok.push_back(int64_t(Szam));
+    if (!Hianyzok.empty()) {
+        Hiba = Hianyok(Reszek, IdosorE, FajlElso, Elso, Hianyzok, false);
         return false;
+    }
     if (!Idosor) return true;
     std::vector<std::optional<TIdosorHely>> Helyek(Db);
     for (size_t R = 0; R < Reszek.size(); ++R)
-        if (IdosorE[R] && !ReszIdosorai(Reszek[R], Sorok, Elso, Eredmenyek, Helyek, Hiba)) return false;
+        if (IdosorE[R] && !ReszIdosorai(Reszek[R], Sorok, Elso, Eredmenyek, Helyek, FajlElso[R], Hiba)) return false;
     Idosorok.clear();
-    for (size_t Szam = 0; Szam < Db; ++Szam) {
-        if (!Helyek[Szam]) {
-            const auto Hol = std::upper_bound(Elso.begin(), Elso.end(), int64_t(Szam)) - Elso.begin() - 1;
-            Hiba = Kitolt("hiányzik a futás idősora: %1"_t,
-                          {FutasNeve({int32_t(Hol), int64_t(Szam) - Elso[size_t(Hol)] + 1})});
-            return false;
-        }
-        Idosorok.push_back(*Helyek[Szam]);
-    }
-    return true;
+    for (size_t Szam = 0; Szam < Db; ++Szam)
+        if (Helyek[Szam]) Idosorok.push_back(*Helyek[Szam]);
+        else Hianyzok.push_back(int64_t(Szam));
+    if (Hianyzok.empty()) return true;
+    Hiba = Hianyok(Reszek, IdosorE, FajlElso, Elso, Hianyzok, true);
+    return false;
 }
 
 bool IdosorMasolas(const TIdosorHely& H, const std::function<void(std::string_view)>& Iro, std::string& Hiba)
@@ -384,8 +409,10 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
 }
 
 bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasok,
-                     std::vector<TMegvan>& Megvan, size_t Elotag, uint64_t& Hossz, std::string& Hiba)
+                     std::vector<TMegvan>& Megvan, size_t Elotag, std::vector<TPeriodus>& Ciklusok, uint64_t& Hossz,
+                     std::string& Hiba)
 {
+    Ciklusok.clear();
     TOlvaso F;
     Hossz = 0;
     if (!Nyitas(Nev, F, Hiba)) return F.Hianyzik && Megvan.empty();
@@ -399,13 +426,15 @@ bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& So
     Hossz = IDOSOR_FEJLEC.size();
     // The series of the runs after a gap are kept until they are written again, as the run that was stopped kept them.
     try {
+        std::string Sorai;  // a kept run's series, one at a time, for its cycle
         for (size_t M = 0; M < Megvan.size(); ++M) {
             const TFutas& Futas = Futasok[Megvan[M].Hely];
             uint64_t Vege = 0;
+            Sorai.clear();
             if (!FutasIdosora(F, Sorok[size_t(Futas.Sor)], Futas, Megvan[M].Eredmeny, Vege,
-                              M < Elotag ? nullptr : &Megvan[M].Idosor, Hiba))
+                              M < Elotag ? &Sorai : &Megvan[M].Idosor, Hiba))
                 return false;
-            if (M < Elotag) Hossz = Vege;
+            if (M < Elotag) Hossz = Vege, Ciklusok.push_back(PeriodusMeres(Sorai));
         }
     } catch (const std::bad_alloc&) {
         Hiba = Kitolt("%1: a futások idősorai nem férnek el a memóriában"_t, {F.Nev});

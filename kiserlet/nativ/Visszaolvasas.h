@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Futas.h"
+#include "Periodus.h"
 #include "Tabla.h"
 
 // Files read back are read a line at a time, never whole: memory holds a line, or a run's series where it must be
@@ -39,7 +40,8 @@ bool EredmenyFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& 
                        const std::vector<TFutas>& Futasok, std::vector<TMegvan>& Megvan, size_t& Elotag,
                        uint64_t& Hossz, std::string& Hiba);
 // The same for the time series file Nev: the whole series of each run in Megvan, in the same order; the series of
-// the runs after the first Elotag go into their TMegvan, to be written again with them. Hossz is where the first
-// Elotag runs' series end; what follows is cut.
+// the runs after the first Elotag go into their TMegvan, to be written again with them, and the cycles of the first
+// Elotag, measured from theirs, into Ciklusok. Hossz is where the first Elotag runs' series end; what follows is cut.
 bool IdosorFolytatas(const std::string& Nev, const std::vector<TKiserletSor>& Sorok, const std::vector<TFutas>& Futasok,
-                     std::vector<TMegvan>& Megvan, size_t Elotag, uint64_t& Hossz, std::string& Hiba);
+                     std::vector<TMegvan>& Megvan, size_t Elotag, std::vector<TPeriodus>& Ciklusok, uint64_t& Hossz,
+                     std::string& Hiba);

@@ -1,6 +1,9 @@
 // The experiment program's entry: the command line, the table, the runs of the chosen part, then the shared ending.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,9 @@
 #include "Kimenet.h"
 #include "Kimenetek.h"
 #include "Parancssor.h"
+#include "Periodus.h"
 #include "Rajzlap.h"
+#include "Rendszer.h"
 #include "Sha256.h"
 #include "Tabla.h"
 #include "Uzenet.h"
@@ -29,7 +34,7 @@ namespace {
 constexpr int TOVABB = -1;  // a step's answer when the program goes on
 
 TBeallitasok Parancs;  // what the command line asks for
-std::time_t Kezdes;
+TEredet Eredet;        // the record: written as the runs begin, and whole at the end
 std::string TablaTartalom;
 std::vector<TKiserletSor> Sorok;
 std::vector<TFutas> Futasok;          // the runs of the chosen part, those done already first
@@ -44,6 +49,7 @@ std::vector<TEredmeny> Osszes;
 std::vector<TIdosorHely> IdosorHelyek;
 std::vector<TMegvan> Megvan;
 size_t Elotag = 0;
+std::vector<TPeriodus> ElotagCiklusai;  // the cycles of the first Elotag, from the time series gone on
 uint64_t EredmenyHossz = 0, IdosorHossz = 0;
 
 // A run's time series goes before its line of results, so that the results never name a run whose series is cut.
@@ -54,6 +60,7 @@ void Kesz(const TFutas& F, const TEredmeny& E, std::string_view Idosorai)
     if (Ciklusok) CiklusFelvetel(Sorok, Idosorai);
     KimenetIras(Eredmeny, EredmenySor(F.Sor + 1, Sorok[size_t(F.Sor)], F.Ismetles, E));
     SorFutasai[size_t(F.Sor)].Eredmenyek.push_back(E);
+    if (!Idosorai.empty()) SorFutasai[size_t(F.Sor)].Ciklusai.push_back(PeriodusMeres(Idosorai));
     HaladasFutasKesz(Sorok[size_t(F.Sor)].MaxT, E.T);
 }
 
@@ -73,6 +80,18 @@ int NemIrhato(const TKimenetLeiras& K)
     return EX_CANTCREAT;
 }
 
+bool FajlIras(const std::string& Nev, const std::string& Bajtok)
+{
+    return CsereIras(Nev, [&](std::FILE* Ki) { return std::fwrite(Bajtok.data(), 1, Bajtok.size(), Ki) == Bajtok.size(); });
+}
+
+// An output's hash as it stands; "" where it is not a regular file (-o /dev/null), which the record then leaves out.
+std::string KimenetSha256(const std::string& Nev)
+{
+    struct stat A;
+    return stat(Nev.c_str(), &A) == 0 && S_ISREG(A.st_mode) ? FajlSha256(Nev) : "";
+}
+
 // The table read and checked, and the runs of the chosen part listed.
 int TablaBetoltes()
 {
@@ -81,6 +100,7 @@ int TablaBetoltes()
         HibaUzenet(Hiba);
         return EX_DATAERR;
     }
+    Eredet.TablaSha256 = Sha256(TablaTartalom);
     if (!Parancs.Kimenetek.Ciklusok.empty() && Sorok.size() > CIKLUS_SOROK) {
         HibaUzenet(Kitolt("Hibás parancssor: a --kep-idosor legfeljebb %1 sor ciklusait rajzolja meg, a táblázat %2 "
                           "sorra bomlik"_t,
@@ -125,7 +145,8 @@ int Beolvasas()
         !Parancs.Reszek.empty() ? Osszesites(Parancs.Reszek, Sorok, Idosorral, Osszes, IdosorHelyek, Hiba)
         : Parancs.Folytat       ? EredmenyFolytatas(N.Eredmeny, Sorok, Futasok, Megvan, Elotag, EredmenyHossz, Hiba) &&
                                 (N.Idosor.empty() ||
-                                 IdosorFolytatas(N.Idosor, Sorok, Futasok, Megvan, Elotag, IdosorHossz, Hiba))
+                                 IdosorFolytatas(N.Idosor, Sorok, Futasok, Megvan, Elotag, ElotagCiklusai, IdosorHossz,
+                                                 Hiba))
                                 : true;
     if (Beolvasva) return TOVABB;
     HibaUzenet(Hiba);
@@ -149,20 +170,25 @@ int Megnyitas()
         HibaUzenet(Kitolt("%1: az idősor nem hozható létre"_t, {Utf8BolCp852(N.Idosor)}));
         return EX_CANTCREAT;
     }
-    return TOVABB;
+    // The record as the runs begin, so that a part a scheduler stops still tells which part it is, and where it ran
+    // (a join runs nothing).
+    if (!Parancs.Reszek.empty() || FajlIras(Lista.back().Nev, EredetJson(Eredet))) return TOVABB;
+    return NemIrhato(Lista.back());
 }
 
 // The runs there already: the joined parts written out; the lines kept to go on after counted in the summary, the
-// runs after a gap handed to the execution, which writes them again in their place.
+// runs after a gap handed to the execution, which writes them again in their place. A run's cycle is measured
+// wherever its series is there, as when it was made.
 int Atvetel()
 {
     Ciklusok = !Parancs.Kimenetek.Ciklusok.empty();
+    CiklusFazisFutas(Parancs.CiklusFutas);
     std::string Hiba;
     for (size_t K = 0; K < Osszes.size(); ++K) {
-        std::string Sorai;  // the chart of the cycles takes a joined run's series whole
+        std::string Sorai;  // a joined run's series, whole
         const auto Iro = [&](std::string_view Darab) {
             if (Idosor.Fajl) KimenetIras(Idosor, Darab);
-            if (Ciklusok) Sorai += Darab;
+            Sorai += Darab;
         };
         if (!IdosorHelyek.empty() && !IdosorMasolas(IdosorHelyek[K], Iro, Hiba)) {
             HibaUzenet(Hiba);
@@ -170,9 +196,13 @@ int Atvetel()
         }
         if (Ciklusok) CiklusFelvetel(Sorok, Sorai);
         Kesz(Futasok[K], Osszes[K], {});
+        if (!Sorai.empty()) SorFutasai[size_t(Futasok[K].Sor)].Ciklusai.push_back(PeriodusMeres(Sorai));
     }
-    for (size_t K = 0; K < Elotag; ++K)
-        SorFutasai[size_t(Futasok[K].Sor)].Eredmenyek.push_back(Megvan[K].Eredmeny);
+    for (size_t K = 0; K < Elotag; ++K) {
+        TSorFutasai& S = SorFutasai[size_t(Futasok[K].Sor)];
+        S.Eredmenyek.push_back(Megvan[K].Eredmeny);
+        if (!ElotagCiklusai.empty()) S.Ciklusai.push_back(ElotagCiklusai[K]);
+    }
     Futasok.erase(Futasok.begin(), Futasok.begin() + std::ptrdiff_t(Osszes.size() + Elotag));
     Megvan.erase(Megvan.begin(), Megvan.begin() + std::ptrdiff_t(Elotag));
     for (TMegvan& M : Megvan) M.Hely -= Elotag;
@@ -197,17 +227,13 @@ void Futtatas()
 }
 
 // The summary on standard output, then the outputs of the end, each replacing its file whole.
-int Befejezes(int argc, char** argv)
+int Befejezes()
 {
-    TKiserletVege V{Sorok, SorFutasai, Parancs.Kep,
-                    {std::vector<std::string>(argv, argv + argc), Parancs.Tabla, Sha256(TablaTartalom),
-                     Parancs.FuggetlenMagok, Parancs.Resz, Parancs.Reszek, Kezdes, 0, 0}};
+    TKiserletVege V{Sorok, SorFutasai, Parancs.Kep, Eredet};
     const auto Kiiras = [](std::string_view Tabla) { std::fputs(Cp852BolUtf8(Tabla).c_str(), stdout); };
-    const auto Mentes = [](const TKimenetLeiras& K, const std::string& Bajtok) {
-        if (K.Iro->Rajz) return RajzlapMentes(K.Nev);
-        return CsereIras(K.Nev, [&](std::FILE* Ki) {
-            return std::fwrite(Bajtok.data(), 1, Bajtok.size(), Ki) == Bajtok.size();
-        });
+    const auto Mentes = [](const TKimenetLeiras& K, const std::string& Bajtok) -> std::optional<std::string> {
+        if (K.Iro && !(K.Iro->Rajz ? RajzlapMentes(K.Nev) : FajlIras(K.Nev, Bajtok))) return std::nullopt;
+        return KimenetSha256(K.Nev);
     };
     if (const TKimenetLeiras* Hibas = KiserletVege(V, Lista, Kiiras, Mentes)) return NemIrhato(*Hibas);
     Halt(0);
@@ -218,10 +244,16 @@ int Befejezes(int argc, char** argv)
 int main(int argc, char** argv)
 {
     NyelvValasztas();  // before the help is built
-    Kezdes = std::time(nullptr);
+    Eredet.Kezdes = std::time(nullptr);
     if (const int Kod = ParancssorOlvasas(argc, argv, Parancs); Kod != TOVABB) return Kod;
+    Eredet.Parancssor.assign(argv, argv + argc);
+    Eredet.Tabla = Parancs.Tabla;
+    Eredet.FuggetlenMagok = Parancs.FuggetlenMagok;
+    Eredet.Resz = Parancs.Resz;
+    Eredet.Reszek = Parancs.Reszek;
+    RendszerAdatok(Eredet);
     for (int (*Lepes)() : {TablaBetoltes, KimenetekEllenorzese, Beolvasas, Megnyitas, Atvetel})
         if (const int Kod = Lepes(); Kod != TOVABB) return Kod;
     Futtatas();
-    return Befejezes(argc, argv);
+    return Befejezes();
 }

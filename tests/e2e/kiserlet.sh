@@ -57,10 +57,14 @@ for valtozat in "" "--vilagos --log-ido"; do
   kiserlet tobb.csv -o kep.csv --kep tuleles.png $valtozat
   [ "$KOD" -eq 0 ] && [ "$(head -c 8 tuleles.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $valtozat"
 done
-# PNG and SVG from one run, beside the summary file.
-kiserlet tobb.csv -o kep.csv --kep tuleles.svg --kep tuleles2.png --osszegzes osszegzes.csv
+# PNG and SVG from one run, of both charts, beside the summary file.
+kiserlet tobb.csv -o kep.csv --idosor kep_idosor.csv --kep tuleles.svg --kep tuleles2.png --kep-idosor kep_ciklus.svg \
+  --kep-idosor kep_ciklus.png --osszegzes osszegzes.csv
 [ "$KOD" -eq 0 ] && head -c 5 tuleles.svg | grep -q '^<svg' && tail -n 1 tuleles.svg | grep -q '^</svg>$' || hiba "no SVG chart"
-[ "$(head -c 8 tuleles2.png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart beside the SVG"
+for png in tuleles2.png kep_ciklus.png; do
+  [ "$(head -c 8 $png | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || hiba "no PNG chart $png beside the SVG"
+done
+grep -q '<polyline data-median=' kep_ciklus.svg || hiba "no SVG chart of the cycles beside its PNG"
 [ "$(grep -c '<polyline data-sor=' tuleles.svg)" -eq 3 ] || hiba "not a curve for each of the 3 rows"
 # The summary file's figures are those of the results file: runs, ends, and the median (an interpolated quartile
 # that rests on a run that reached MaxT is a lower bound). Row 3 has runs that reached MaxT, rows 1 and 2 none.
@@ -88,13 +92,23 @@ grep -q '^3;.*;MaxTig;[1-9]' osszegzes.csv && grep -q '^1;.*;MaxTig;0;0' osszegz
 VERZIO=$("$KISERLET" --version)
 [[ "$VERZIO" =~ ^vadonles_kiserlet\ [-+._0-9A-Za-z]+$ ]] || hiba "--version: $VERZIO"
 [ "$("$VADONLES" --version)" = "vadonles ${VERZIO#* }" ] || hiba "vadonles --version: $("$VADONLES" --version)"
-/usr/bin/python3 - kep.csv.json "$(sha256sum tobb.csv | cut -d' ' -f1)" "${VERZIO#* }" <<'PY' || hiba "the record kep.csv.json: $(cat kep.csv.json)"
-import json, sys
+/usr/bin/python3 - kep.csv.json "$(sha256sum tobb.csv | cut -d' ' -f1)" "${VERZIO#* }" "$(sha256sum kep.csv kep_idosor.csv \
+  tuleles.svg tuleles2.png kep_ciklus.svg kep_ciklus.png osszegzes.csv)" <<'PY' || hiba "the record kep.csv.json: $(cat kep.csv.json)"
+import json, os, platform, socket, sys
 r = json.load(open(sys.argv[1], encoding="utf-8"))
 assert r["program"] == "vadonles_kiserlet" and r["verzio"] == sys.argv[3], r
 assert r["tabla"] == {"fajl": "tobb.csv", "sha256": sys.argv[2]}, r
-assert r["parancssor"][1:] == ["tobb.csv", "-o", "kep.csv", "--kep", "tuleles.svg", "--kep", "tuleles2.png", "--osszegzes", "osszegzes.csv"], r
+assert r["parancssor"][1:] == ["tobb.csv", "-o", "kep.csv", "--idosor", "kep_idosor.csv", "--kep", "tuleles.svg", "--kep",
+                               "tuleles2.png", "--kep-idosor", "kep_ciklus.svg", "--kep-idosor", "kep_ciklus.png",
+                               "--osszegzes", "osszegzes.csv"], r
 assert r["magok"] == "kozos" and r["futasok"] == 11 and r["kezdes"] <= r["befejezes"], r
+# Where it ran and what built it; every output, in the command line's order, with the hash sha256sum gives.
+u = os.uname()
+assert r["gep"] == socket.gethostname() and r["mappa"] == os.getcwd(), r
+assert r["rendszer"] == {"nev": u.sysname, "kiadas": u.release, "architektura": u.machine,
+                         "disztribucio": platform.freedesktop_os_release()["PRETTY_NAME"]}, r
+assert r["fordito"].split()[0] in ("gcc", "clang") and r["epites"], r
+assert r["kimenetek"] == [{"fajl": f, "sha256": h} for h, f in (l.split() for l in sys.argv[4].splitlines())], r
 PY
 # A table read from a pipe is hashed as read, not opened again at the end (a FIFO would wait for a second writer).
 mkfifo cso.csv
@@ -114,10 +128,11 @@ cmp -s egesz.csv j1.csv || hiba "the parts do not join to the whole"
 
 # The time series: the period lines of each run's log with the run named, in the order of the runs at any -j.
 for j in 1 2; do
-  kiserlet tobb.csv -j $j -o ij$j.csv --idosor idosor$j.csv
+  kiserlet tobb.csv -j $j -o ij$j.csv --idosor idosor$j.csv --osszegzes idosor_osszegzes$j.csv
   [ "$KOD" -eq 0 ] && cmp -s ij$j.csv j1.csv || hiba "--idosor -j $j: exit code $KOD, or other results"
 done
-cmp -s idosor1.csv idosor2.csv || hiba "the time series depends on -j"
+cmp -s idosor1.csv idosor2.csv && cmp -s idosor_osszegzes1.csv idosor_osszegzes2.csv ||
+  hiba "the time series, or the summary file of the runs' cycles, depends on -j"
 # The cycle chart from the time series, also where no time series file is asked for: a panel for each row.
 kiserlet tobb.csv -j 2 -o ciklus_e.csv --kep-idosor ciklus.svg
 [ "$KOD" -eq 0 ] && cmp -s ciklus_e.csv j1.csv && [ "$(grep -c '<polyline data-median="[0-9]-ra"' ciklus.svg)" -eq 3 ] ||
@@ -156,7 +171,7 @@ angolul "$KISERLET" tobb.csv -o angol.csv --idosor angol_idosor.csv --osszegzes 
   hiba "the English run: $(cat hibak)"
 cmp -s angol.csv j1.csv && cmp -s angol_idosor.csv idosor1.csv && cmp -s angol_osszegzes.csv osszegzes.csv ||
   hiba "the results, time series or summary file depend on the language"
-grep -q '^Row .*  Runs  Predators died out  Prey died out  Reached MaxT  Median T' ki || hiba "the summary is not in English: $(head -n 1 ki)"
+grep -q '^Row .*  Runs  *Ra died out  *Zs died out  *Reached MaxT  *Median T (95 %)  *p$' ki || hiba "the summary is not in English: $(head -n 1 ki)"
 grep -q '>Both species alive: share of runs over time<' angol.svg && grep -q '>T: time (time units)<' angol.svg &&
   ! grep -q 'Mindkét' angol.svg && grep -q '>Mindkét faj él: a futások aránya az idő függvényében<' tuleles.svg ||
   hiba "the chart's texts are not those of its language"
@@ -193,17 +208,20 @@ head -n 3 r_2.csv >rovid.csv
 sed '2s/;5489;/;5490;/' r_1.csv >mag.csv
 head -n 2 r_1.csv | tail -n 1 >>masodszor.csv && cat r_1.csv masodszor.csv >ketszer.csv
 head -n 40 ri_1.csv >ri_rovid.csv
+cp r_1.csv nincs_leiras.csv  # a part without its record: the parts' number from the others', else runs named
 while IFS='|' read -r reszek vart; do
   # shellcheck disable=SC2086  # the parts are words
   kiserlet tobb.csv --osszesit $reszek -o ossz_hibas.csv --idosor ossz_hibas_idosor.csv
   [ "$KOD" -eq 65 ] && [ "$(cat hibak)" = "$vart" ] || hiba "--osszesit $reszek: exit code $KOD: $(cat hibak)"
 done <<'ESETEK'
-r_1.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzik a futás: 1. sor, 2. ismétlés (és még 3)
-r_1.csv rovid.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzik a futás: 2. sor, 4. ismétlés (és még 1)
+r_1.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|hiányzó rész (2/3, r_2.csv): 4 futás, az első: 1. sor, 2. ismétlés
+r_1.csv rovid.csv r_3.csv ri_1.csv ri_2.csv ri_3.csv|rovid.csv: csonka rész (2/3): 2 futása hiányzik, az első: 2. sor, 4. ismétlés
+nincs_leiras.csv|hiányzik a futás: 1. sor, 2. ismétlés (és még 6)
+nincs_leiras.csv r_3.csv|hiányzó rész (2/3): 4 futás, az első: 1. sor, 2. ismétlés
 r_1.csv csonka.csv r_3.csv|csonka.csv:5: csonka sor
 mag.csv r_2.csv r_3.csv|mag.csv:2: nem a táblázat egy futásának sora
 ketszer.csv r_2.csv r_3.csv|ketszer.csv:6: 1. sor, 1. ismétlés: kétszer szerepel
-r_1.csv r_2.csv r_3.csv ri_1.csv ri_3.csv|hiányzik a futás idősora: 1. sor, 2. ismétlés
+r_1.csv r_2.csv r_3.csv ri_1.csv ri_3.csv|hiányzó rész idősora (2/3, ri_2.csv): 4 futásé, az első: 1. sor, 2. ismétlés
 r_1.csv r_2.csv r_3.csv ri_rovid.csv ri_2.csv ri_3.csv|ri_rovid.csv:40: 1. sor, 4. ismétlés: az idősora nem teljes
 ESETEK
 # A file read back that is not a regular file is refused at once with one line: a FIFO is not waited on, a device
@@ -220,11 +238,15 @@ for eset in "--osszesit cso" "--osszesit r_1.csv /dev/zero" "-o cso --folytat" "
     hiba "$eset: exit code $KOD: $(head -c 300 hibak)"
 done
 cmp -s folytatando.csv j1.csv || hiba "a refused --folytat changed the results file"
-# A join reads its parts a line at a time: a time series of 20 MB joins in a 30 MB address space, to the whole
-# file.
+# A join reads its parts a line at a time: a time series of 20 MB joins in 20 MB of address space beyond the
+# program's start, to the whole file.
 # The parts are made here, as the program writes them, since runs long enough would take minutes (the join checks
 # only the lines, not the runs). A sanitizer's shadow memory does not fit such a limit.
 if ! grep -qa __asan_init "$KISERLET"; then
+  # The address space the program takes to start, its shared libraries mapped (the chart libraries take some
+  # 60 MB), found in steps of 2.5 MB: the limits here and below are what it may take beyond that.
+  ALAP=5000
+  until bash -c '(ulimit -v $1 && exec "$2" --version)' - $ALAP "$KISERLET" >/dev/null 2>&1; do ALAP=$((ALAP + 2500)); done
   printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5;0.05;24;6000000\n' >hosszu_futasok.csv
   awk -v R=24 -v X=6000000 'BEGIN {
     print "Sor;Ismetles;Mag;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;T;Vege;RaDb;ZsDb;RaAtl;ZsAtl\r" >"egesz.csv"
@@ -237,15 +259,15 @@ if ! grep -qa __asan_init "$KISERLET"; then
   for k in 1 2 3; do
     for f in egesz egesz_idosor; do awk -F';' -v k=$k 'NR == 1 || ($2 - 1) % 3 == k - 1' $f.csv >${f}_$k.csv; done
   done
-  (ulimit -v 30000 && exec "$KISERLET" hosszu_futasok.csv --osszesit egesz_?.csv egesz_idosor_?.csv -o ossz.csv \
+  (ulimit -v $((ALAP + 20000)) && exec "$KISERLET" hosszu_futasok.csv --osszesit egesz_?.csv egesz_idosor_?.csv -o ossz.csv \
     --idosor ossz_idosor.csv >ki 2>hibak) && KOD=0 || KOD=$?
   [ "$KOD" -eq 0 ] && cmp -s ossz.csv egesz.csv && cmp -s ossz_idosor.csv egesz_idosor.csv ||
-    hiba "a time series of 20 MB joined in 30 MB: exit code $KOD: $(head -c 300 hibak)"
+    hiba "a time series of 20 MB joined in 20 MB: exit code $KOD: $(head -c 300 hibak)"
   # Going on reads its files the same way: every run there, nothing runs, and the files stay as they are.
   cp egesz.csv f.csv && cp egesz_idosor.csv fi.csv
-  (ulimit -v 30000 && exec "$KISERLET" hosszu_futasok.csv -o f.csv --idosor fi.csv --folytat >ki 2>hibak) && KOD=0 || KOD=$?
+  (ulimit -v $((ALAP + 20000)) && exec "$KISERLET" hosszu_futasok.csv -o f.csv --idosor fi.csv --folytat >ki 2>hibak) && KOD=0 || KOD=$?
   [ "$KOD" -eq 0 ] && cmp -s f.csv egesz.csv && cmp -s fi.csv egesz_idosor.csv ||
-    hiba "--folytat of a whole time series of 20 MB in 30 MB: exit code $KOD: $(head -c 300 hibak)"
+    hiba "--folytat of a whole time series of 20 MB in 20 MB: exit code $KOD: $(head -c 300 hibak)"
   rm -f egesz*.csv ossz*.csv f.csv fi.csv
 fi
 
@@ -264,8 +286,10 @@ for eset in "0 0" "1 0" "4 3" "11 0"; do
   read -r futasok tovabb <<<"$eset"
   for j in 1 2; do
     megszakitott j1.csv idosor1.csv "$futasok" "$tovabb"
-    kiserlet tobb.csv -j $j -o f.csv --idosor fi.csv --folytat
-    [ "$KOD" -eq 0 ] && cmp -s f.csv j1.csv && cmp -s fi.csv idosor1.csv && cmp -s ki osszegzes1 ||
+    # The summary file takes the cycles of every run, also of those kept from before the stop.
+    kiserlet tobb.csv -j $j -o f.csv --idosor fi.csv --folytat --osszegzes fo.csv
+    [ "$KOD" -eq 0 ] && cmp -s f.csv j1.csv && cmp -s fi.csv idosor1.csv && cmp -s ki osszegzes1 &&
+      cmp -s fo.csv idosor_osszegzes1.csv ||
       hiba "--folytat after $futasok runs, -j $j: exit code $KOD, or not the one-machine files: $(cat hibak)"
     [ "$futasok" -le 4 ] || continue
     megszakitott resz_2.csv resz_2_idosor.csv "$futasok" "$tovabb"
@@ -373,9 +397,9 @@ done
 # memory (a sanitizer's shadow memory does not fit such a limit).
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH\n10;10;1;1;0..0.999999:0.000001;0..0.999999:0.000001;0..0.999999:0.000001;0.5\n' >hatalmas.csv
 if ! grep -qa __asan_init "$KISERLET"; then
-  (ulimit -v 100000 && exec "$KISERLET" hatalmas.csv >ki 2>hibak) && KOD=0 || KOD=$?
+  (ulimit -v $((ALAP + 90000)) && exec "$KISERLET" hatalmas.csv >ki 2>hibak) && KOD=0 || KOD=$?
   [ "$KOD" -eq 65 ] && grep -q 'hatalmas.csv:2: a táblázat több mint 1000000 futást adna' hibak ||
-    hiba "a table of huge ranges in 100 MB: exit code $KOD: $(head -c 300 hibak)"
+    hiba "a table of huge ranges in 90 MB: exit code $KOD: $(head -c 300 hibak)"
 fi
 # A run log deleted during its run stops the experiment the same way, not as a fault of its worker.
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n250;250;5000;20000;0.5;0.1;0.3;0.05;20000000\n' >torolt.csv

@@ -18,15 +18,15 @@ const M = {
 };
 const angol = (v) => v.toLocaleString('en', { maximumFractionDigits: 2 });
 
-// A summary file as the experiment writes it: a row's counts and median (Also: only a lower bound), with the
-// quartiles and survival lines the sentences do not use.
+// A summary file as the experiment writes it: a row's counts and Kaplan-Meier median (none: not reached, its value
+// empty and flagged), with the sample median, a quartile and survival lines the sentences do not use.
 function fajl(...sorok) {
   let ki = 'Sor;N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT;Statisztika;Ertek;AlsoKorlat\r\n';
-  for (const { sor, raSz = '0.5', maxT = 200000, db: [ra, zs, mx], median, also = false } of sorok) {
+  for (const { sor, raSz = '0.5', maxT = 200000, db: [ra, zs, mx], median = null } of sorok) {
     const eleje = `${sor};20;20;40;150;${raSz};0.05;0.5;0.0625;${maxT};`;
     for (const [nev, ertek, a] of [['Futasok', ra + zs + mx], ['RagadozokKihaltak', ra], ['ZsakmanyKihalt', zs],
-      ['MaxTig', mx], ['TMedian', median, also], ['TAlsoKvartilis', 7175.25], ['TFelsoKvartilis', maxT, mx > 0],
-      [`Tuleles@${maxT}`, 0.01], [`TulelesAlso@${maxT}`, 0.001]]) {
+      ['MaxTig', mx], ['TMedian', median ?? maxT, median === null], ['TMedianKM', median ?? '', median === null],
+      ['TFelsoKvartilisKM', '', true], [`Tuleles@${maxT}`, 0.01], [`TulelesAlso@${maxT}`, 0.001]]) {
       ki += `${eleje}${nev};${ertek};${a ? 1 : 0}\r\n`;
     }
   }
@@ -37,8 +37,8 @@ test("a row's counts and median read back from the summary file", () => {
   assert.deepEqual(osszegzesSorai(fajl({ sor: 3, raSz: '0.8', db: [97, 2, 1], median: 20926.5 })), [{
     sor: 3, bejegyzesek: { N: '20', M: '20', Ra0: '40', Zs0: '150', RaSz: '0.8', RaH: '0.05', ZsSz: '0.5',
       ZsH: '0.0625', MaxT: '200000' },
-    Futasok: 100, RagadozokKihaltak: 97, ZsakmanyKihalt: 2, MaxTig: 1, TMedian: 20926.5, medianAlso: false,
-    TAlsoKvartilis: 7175.25, TFelsoKvartilis: 200000, 'Tuleles@200000': 0.01, 'TulelesAlso@200000': 0.001,
+    Futasok: 100, RagadozokKihaltak: 97, ZsakmanyKihalt: 2, MaxTig: 1, TMedian: 20926.5, TMedianKM: 20926.5,
+    TFelsoKvartilisKM: null, 'Tuleles@200000': 0.01, 'TulelesAlso@200000': 0.001,
   }]);
 });
 
@@ -52,10 +52,10 @@ test('a sentence for each way the runs of a row ended', () => {
     'time units, in 30 the prey died out, in 10 both species lived to the end (T = 200,000); half of the runs had ended by T = 900.');
   eset({ sor: 1, db: [0, 5, 0], median: 12 },
     'Row 1: in all 5 runs the prey died out within 200,000 time units; half of the runs had ended by T = 12.');
-  eset({ sor: 1, db: [0, 3, 7], median: 200000, also: true }, 'Row 1: in 3 of 10 runs the prey died out within 200,000 ' +
+  eset({ sor: 1, db: [0, 3, 7] }, 'Row 1: in 3 of 10 runs the prey died out within 200,000 ' +
     'time units, in 7 both species lived to the end (T = 200,000); at least half of the runs lasted to the end, so when ' +
     'half would have ended is not known.');
-  eset({ sor: 1, maxT: 500, db: [0, 0, 20], median: 500, also: true },
+  eset({ sor: 1, maxT: 500, db: [0, 0, 20] },
     'Row 1: in none of the 20 runs did a species die out within 500 time units, so when half would have ended is not known.');
 });
 

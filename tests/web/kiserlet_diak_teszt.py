@@ -25,7 +25,7 @@ TABLA = ("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.05|0.5|0.95
 
 
 def nativ_sorai():
-    """The native summary file's statistics by row: {row: {statistic: (value, lower bound)}}, and the rows' MaxT."""
+    """The native summary file's statistics by row: {row: {statistic: value, None where empty}}, and the rows' MaxT."""
     mappa = MUNKA / "nativ"
     mappa.mkdir()
     (mappa / "tabla.csv").write_text(TABLA)
@@ -35,14 +35,14 @@ def nativ_sorai():
         hiba(f"the native run of the small table ended with {p.returncode}: {p.stderr.decode()}")
     sorok, maxt = {}, {}
     for s in csv.DictReader(io.StringIO((mappa / "osszegzes.csv").read_text()), delimiter=";"):
-        sorok.setdefault(int(s["Sor"]), {})[s["Statisztika"]] = (float(s["Ertek"]), s["AlsoKorlat"] == "1")
+        sorok.setdefault(int(s["Sor"]), {})[s["Statisztika"]] = float(s["Ertek"]) if s["Ertek"] else None
         maxt[int(s["Sor"])] = int(s["MaxT"])
     return sorok, maxt
 
 
 def vart_reszek(oldal, statisztikak, maxt):
     """What the sentence of a row must say, in the page's language and its numbers: each way of ending that happened
-    with its count, and the median end time where it is known."""
+    with its count, and the Kaplan-Meier median where it is reached."""
     def szam(v):
         return oldal.d.execute_script(
             "return arguments[0].toLocaleString(document.documentElement.lang, {maximumFractionDigits: 2})", v)
@@ -52,8 +52,8 @@ def vart_reszek(oldal, statisztikak, maxt):
         for i, e in enumerate(ertekek, 1):
             szoveg = szoveg.replace(f"%{i}", str(e))
         return szoveg
-    n, ra, zs, mx = (int(statisztikak[s][0]) for s in ("Futasok", "RagadozokKihaltak", "ZsakmanyKihalt", "MaxTig"))
-    median, also = statisztikak["TMedian"]
+    n, ra, zs, mx = (int(statisztikak[s]) for s in ("Futasok", "RagadozokKihaltak", "ZsakmanyKihalt", "MaxTig"))
+    median = statisztikak["TMedianKM"]
     if mx == n:
         return [t("%1 futásból egyikben sem halt ki egyik faj sem %2 időegységen belül, így nem tudni, mikorra ért "
                   "volna véget a futások fele.", szam(n), szam(maxt))]
@@ -67,8 +67,8 @@ def vart_reszek(oldal, statisztikak, maxt):
             reszek.append(t("%1 esetben a zsákmány halt ki", szam(db)))
     if mx:
         reszek.append(t("%1 esetben mindkét faj megérte a futás végét (T = %2)", szam(mx), szam(maxt)))
-    reszek.append(t("a futások legalább fele a végéig tartott, így nem tudni, mikorra ért volna véget a fele") if also
-                  else t("a futások fele már véget ért, amikor T = %1 volt", szam(median)))
+    reszek.append(t("a futások legalább fele a végéig tartott, így nem tudni, mikorra ért volna véget a fele")
+                  if median is None else t("a futások fele már véget ért, amikor T = %1 volt", szam(median)))
     return reszek
 
 
@@ -115,8 +115,8 @@ def kiserlet(oldal, cim, nativ, maxt, felirat):
 
 def main():
     nativ, maxt = nativ_sorai()
-    if {int(nativ[s]["MaxTig"][0] == nativ[s]["Futasok"][0]) for s in nativ} != {0, 1} or not any(
-            nativ[s]["ZsakmanyKihalt"][0] and nativ[s]["RagadozokKihaltak"][0] for s in nativ):
+    if {int(nativ[s]["MaxTig"] == nativ[s]["Futasok"]) for s in nativ} != {0, 1} or not any(
+            nativ[s]["ZsakmanyKihalt"] and nativ[s]["RagadozokKihaltak"] for s in nativ):
         hiba(f"the small table no longer ends in every way: {nativ}")
     kiszolgalo, cim = kiszolgalas(WEB / "oldal")
     oldal = Oldal()
@@ -146,7 +146,7 @@ def main():
                 hiba(f"the phone: '{elem.text}' is {merete(oldal, elem)} CSS px")
         oldal.d.find_element(By.CSS_SELECTOR, "#kiserlet-szotar summary").click()
         szotar = oldal.szoveg("kiserlet-szotar")
-        if any(oldal.T(s).split(":")[0] not in szotar for s in ("T medián: ", "Munkások: ", "Mag: ")):
+        if any(oldal.T(s).split(":")[0] not in szotar for s in ("T medián (95 %): ", "p: ", "Munkások: ", "Mag: ")):
             hiba(f"the glossary: {szotar}")
         kep = oldal.d.find_element(By.ID, "kiserlet-ciklusok")
         kicsi = merete(oldal, kep)[0]

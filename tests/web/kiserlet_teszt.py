@@ -7,23 +7,29 @@ import json
 import os
 import pathlib
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 from selenium.webdriver.common.by import By
 
-from bongeszo import Oldal, hiba, kiszolgalas, png_sorok
+from bongeszo import Oldal, hiba, kiszolgalas
 
 NATIV = pathlib.Path(sys.argv[1]).resolve()
 WEB = pathlib.Path(sys.argv[2]).resolve()
 KEPERNYOKEP = sys.argv[3] if len(sys.argv) > 3 else None
 TABLA = pathlib.Path(__file__).resolve().parents[2] / "kiserlet" / "pelda" / "tabla.csv"
 MUNKA = pathlib.Path(tempfile.mkdtemp(prefix="vadonles_kiserlet_web_"))
-# The files the page offers that the native program writes the same, and the charts it writes as PNG.
-AZONOS = ("eredmeny.csv", "idosor.csv", "osszegzes.csv", "tuleles.svg", "ciklusok.svg")
-KEPEK = ("tuleles.png", "ciklusok.png")
+# The files the page offers that the native program writes the same, and the charts it writes as PNG: each renders
+# the same SVG with its own library, so the pictures are of the same size and resolution, and differ only where the
+# letters' smoothing does. Compared in blocks of 8 x 8 pixels, which that smoothing hardly changes, at most this share
+# of the blocks may differ (the page's take 0.1 %; a chart 4 pixels off, or of other runs, 2 % and more).
+AZONOS = ("eredmeny.csv", "idosor.csv", "osszegzes.csv", "tuleles.svg", "okok.svg", "ciklusok.svg")
+KEPEK = ("tuleles.png", "okok.png", "ciklusok.png")
+KEP_ELTERES = 0.005
 # A table the native program refuses: a probability out of its bounds on the third line.
 HIBAS = TABLA.read_text(encoding="utf-8").replace("0.3|0.5|0.8", "0.3|1.5")
 # More rows than the native program draws the cycles of: the page runs it without that chart.
@@ -33,6 +39,24 @@ SOK_SOR = ("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Ismetles;MaxT\n10;12;15;40;0.5;0.1;0.5
 
 def adatsorok(tabla):
     return [s for s in tabla.splitlines() if s and not s.startswith("#")]
+
+
+def png_meret(adat, nev):
+    """The width and height of a PNG and its resolution chunk's content (None where it has none), every chunk's CRC
+    checked."""
+    hely, meret, felbontas, kepe = 8, None, None, False
+    while hely < len(adat):
+        hossz, tipus = struct.unpack(">I4s", adat[hely:hely + 8])
+        tartalom = adat[hely + 8:hely + 8 + hossz]
+        if struct.unpack(">I", adat[hely + 8 + hossz:hely + 12 + hossz])[0] != zlib.crc32(tipus + tartalom):
+            hiba(f"the {tipus.decode()} chunk of {nev} has a wrong CRC")
+        if tipus == b"IHDR":
+            meret = struct.unpack(">II", tartalom[:8])
+        elif tipus == b"pHYs" and not kepe:  # it counts only before the picture's data
+            felbontas = struct.unpack(">IIB", tartalom)
+        kepe = kepe or tipus == b"IDAT"
+        hely += 12 + hossz
+    return meret, felbontas
 
 
 def elhagyas_kerdez(oldal):
@@ -58,16 +82,13 @@ def nativ(tabla, mappa, *kapcsolok, kornyezet=None):
 
 
 def nativ_fajlok(tabla, nev, *beallitasok, kornyezet=None):
-    """Every file the page offers, made by the native program in the folder Nev (the cycle chart's PNG by a second
-    run, since it takes one such chart); its summary and seconds, with -j 2."""
+    """Every file the page offers, made by the native program in the folder Nev; its summary and seconds, with -j 2."""
     kimenetek = ["-o", "eredmeny.csv", "--idosor", "idosor.csv", "--osszegzes", "osszegzes.csv", "--kep", "tuleles.svg",
-                 "--kep", "tuleles.png", "--kep-idosor", "ciklusok.svg", *beallitasok]
+                 "--kep", "tuleles.png", "--kep-okok", "okok.svg", "--kep-okok", "okok.png", "--kep-idosor", "ciklusok.svg",
+                 "--kep-idosor", "ciklusok.png", *beallitasok]
     kod, osszegzes, _, ido = nativ(tabla, MUNKA / nev, *kimenetek, "-j", "2", kornyezet=kornyezet)
-    kod2, _, _, _ = nativ(tabla, MUNKA / (nev + "_png"), "-o", "eredmeny.csv", "--kep-idosor", "ciklusok.png", *beallitasok,
-                          kornyezet=kornyezet)
-    if kod or kod2:
-        hiba(f"the native runs of {nev} ended with {kod} and {kod2}")
-    shutil.copy(MUNKA / (nev + "_png") / "ciklusok.png", MUNKA / nev / "ciklusok.png")
+    if kod:
+        hiba(f"the native run of {nev} ended with {kod}")
     return osszegzes, ido
 
 
@@ -105,18 +126,52 @@ class Kiserlet:
               olvaso.readAsDataURL(b);
             });""", nev) or hiba(f"no {nev} is offered for download"))
 
+    def kep_elteres(self, *kepek):
+        """The share of the blocks of 8 x 8 pixels of two PNGs of the same size, laid on white, whose mean colour
+        differs by more than an eighth of the range in any channel, as the browser decodes and shrinks them."""
+        return self.d.execute_async_script("""
+            const kesz = arguments[arguments.length - 1];
+            const blokkok = async (b64) => {
+              const b = await createImageBitmap(new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))]),
+                { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+              const szel = Math.ceil(b.width / 8), mag = Math.ceil(b.height / 8);
+              const rajz = new OffscreenCanvas(szel, mag).getContext('2d');
+              rajz.fillStyle = '#fff';
+              rajz.fillRect(0, 0, szel, mag);
+              rajz.imageSmoothingQuality = 'high';
+              rajz.drawImage(b, 0, 0, szel, mag);
+              return rajz.getImageData(0, 0, szel, mag).data;
+            };
+            Promise.all([arguments[0], arguments[1]].map(blokkok)).then(([a, b]) => {
+              let db = 0;
+              for (let i = 0; i < a.length; i += 4) {
+                if (Math.abs(a[i] - b[i]) > 32 || Math.abs(a[i + 1] - b[i + 1]) > 32 || Math.abs(a[i + 2] - b[i + 2]) > 32) ++db;
+              }
+              kesz(db / (a.length / 4));
+            });""", *(base64.b64encode(k).decode() for k in kepek))
+
     def osszevetes(self, mappa, osszegzes, mit, tabla_bajtjai):
         for nev in AZONOS:
             if self.letoltes(nev) != (mappa / nev).read_bytes():
                 hiba(f"{nev} of {mit} differs from the native program's")
         for nev in KEPEK:
-            if png_sorok(self.letoltes(nev)) != png_sorok((mappa / nev).read_bytes()):
-                hiba(f"{nev} of {mit} differs from the native program's picture")
-        # The record names the table run by its bytes' hash, and the same seeds and runs; its times and command line
-        # are the page's own.
+            lap, sajat = self.letoltes(nev), (mappa / nev).read_bytes()
+            if png_meret(lap, nev) != png_meret(sajat, nev) or png_meret(lap, nev)[1] != (11811, 11811, 1):
+                hiba(f"{nev} of {mit} is {png_meret(lap, nev)}, the native program's {png_meret(sajat, nev)} (300 dpi)")
+            elteres = self.kep_elteres(lap, sajat)
+            if elteres > KEP_ELTERES:
+                hiba(f"{nev} of {mit} differs from the native program's picture in {elteres:.1%} of its blocks")
+        # The record names the table run by its bytes' hash, the same seeds and runs, and every file the page made
+        # before it by the native hash (its PNGs come after it); its times, command line and system are the page's
+        # own.
         lap, sajat = json.loads(self.letoltes("eredmeny.csv.json")), json.loads((mappa / "eredmeny.csv.json").read_text())
+        nativ_hashek = {f["fajl"]: f["sha256"] for f in sajat["kimenetek"]}
         if (any(lap[m] != sajat[m] for m in ("program", "generator", "magok", "futasok"))
-                or lap["tabla"] != {"fajl": "tabla.csv", "sha256": hashlib.sha256(tabla_bajtjai).hexdigest()}):
+                or lap["tabla"] != {"fajl": "tabla.csv", "sha256": hashlib.sha256(tabla_bajtjai).hexdigest()}
+                or sorted(f["fajl"] for f in lap["kimenetek"]) != sorted(AZONOS)
+                or any(nativ_hashek[f["fajl"]] != f["sha256"] for f in lap["kimenetek"])
+                or not lap["fordito"].startswith("emscripten") or lap["rendszer"]["disztribucio"] != self.d.execute_script(
+                    "return navigator.userAgent")):
             hiba(f"the record of {mit}: {lap}")
         if self.oldal.szoveg("kiserlet-osszegzes").rstrip("\n") != osszegzes.rstrip("\n"):
             hiba(f"the summary of {mit}:\n{self.oldal.szoveg('kiserlet-osszegzes')}")
@@ -166,7 +221,7 @@ def munkas_hibak(oldal, k):
 def main():
     tabla = TABLA.read_text(encoding="utf-8")
     osszegzes, nativ_ido = nativ_fajlok(tabla, "nativ")
-    nativ_fajlok(tabla, "nativ_vilagos", "--vilagos", "--log-ido")
+    nativ_fajlok(tabla, "nativ_sotet", "--sotet", "--log-ido")
     osszegzes_fuggetlen, _ = nativ_fajlok(tabla, "nativ_fuggetlen", "--fuggetlen-magok")
     osszegzes_angol, _ = nativ_fajlok(tabla, "nativ_angol", kornyezet=ANGOL)
     kod, _, hibas_sor, _ = nativ(HIBAS, MUNKA / "nativ_hibas", "-o", "eredmeny.csv")
@@ -281,18 +336,18 @@ def main():
             hiba("the record of a table of many rows names a cycle chart")
 
         # The one-file page from disk, its workers made from the page's own text, the table loaded from a CP852 file,
-        # its charts on white with a logarithmic time axis.
+        # its charts on a dark background with a logarithmic time axis.
         k.megnyitas((WEB / "vadonles.html").as_uri() + "?kiserlet")
         oldal.d.execute_script("document.getElementById('kiserlet-tabla').value = ''")
         (MUNKA / "cp852").mkdir()
         (MUNKA / "cp852" / "tabla.csv").write_bytes(tabla.encode("cp852"))
         oldal.d.find_element(By.ID, "kiserlet-fajl").send_keys(str(MUNKA / "cp852" / "tabla.csv"))
         oldal.var(lambda: k.tabla() == tabla, "the table loaded from a CP852 file")
-        for azonosito in ("kiserlet-vilagos", "kiserlet-log-ido"):
+        for azonosito in ("kiserlet-sotet", "kiserlet-log-ido"):
             oldal.d.find_element(By.ID, azonosito).click()
         k.inditas()
         k.kesz()
-        k.osszevetes(MUNKA / "nativ_vilagos", osszegzes, "the one-file page", tabla.encode("cp852"))
+        k.osszevetes(MUNKA / "nativ_sotet", osszegzes, "the one-file page", tabla.encode("cp852"))
 
         # The link carries the page's language; in English the workers write what the native program writes under an
         # English locale.

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,9 @@
 #include "Futas.h"
 #include "Idosor.h"
 #include "Kimenetek.h"
-#include "Rajzlap.h"
+#include "Periodus.h"
 #include "Sha256.h"
 #include "Tabla.h"
-#include "grafika.h"
 #include "json.h"
 #include "kodlap.h"
 #include "nyelv.h"
@@ -27,6 +27,9 @@ std::string TablaNev, TablaSha256;
 bool FuggetlenMagok = false;  // every run its own seed, as --fuggetlen-magok gives them
 std::vector<TKiserletSor> Sorok;
 std::vector<TSorFutasai> SorFutasai;  // the runs gathered, by row of the expanded table
+// The results file and the time series as the page writes them, hashed as their lines are gathered, for the record.
+const std::string EREDMENY_NEV = "eredmeny.csv", IDOSOR_NEV = "idosor.csv";
+TSha256 EredmenyHash, IdosorHash;
 std::string Valasz;                   // the last answer
 std::deque<std::string> Bajtok;       // the bytes it names, each where it was put
 
@@ -58,19 +61,20 @@ std::string TablaValasz()
            "}, \"ciklusok\": " + (Sorok.size() <= CIKLUS_SOROK ? "true" : "false") + "}";
 }
 
-// An output made at the end, under its writer's name; a chart with the sheet's pixels and colours as they are now.
-std::string KimenetValasz(const TKimenetLeiras& K, const std::string& B)
+// Lines given as one text, one a line (no stream: it would bring the module the whole of iostreams).
+std::vector<std::string> Sorai(std::string_view Szoveg)
 {
-    std::string Ki = JsonSzoveg(K.Iro->Nev) + ": " + Hely(B);
-    if (!K.Iro->Rajz) return Ki;
-    const int Szel = GetMaxX() + 1, Mag = GetMaxY() + 1;
-    const auto Szinek = RajzlapSzinek();
-    Ki.pop_back();
-    return Ki + ", \"kep\": {\"szel\": " + std::to_string(Szel) + ", \"mag\": " + std::to_string(Mag) +
-           ", \"kepkockak\": " + Hely(std::string(reinterpret_cast<const char*>(Kepkocka()), size_t(Szel) * size_t(Mag))) +
-           ", \"szinek\": " + Hely(std::string(reinterpret_cast<const char*>(Szinek.data()), Szinek.size_bytes())) +
-           ", \"szinDb\": " + std::to_string(Szinek.size()) + "}}";
+    std::vector<std::string> Ki;
+    for (std::string_view Maradek = Szoveg; !Maradek.empty();) {
+        const size_t Veg = Maradek.find('\n');
+        Ki.emplace_back(Maradek.substr(0, Veg));
+        Maradek.remove_prefix(Veg == std::string_view::npos ? Maradek.size() : Veg + 1);
+    }
+    return Ki;
 }
+
+// An output made at the end, under its writer's name (a chart's bytes are its SVG; the page rasterises it itself).
+std::string KimenetValasz(const TKimenetLeiras& K, const std::string& B) { return JsonSzoveg(K.Iro->Nev) + ": " + Hely(B); }
 
 }  // namespace
 
@@ -87,14 +91,16 @@ std::string KimenetValasz(const TKimenetLeiras& K, const std::string& B)
 //   kiserlet_utf8(adat, db)  -> {"szoveg": a table's bytes (UTF-8 or CP852) in UTF-8, as the table is read}
 //   kiserlet_futas(sor, ismetles)  makes a run, telling the time units done to Module.haladas(db)
 //       -> {"sor": its line of results, "eredmeny": {"T", "Vege", "RaDb", "ZsDb", "RaAtl", "ZsAtl"}, "idosor": bytes}
-//   kiserlet_kesz(sor, T, Vege, RaDb, ZsDb, RaAtl, ZsAtl, idosor)  a run made by a worker taken in (the fields of its
-//       "eredmeny", its time series as a C string), in the order of the table, as the native program takes a run
-//   kiserlet_vege(parancssor, kezdes, befejezes, vilagos, logIdo, ciklusok)  the native program's ending: the command
-//       line that makes the same files natively (its words one a line), the start and end in seconds since 1970,
-//       the charts' options, whether to draw the chart of the cycles
-//       -> {"osszegzes": the summary table, "kimenetek": {an output's writer ("osszegzes", "grafikon", "ciklusok",
-//          "eredet"): its bytes, a chart's with "kep": {"szel", "mag", "kepkockak": a colour index a pixel, row by
-//          row, "szinek": the colours as 32-bit 0xRRGGBB, "szinDb": their count}}}
+//   kiserlet_kesz(sor, T, Vege, RaDb, ZsDb, RaAtl, ZsAtl, idosor, eredmenySor)  a run made by a worker taken in (the
+//       fields of its "eredmeny", its time series and its line of results as C strings, the bytes the page adds to
+//       its files), in the order of the table, as the native program takes a run
+//   kiserlet_vege(parancssor, kezdes, befejezes, vilagos, logIdo, ciklusok, rendszer)  the native program's ending:
+//       the command line that makes the same files natively (its words one a line), the start and end in seconds
+//       since 1970, the charts' options, whether to draw the chart of the cycles, and the system as the browser
+//       tells it for the record (its name, release, architecture and the browser's own line, one a line, each empty
+//       where not known); the record names "eredmeny.csv", "idosor.csv" and the outputs made here with their hashes
+//       -> {"osszegzes": the summary table, "kimenetek": {an output's writer ("osszegzes", "grafikon", "okok",
+//          "ciklusok", "eredet"): its bytes, a chart's its SVG}}
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_tabla(const char* Adat, int Db, const char* Nev, int Fuggetlen)
@@ -109,6 +115,9 @@ EMSCRIPTEN_KEEPALIVE const char* kiserlet_tabla(const char* Adat, int Db, const 
     if (FuggetlenMagok) TablaFuggetlenMagok(Sorok);
     SorFutasai.clear();
     for (size_t S = 0; S < Sorok.size(); ++S) SorFutasai.push_back({int(S + 1), {}});
+    EredmenyHash = IdosorHash = {};
+    Sha256Hozzaadas(EredmenyHash, EREDMENY_FEJLEC);
+    Sha256Hozzaadas(IdosorHash, IDOSOR_FEJLEC);
     return Atadas(TablaValasz());
 }
 
@@ -132,33 +141,39 @@ EMSCRIPTEN_KEEPALIVE const char* kiserlet_futas(int Sor, double Ismetles)
 }
 
 EMSCRIPTEN_KEEPALIVE void kiserlet_kesz(int Sor, double T, int Vege, int RaDb, int ZsDb, double RaAtl, double ZsAtl,
-                                        const char* Idosorai)
+                                        const char* Idosorai, const char* EredmenySora)
 {
+    Sha256Hozzaadas(EredmenyHash, EredmenySora);
+    Sha256Hozzaadas(IdosorHash, Idosorai);
     CiklusFelvetel(Sorok, Idosorai);
-    SorFutasai[size_t(Sor)].Eredmenyek.push_back({int64_t(T), Vege, RaDb, ZsDb, RaAtl, ZsAtl});
+    TSorFutasai& S = SorFutasai[size_t(Sor)];
+    S.Eredmenyek.push_back({int64_t(T), Vege, RaDb, ZsDb, RaAtl, ZsAtl});
+    S.Ciklusai.push_back(PeriodusMeres(Idosorai));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kiserlet_vege(const char* Parancssor, double Kezdes, double Befejezes, int Vilagos,
-                                               int LogIdo, int Ciklusok)
+                                               int LogIdo, int Ciklusok, const char* Rendszer)
 {
-    TKiserletVege V{Sorok, SorFutasai, {Vilagos != 0, LogIdo != 0},
-                    {{}, TablaNev, TablaSha256, FuggetlenMagok, {}, {}, std::time_t(Kezdes), std::time_t(Befejezes), 0}};
-    // The command line's words, one a line (no stream: it would bring the module the whole of iostreams).
-    for (std::string_view Maradek = Parancssor; !Maradek.empty();) {
-        const size_t Veg = Maradek.find('\n');
-        V.Eredet.Parancssor.emplace_back(Maradek.substr(0, Veg));
-        Maradek.remove_prefix(Veg == std::string_view::npos ? Maradek.size() : Veg + 1);
-    }
+    TKiserletVege V{Sorok, SorFutasai, {Vilagos != 0, LogIdo != 0}, {}};
+    V.Eredet.Tabla = TablaNev, V.Eredet.TablaSha256 = TablaSha256, V.Eredet.FuggetlenMagok = FuggetlenMagok;
+    V.Eredet.Kezdes = std::time_t(Kezdes), V.Eredet.Befejezes = std::time_t(Befejezes);
+    V.Eredet.Parancssor = Sorai(Parancssor);
+    std::vector<std::string> R = Sorai(Rendszer);
+    R.resize(4);
+    V.Eredet.Rendszer = {R[0], R[1], R[2], R[3]};
     // The outputs the page offers, by the names its downloads have.
-    const std::vector<TKimenetLeiras> Lista = KimenetLista(
-        {"eredmeny.csv", "idosor.csv", {"tuleles.svg"}, Ciklusok ? "ciklusok.svg" : "", "osszegzes.csv"});
+    const std::vector<TKimenetLeiras> Lista = KimenetLista({EREDMENY_NEV, IDOSOR_NEV, {"tuleles.svg"}, {"okok.svg"},
+                                                            Ciklusok ? std::vector<std::string>{"ciklusok.svg"}
+                                                                     : std::vector<std::string>{},
+                                                            "osszegzes.csv"});
     Bajtok.clear();
     std::string Osszegzes, Kimenetek;
     KiserletVege(
         V, Lista, [&](std::string_view Tabla) { Osszegzes = Cp852BolUtf8(Tabla); },
-        [&](const TKimenetLeiras& K, const std::string& B) {
+        [&](const TKimenetLeiras& K, const std::string& B) -> std::optional<std::string> {
+            if (!K.Iro) return Sha256Vege(K.Nev == EREDMENY_NEV ? EredmenyHash : IdosorHash);
             Kimenetek += (Kimenetek.empty() ? "" : ", ") + KimenetValasz(K, B);
-            return true;
+            return Sha256(B);
         });
     return Atadas("{\"osszegzes\": " + JsonSzoveg(Osszegzes) + ", \"kimenetek\": {" + Kimenetek + "}}");
 }
