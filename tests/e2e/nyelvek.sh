@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The same run in English, German and Hungarian: the texts follow the language, the log and the territory do not;
-# in a terminal of 80 x 25 a translation's lines stand whole.
+# in a terminal of 80 x 25 a translation's lines stand whole. In English beside the Hungarian data files only, the
+# Hungarian help text and summary, each said in a line.
 source "$(dirname "$0")/kozos.sh"
 
 BEMENET='x\nx\n10\n12\n15\n40\n0.5\n0.1\n0.5\n0.05\nn'
@@ -14,10 +15,23 @@ done
 for szoveg in 'Height of the territory in cells? [1..250]10' 'Prey death probability? [0..1]0.05' \
   'Mode change: Normal (time 0, key n)' 'The simulation reached its end state! Look at the charts, then press Enter!' \
   'Summary of the run' \
-  'The simulation ran for 3489 time units.' 'Next page?' 'VADONLES - an individual-based model of predation'; do
+  'The simulation ended at time 3489.' 'Next page?' 'VADONLES - an individual-based model of predation'; do
   grep -qF "$szoveg" en_GB.UTF-8/ki || hiba "English: no '$szoveg'"
 done
 ! grep -q 'Lapozhatunk\|territórium\|Üzemmód' en_GB.UTF-8/ki || hiba "Hungarian text in the English run"
+# English where only the Hungarian help text and summary template are there: each file missing named, the
+# Hungarian one shown in its place, with as many pages and key waits as in Hungarian.
+mkdir csak_magyar
+cp "$ADATOK"/vadonles.hlp "$ADATOK"/vadonles.sum csak_magyar/
+(cd csak_magyar && printf '%b' "$BEMENET" | env -u LC_ALL LANG=en_GB.UTF-8 LANGUAGE=en "$VADONLES" >ki 2>hibak) ||
+  hiba "English with the Hungarian files: exit code $?"
+for szoveg in 'vadonles.en.hlp is missing: the Hungarian vadonles.hlp is shown.' 'VADONLES - a ragadozás egyedalapú modellje' \
+  'vadonles.en.sum is missing: the Hungarian vadonles.sum is shown.' 'A szimuláció 3489 időegységig tartott.'; do
+  grep -qF "$szoveg" csak_magyar/ki || hiba "English with the Hungarian files: no '$szoveg'"
+done
+[ "$(grep -o 'Next page?' csak_magyar/ki | wc -l)" = "$(grep -o 'Lapozhatunk?' C.UTF-8/ki | wc -l)" ] ||
+  hiba "English with the Hungarian files: not the Hungarian run's pages"
+
 # Under C.UTF-8 and Hungarian the texts are the program's own, byte for byte.
 cmp -s C.UTF-8/ki hu_HU.UTF-8/ki || hiba "the C and the Hungarian run read differently"
 for szoveg in 'A territórium függôleges mérete? [1-250]10' 'Üzemmódváltás: Normal (0,n)' \
@@ -34,7 +48,7 @@ done
 ! grep -q 'Lapozhatunk\|territórium\|Üzemmód\|Next page' de_DE.UTF-8/ki || hiba "Hungarian or English text in the German run"
 
 # The log is data: the same bytes in every language but the clock lines.
-for nyelv in en_GB.UTF-8 de_DE.UTF-8 hu_HU.UTF-8; do
+for nyelv in en_GB.UTF-8 de_DE.UTF-8 hu_HU.UTF-8 csak_magyar; do
   cmp -s <(grep -v 'ido:' C.UTF-8/Ragadozas_10x12.csv) <(grep -v 'ido:' "$nyelv/Ragadozas_10x12.csv") ||
     hiba "$nyelv: the log differs from the C run's"
 done
