@@ -24,12 +24,12 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 from katalogus import olvasas, programbeli, tobbes  # noqa: E402  (the one reader of the catalogues, the build's too)
+import helyek as hely  # noqa: E402  (where each text is shown, and its room there)
 
 GYOKER = Path(__file__).resolve().parent.parent
 SABLON = GYOKER / 'po' / 'vadonles.pot'
 CPP_MAPPAK = ['modell', 'AblakokBio', 'simulation', 'platform', 'kiserlet', 'osztaly', 'web/modul']
 JS_MAPPA = 'web'
-KONZOL = 80
 HELYORZO = re.compile(r'%[1-9]')
 SUM_HELYORZO = re.compile(r'<@(?:T|N|Ra0|Zs0)@>')
 FEJLEC = ('# The texts of Vadonles a person reads, in Hungarian, to be translated: copy to po/<language>.po and '
@@ -133,9 +133,12 @@ def ellenorzes(helyek, tobbesek):
     hibak = []
     if not SABLON.exists() or SABLON.read_text(encoding='utf-8') != sablon_szovege(helyek, tobbesek):
         hibak.append('po/vadonles.pot is not the texts of the sources: run python3 po/kivonat.py')
+    for s, h in helyek.items():
+        hibak += [f'Hungarian: {hiba}' for hiba in hely.magyar_hibai(s, h)]
     for po in katalogusok():
         szoveg = po.read_text(encoding='utf-8')
         bejegyzesek = olvasas(szoveg)
+        forditasok = {m: b.forditas for m, b in bejegyzesek.items() if b.forditas and not b.homalyos}
         try:
             alakszam = tobbes(szoveg).db
         except ValueError as e:
@@ -153,16 +156,17 @@ def ellenorzes(helyek, tobbesek):
             if not b.forditas or not all(b.alakok) or b.homalyos:
                 hibak.append(f'{po.name}: not translated{" (fuzzy)" if b.homalyos else ""}: {s!r}')
                 continue
-            hibak += [f'{po.name}: {hiba}: {f!r}' for f in b.alakok or (b.forditas,)
-                      for hiba in szoveg_hibai(s, f, programbeli(h))]
+            for f in b.alakok or (b.forditas,):
+                hibak += [f'{po.name}: {hiba}: {f!r}' for hiba in szoveg_hibai(s, f, programbeli(h))]
+                hibak += [f'{po.name}: {hiba}' for hiba in hely.szoveg_helyei_hibai(s, f, h, forditasok)]
         hibak += [f'{po.name}: no longer a text of the program: {s!r}' for s in bejegyzesek if s not in helyek]
         hibak += adatfajlok_hibai(po.stem)
     return hibak
 
 
 def szoveg_hibai(magyar, forditas, konzolos):
-    """What a translation breaks of the rules; those of code page 852 and of the console's columns only where the
-    programs show it (the page shows any letter, in lines of any width)."""
+    """What a translation breaks of the rules; code page 852 only where the programs show it (the page shows any
+    letter). Whether it fits where it is shown, po/helyek.py measures."""
     hibak = []
     if sorted(HELYORZO.findall(magyar)) != sorted(HELYORZO.findall(forditas)):
         hibak.append(f'placeholders {sorted(HELYORZO.findall(magyar))} wanted')
@@ -175,8 +179,6 @@ def szoveg_hibai(magyar, forditas, konzolos):
         forditas.encode('cp852')
     except UnicodeEncodeError as e:
         hibak.append(f'{forditas[e.start]!r} has no letter in code page 852')
-    korlat = max([KONZOL] + [len(s) for s in magyar.split('\n')])
-    hibak += [f'a line of {len(s)} columns, more than {korlat}' for s in forditas.split('\n') if len(s) > korlat]
     return hibak
 
 
@@ -196,8 +198,7 @@ def adatfajlok_hibai(kod):
             szoveg = bajtok.decode('cp852')
         except UnicodeEncodeError as e:
             hibak.append(f'data/{fajl.name}: {szoveg[e.start]!r} has no letter in code page 852')
-        hibak += [f'data/{fajl.name}: line {i} has {len(s)} columns, more than {KONZOL}'
-                  for i, s in enumerate(szoveg.splitlines(), 1) if len(s) > KONZOL]
+        hibak += hely.sablon_hibai(fajl.name, szoveg)
         if nev.endswith('.sum'):
             vart = sorted(set(SUM_HELYORZO.findall(magyar.read_bytes().decode('cp852'))))
             if sorted(set(SUM_HELYORZO.findall(szoveg))) != vart:

@@ -51,7 +51,7 @@ msgid "Hány ragadozó legyen?"
 msgstr "How many predators?"
 
 msgid "Letöltés"
-msgstr "Download the run's log and its picture, each as a file, into the folder where the browser keeps them…"
+msgstr "Download…"
 '''
 
 
@@ -103,9 +103,9 @@ class Katalogusok(unittest.TestCase):
             fa = Path(mappa)
             for alma in ('po', 'simulation', 'web'):
                 (fa / alma).mkdir()
-            for nev in ('kivonat.py', 'katalogus.py'):
+            for nev in ('kivonat.py', 'katalogus.py', 'helyek.py'):
                 shutil.copy(FORRAS / 'po' / nev, fa / 'po')
-            forras = fa / 'simulation' / 'a.cpp'
+            forras = fa / 'simulation' / 'Parbeszed.cpp'  # a place po/helyek.py knows: the dialog
             forras.write_text('auto A = "Üzemmód"_t;\nauto B = "Hány ragadozó legyen?"_t;\n', encoding='utf-8')
             (fa / 'web' / 'a.js').write_text("T('Letöltés');\n", encoding='utf-8')
             po = fa / 'po' / 'en.po'
@@ -119,12 +119,12 @@ class Katalogusok(unittest.TestCase):
                           kivonat('--ellenorzes'))
             self.assertEqual(kivonat(), [])
             self.assertEqual(kivonat('--ellenorzes'), ["en.po: '…' has no letter in code page 852: 'Mode…'"],
-                             'the page shows any letter in lines of any width, the console does not')
+                             'the page shows any letter, the console does not')
 
             forras.write_text(forras.read_text(encoding='utf-8').replace('legyen?', 'legyen az elején?'),
                               encoding='utf-8')
             self.assertEqual(kivonat(), [])
-            self.assertIn('\n#: simulation/a.cpp\n#, fuzzy\n#| msgid "Hány ragadozó legyen?"\n'
+            self.assertIn('\n#: simulation/Parbeszed.cpp\n#, fuzzy\n#| msgid "Hány ragadozó legyen?"\n'
                           'msgid "Hány ragadozó legyen az elején?"\nmsgstr "How many predators?"\n',
                           po.read_text(encoding='utf-8'))
             self.assertIn("en.po: not translated (fuzzy): 'Hány ragadozó legyen az elején?'",
