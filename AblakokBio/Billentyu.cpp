@@ -1,6 +1,8 @@
 // Key waits with the turning mark, run-mode keys, text pages and the help text shown page by page.
 #include "Billentyu.h"
 
+#include <string>
+
 #include "Alap.h"
 #include "Rajz.h"
 #include "fajl.h"
@@ -24,6 +26,13 @@ char Forgatas(char C)
         case '/': return '-';
         default: return C;
     }
+}
+
+bool Megnyitas(TSzovegFajl& F, std::string_view Nev)
+{
+    Assign(F, Nev);
+    Reset(F);
+    return IOResult() == 0;
 }
 
 void Uzemmodvaltas(char C)
@@ -110,13 +119,19 @@ void SzovegesLap(std::string_view Fejlec)
 
 void Lapozas(std::string_view Fejlec, std::string_view Nev, std::string_view Hiany, void (*Sor)(TSzovegFajl& F))
 {
+    const std::string Nyelvi = NyelviFajlnev(Nev);
     TSzovegFajl F;
-    Assign(F, Nev);
-    Reset(F);
     char C;
-    if (IOResult() != 0) {
+    // A translation's file missing: the Hungarian one in its place, said in one line. The texts of these two lines
+    // are shown in translations only: the Hungarian program looks for its own file alone.
+    std::string Helyette;
+    const bool Van = Megnyitas(F, Nyelvi);
+    if (!Van && Nyelvi != Nev && Megnyitas(F, Nev)) {
+        Helyette = Kitolt("%1 nincs meg, helyette a magyar %2 olvasható."_t, {Nyelvi, Nev});
+    } else if (!Van) {
         HighVideo();
         WriteLn(Hiany);
+        if (Nyelvi != Nev) WriteLn(Kitolt("  A keresett fájlok: %1, %2"_t, {Nyelvi, Nev}));
         NormVideo();
         BillentyureVar(C);
         return;
@@ -129,6 +144,14 @@ void Lapozas(std::string_view Fejlec, std::string_view Nev, std::string_view Hia
             Sor(F);
             ++S;
         } while (!Eof(F) && S != OLDALSOROK + 1);
+        if (!Helyette.empty()) {
+            // Below the page's lines, on the window's last row: short of its last column, so that it never scrolls.
+            GotoXY(1, OLDALSOROK + 2);
+            HighVideo();
+            Write(std::string_view(Helyette).substr(0, 75));
+            NormVideo();
+            Helyette.clear();
+        }
         BillentyureVar(C);
     }
     Close(F);

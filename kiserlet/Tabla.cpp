@@ -86,7 +86,7 @@ std::string Idezet(std::string_view S)
 
 [[noreturn]] void TulSok(int Sor)
 {
-    TablaHiba(Sor, Kitolt("a táblázat több mint %1 futást adna"_t, {std::to_string(MAX_FUTAS)}));
+    TablaHiba(Sor, Kitolt("a táblázat több mint %1 futást adna"_tn(MAX_FUTAS), {std::to_string(MAX_FUTAS)}));
 }
 
 // A single number of the column: an integer, or a decimal with point or comma (no exponent).
@@ -297,7 +297,7 @@ bool TablaErtelmezes(std::string_view Szoveg, std::string_view Fajlnev, std::vec
             }
             UresVegekLe(Cellak, Oszlopok.size());
             if (Cellak.size() != Oszlopok.size())
-                TablaHiba(SorSzam, Kitolt("%1 cella van a fejléc %2 oszlopa helyett"_t,
+                TablaHiba(SorSzam, Kitolt("%1 cella van a fejléc %2 oszlopa helyett"_tn(Cellak.size()),
                                           {std::to_string(Cellak.size()), std::to_string(Oszlopok.size())}));
             // Every cell counted first: a line of huge ranges is refused before any of them is expanded.
             std::vector<std::vector<TResz>> Reszek;

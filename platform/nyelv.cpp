@@ -63,6 +63,11 @@ std::string_view Forditas(std::string_view Magyar)
     return Katalogus ? KatalogusKeres(*Katalogus, Magyar) : Magyar;
 }
 
+std::string_view Forditas(std::string_view Magyar, uint64_t Db)
+{
+    return Katalogus ? KatalogusKeres(*Katalogus, Magyar, Db) : Magyar;
+}
+
 std::string Kitolt(std::string_view Minta, std::initializer_list<std::string_view> Ertekek)
 {
     std::string Ki;

@@ -13,7 +13,9 @@
                                          and summary template in data/, with the template's placeholders.
 
 Texts are found as C++ literals with the suffix _t or _tj (adjacent literals joined as the compiler joins them)
-and as JavaScript calls T('...') with one literal.
+and as JavaScript calls T('...') with one literal; a text beside a count, with the suffix _tn or in a call Tn('...'),
+is a plural (msgid_plural, the Hungarian text again: Hungarian has one form), translated in each of the forms its
+catalogue's Plural-Forms names.
 """
 import re
 import subprocess
@@ -21,13 +23,13 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
-from katalogus import olvasas, programbeli  # noqa: E402  (the one reader of the catalogues, the build's too)
+from katalogus import olvasas, programbeli, tobbes  # noqa: E402  (the one reader of the catalogues, the build's too)
+import helyek as hely  # noqa: E402  (where each text is shown, and its room there)
 
 GYOKER = Path(__file__).resolve().parent.parent
 SABLON = GYOKER / 'po' / 'vadonles.pot'
 CPP_MAPPAK = ['modell', 'AblakokBio', 'simulation', 'platform', 'kiserlet', 'osztaly', 'web/modul']
 JS_MAPPA = 'web'
-KONZOL = 80
 HELYORZO = re.compile(r'%[1-9]')
 SUM_HELYORZO = re.compile(r'<@(?:T|N|Ra0|Zs0)@>')
 FEJLEC = ('# The texts of Vadonles a person reads, in Hungarian, to be translated: copy to po/<language>.po and '
@@ -37,7 +39,7 @@ C_ESCAPE = {'n': '\n', 't': '\t', 'r': '\r', '"': '"', "'": "'", '\\': '\\', '?'
 
 
 def cpp_szovegek(forras):
-    """(text, True) for every group of adjacent string literals that ends in _t or _tj."""
+    """(text, whether a plural) for every group of adjacent string literals that ends in _t, _tj or _tn."""
     ki, csoport, i, n = [], [], 0, len(forras)
     while i < n:
         c = forras[i]
@@ -67,8 +69,8 @@ def cpp_szovegek(forras):
             csoport.append(''.join(szoveg))
             i = j + 1 + len(utotag)
             if utotag:
-                if utotag in ('_t', '_tj') and any(csoport):
-                    ki.append(''.join(csoport))
+                if utotag in ('_t', '_tj', '_tn') and any(csoport):
+                    ki.append((''.join(csoport), utotag == '_tn'))
                 csoport = []
         elif c.isspace():
             i += 1
@@ -78,28 +80,30 @@ def cpp_szovegek(forras):
     return ki
 
 
-JS_HIVAS = re.compile(r"""\bT\(\s*(['"`])((?:\\.|(?!\1).)*)\1""", re.S)
+JS_HIVAS = re.compile(r"""\b(Tn?)\(\s*(['"`])((?:\\.|(?!\2).)*)\2""", re.S)
 
 
 def js_szovegek(forras):
     def visszafejt(s):
         return re.sub(r'\\(.)', lambda m: C_ESCAPE.get(m.group(1), m.group(1)), s)
-    return [visszafejt(m.group(2)) for m in JS_HIVAS.finditer(forras)]
+    return [(visszafejt(m.group(3)), m.group(1) == 'Tn') for m in JS_HIVAS.finditer(forras)]
 
 
 def gyujtes():
-    """The texts in the order of their first place, each with the files it stands in."""
-    helyek = {}
+    """The texts in the order of their first place, each with the files it stands in; the plurals among them."""
+    helyek, tobbesek = {}, set()
     fajlok = sorted(p for m in CPP_MAPPAK for p in (GYOKER / m).rglob('*') if p.suffix in ('.cpp', '.h'))
     fajlok += sorted((GYOKER / JS_MAPPA).glob('*.js'))
     for p in fajlok:
         szovegek = (js_szovegek if p.suffix == '.js' else cpp_szovegek)(p.read_text(encoding='utf-8'))
-        for s in szovegek:
+        for s, tobbes_e in szovegek:
+            if tobbes_e:
+                tobbesek.add(s)
             hely = helyek.setdefault(s, [])
             nev = str(p.relative_to(GYOKER))
             if nev not in hely:
                 hely.append(nev)
-    return helyek
+    return helyek, tobbesek
 
 
 def po_szoveg(kulcs, s):
@@ -113,39 +117,56 @@ def idezet(s):
     return '"' + s.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n').replace('\t', '\\t') + '"'
 
 
-def sablon_szovege(helyek):
-    return FEJLEC + ''.join(f'\n#: {" ".join(h)}\n' + po_szoveg('msgid', s) + 'msgstr ""\n' for s, h in helyek.items())
+def sablon_szovege(helyek, tobbesek):
+    def forditando(s):
+        if s not in tobbesek:
+            return po_szoveg('msgid', s) + 'msgstr ""\n'
+        return po_szoveg('msgid', s) + po_szoveg('msgid_plural', s) + 'msgstr[0] ""\nmsgstr[1] ""\n'
+    return FEJLEC + ''.join(f'\n#: {" ".join(h)}\n' + forditando(s) for s, h in helyek.items())
 
 
 def katalogusok():
     return sorted(p for p in (GYOKER / 'po').glob('*.po'))
 
 
-def ellenorzes(helyek):
+def ellenorzes(helyek, tobbesek):
     hibak = []
-    if not SABLON.exists() or SABLON.read_text(encoding='utf-8') != sablon_szovege(helyek):
+    if not SABLON.exists() or SABLON.read_text(encoding='utf-8') != sablon_szovege(helyek, tobbesek):
         hibak.append('po/vadonles.pot is not the texts of the sources: run python3 po/kivonat.py')
+    for s, h in helyek.items():
+        hibak += [f'Hungarian: {hiba}' for hiba in hely.magyar_hibai(s, h)]
     for po in katalogusok():
-        bejegyzesek = olvasas(po.read_text(encoding='utf-8'))
+        szoveg = po.read_text(encoding='utf-8')
+        bejegyzesek = olvasas(szoveg)
+        forditasok = {m: b.forditas for m, b in bejegyzesek.items() if b.forditas and not b.homalyos}
+        try:
+            alakszam = tobbes(szoveg).db
+        except ValueError as e:
+            hibak.append(f'{po.name}: {e}')
+            alakszam = 0
         for s, h in helyek.items():
             if s not in bejegyzesek:
                 hibak.append(f'{po.name}: missing {s!r}')
                 continue
             b = bejegyzesek[s]
-            if b.helyek != tuple(h):
+            if b.helyek != tuple(h) or bool(b.alakok) != (s in tobbesek):
                 hibak.append(f'{po.name}: not merged with the template (run python3 po/kivonat.py): {s!r}')
-            if not b.forditas or b.homalyos:
+            if b.alakok and len(b.alakok) != alakszam:
+                hibak.append(f'{po.name}: {len(b.alakok)} forms where its Plural-Forms names {alakszam}: {s!r}')
+            if not b.forditas or not all(b.alakok) or b.homalyos:
                 hibak.append(f'{po.name}: not translated{" (fuzzy)" if b.homalyos else ""}: {s!r}')
                 continue
-            hibak += [f'{po.name}: {hiba}: {b.forditas!r}' for hiba in szoveg_hibai(s, b.forditas, programbeli(h))]
+            for f in b.alakok or (b.forditas,):
+                hibak += [f'{po.name}: {hiba}: {f!r}' for hiba in szoveg_hibai(s, f, programbeli(h))]
+                hibak += [f'{po.name}: {hiba}' for hiba in hely.szoveg_helyei_hibai(s, f, h, forditasok)]
         hibak += [f'{po.name}: no longer a text of the program: {s!r}' for s in bejegyzesek if s not in helyek]
         hibak += adatfajlok_hibai(po.stem)
     return hibak
 
 
 def szoveg_hibai(magyar, forditas, konzolos):
-    """What a translation breaks of the rules; those of code page 852 and of the console's columns only where the
-    programs show it (the page shows any letter, in lines of any width)."""
+    """What a translation breaks of the rules; code page 852 only where the programs show it (the page shows any
+    letter). Whether it fits where it is shown, po/helyek.py measures."""
     hibak = []
     if sorted(HELYORZO.findall(magyar)) != sorted(HELYORZO.findall(forditas)):
         hibak.append(f'placeholders {sorted(HELYORZO.findall(magyar))} wanted')
@@ -158,8 +179,6 @@ def szoveg_hibai(magyar, forditas, konzolos):
         forditas.encode('cp852')
     except UnicodeEncodeError as e:
         hibak.append(f'{forditas[e.start]!r} has no letter in code page 852')
-    korlat = max([KONZOL] + [len(s) for s in magyar.split('\n')])
-    hibak += [f'a line of {len(s)} columns, more than {korlat}' for s in forditas.split('\n') if len(s) > korlat]
     return hibak
 
 
@@ -179,8 +198,7 @@ def adatfajlok_hibai(kod):
             szoveg = bajtok.decode('cp852')
         except UnicodeEncodeError as e:
             hibak.append(f'data/{fajl.name}: {szoveg[e.start]!r} has no letter in code page 852')
-        hibak += [f'data/{fajl.name}: line {i} has {len(s)} columns, more than {KONZOL}'
-                  for i, s in enumerate(szoveg.splitlines(), 1) if len(s) > KONZOL]
+        hibak += hely.sablon_hibai(fajl.name, szoveg)
         if nev.endswith('.sum'):
             vart = sorted(set(SUM_HELYORZO.findall(magyar.read_bytes().decode('cp852'))))
             if sorted(set(SUM_HELYORZO.findall(szoveg))) != vart:
@@ -189,13 +207,13 @@ def adatfajlok_hibai(kod):
 
 
 def main():
-    helyek = gyujtes()
+    helyek, tobbesek = gyujtes()
     if sys.argv[1:] == ['--ellenorzes']:
-        hibak = ellenorzes(helyek)
+        hibak = ellenorzes(helyek, tobbesek)
         for h in hibak:
             print(h, file=sys.stderr)
         sys.exit(1 if hibak else 0)
-    SABLON.write_text(sablon_szovege(helyek), encoding='utf-8')
+    SABLON.write_text(sablon_szovege(helyek, tobbesek), encoding='utf-8')
     for po in katalogusok():
         frissites(po)
 

@@ -53,7 +53,7 @@ void IdoTelik() { T = Szukit<TIdo>(int64_t{T} + 1); }
 void Futtatas()
 {
     UzemMod = LEPESENKENTI;
-    Tajekoztato(FEJLEC, NyelviFajlnev(TAJEKOZTATOFAJL));
+    Tajekoztato(FEJLEC, TAJEKOZTATOFAJL);
     Inicializalas();
     T = 0;
     KezdoKepernyo();

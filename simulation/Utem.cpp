@@ -72,5 +72,5 @@ void SebessegValtas(char C)
     if (Uj == Fokozat) return;
     Fokozat = Uj;
     UtemUjrakezdes();
-    WriteLn(Kitolt("Sebességváltás: %1 időegység/mp (%2,%3)"_t, {EgeszStr(Sebesseg()), EgeszStr(T), {&C, 1}}));
+    WriteLn(Kitolt("Sebességváltás: %1 időegység/mp (%2,%3)"_tn(uint64_t(Sebesseg())), {EgeszStr(Sebesseg()), EgeszStr(T), {&C, 1}}));
 }

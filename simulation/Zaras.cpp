@@ -71,7 +71,7 @@ void OsszefoglaloMegjelenites()
     KepMod = SZOVEGES;
     CloseGraph();
     SzovegesLap(FEJLEC);
-    Lapozas(FEJLEC, NyelviFajlnev(KONKLUZIOFAJL), "  Nincs meg az összefoglaló fájl!!!  "_t, [](TSzovegFajl& TF) {
+    Lapozas(FEJLEC, KONKLUZIOFAJL, "  Nincs meg az összefoglaló fájl!!!  "_t, [](TSzovegFajl& TF) {
         TSablonSor Sor;
         ReadLn(TF, Sor);
         Helyettesites(Sor);

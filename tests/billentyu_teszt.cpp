@@ -188,4 +188,16 @@ TEST_F(Tajekoztato, MissingFileIsToldInOneBrightLine)
     EXPECT_EQ(Konzol.Kimenet(), "  Nincs meg a tájékoztató fájl!!!  \nLapozhatunk?\\");
 }
 
+// A translation looks for its own file and the Hungarian one, and names both where neither is there.
+TEST_F(Tajekoztato, ATranslationsMissingFileIsNamedWithTheHungarian)
+{
+    TFolyamKonzol Konzol("");
+    KepMod = SZOVEGES;
+    ASSERT_TRUE(NyelvBeallitas("en"));
+    ::Tajekoztato(" Vadonles ", "/nincs/ilyen.hlp");
+    NyelvBeallitas("hu");
+    EXPECT_EQ(Konzol.Kimenet(), "  The help file is missing!!!  \n  Files looked for: /nincs/ilyen.en.hlp, "
+                                "/nincs/ilyen.hlp\nNext page?\\");
+}
+
 }  // namespace

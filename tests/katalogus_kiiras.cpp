@@ -1,5 +1,6 @@
 // The texts asked on its input looked up as the programs look them up, in the catalogues it is built with: a line
-// "code<TAB>hex of the CP852 Hungarian" gives the hex of the text shown; the first line out names the languages.
+// "code<TAB>hex of the CP852 Hungarian" gives the hex of the text shown, "...<TAB>count" that of the text beside the
+// count; the first line out names the languages.
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -34,11 +35,13 @@ int main()
     for (int I = 0; I < KATALOGUS_DB; ++I) std::cout << (I ? " " : "") << KATALOGUSOK[I].Kod;
     std::cout << '\n';
     for (std::string Sor; std::getline(std::cin, Sor);) {
-        const size_t Tab = Sor.find('\t');
-        const std::string Kod = Sor.substr(0, Tab), Magyar = Bajtok(std::string_view(Sor).substr(Tab + 1));
+        const size_t Tab = Sor.find('\t'), Tab2 = Sor.find('\t', Tab + 1);
+        const std::string Kod = Sor.substr(0, Tab), Magyar = Bajtok(Sor.substr(Tab + 1, Tab2 - Tab - 1));
         std::string_view Ki = Magyar;
         for (int I = 0; I < KATALOGUS_DB; ++I)
-            if (Kod == KATALOGUSOK[I].Kod) Ki = KatalogusKeres(KATALOGUSOK[I], Magyar);
+            if (Kod == KATALOGUSOK[I].Kod)
+                Ki = Tab2 == std::string::npos ? KatalogusKeres(KATALOGUSOK[I], Magyar)
+                                               : KatalogusKeres(KATALOGUSOK[I], Magyar, std::stoull(Sor.substr(Tab2 + 1)));
         std::cout << Hexa(Ki) << '\n';
     }
 }

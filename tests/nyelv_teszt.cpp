@@ -80,6 +80,31 @@ TEST(Nyelv, PlaceholdersFilledInTheOrderOfTheirNumbers)
     EXPECT_EQ(Kitolt("%2 és %1, %3 %", {"a", "b"}), "b és a, %3 %");
 }
 
+// A text beside a count in the form its language gives the count: English tells one from more, Hungarian has the
+// one form after every number.
+TEST(Nyelv, ACountTakesItsLanguagesForm)
+{
+    constexpr auto SZOVEG = "Sebességváltás: %1 időegység/mp (%2,%3)"_tn;
+    const struct {
+        const char* Kod;
+        uint64_t Db;
+        std::string Vart;
+    } ESETEK[] = {
+        {"en", 1, "Speed change: %1 time unit/s (%2,%3)"},
+        {"en", 2, "Speed change: %1 time units/s (%2,%3)"},
+        {"en", 0, "Speed change: %1 time units/s (%2,%3)"},
+        {"en", 21, "Speed change: %1 time units/s (%2,%3)"},
+        {"hu", 1, std::string("Sebességváltás: %1 időegység/mp (%2,%3)"_cp)},
+        {"hu", 2, std::string("Sebességváltás: %1 időegység/mp (%2,%3)"_cp)},
+    };
+    for (const auto& E : ESETEK) {
+        ASSERT_TRUE(NyelvBeallitas(E.Kod));
+        EXPECT_EQ(SZOVEG(E.Db), E.Vart) << E.Kod << " " << E.Db;
+        EXPECT_EQ(Forditas(SZOVEG.Magyar), Forditas(SZOVEG.Magyar, 1)) << E.Kod << ": without a count, the first form";
+    }
+    NyelvBeallitas("hu");
+}
+
 // Each language's titles, fields, key line and prompts, with the widest values they are shown with.
 TEST(Nyelv, EveryTextFitsItsPlaceOnTheScreen)
 {

@@ -11,11 +11,20 @@ export function valasztas(cimbeli, elonyben, nyelvek) {
   return kodok.find((k) => nyelvek.includes(k)) ?? 'en';
 }
 
+const kitoltes = (minta, ertekek) =>
+  minta.replace(/%([1-9])/g, (hely, szam) => (szam <= ertekek.length ? String(ertekek[szam - 1]) : hely));
+
 // A Hungarian text in a catalogue's language (itself where it has none), %1 .. %9 replaced by the values given,
 // in the order of their numbers.
 export function forditas(katalogus, szoveg, ...ertekek) {
-  const minta = katalogus[szoveg] || szoveg;
-  return minta.replace(/%([1-9])/g, (hely, szam) => (szam <= ertekek.length ? String(ertekek[szam - 1]) : hely));
+  const f = katalogus[szoveg];
+  return kitoltes((Array.isArray(f) ? f[0] : f) || szoveg, ertekek);
+}
+
+// The same for a text beside the count Db: a plural's form (an array in the catalogue) as Alak chooses it for Db.
+export function forditasDb(katalogus, alak, szoveg, db, ...ertekek) {
+  const f = katalogus[szoveg];
+  return kitoltes((Array.isArray(f) ? f[Math.min(Math.max(alak(db), 0), f.length - 1)] : f) || szoveg, ertekek);
 }
 
 // A data file's name in language Kod: "vadonles.hlp" is "vadonles.en.hlp" in English, as the program reads it.

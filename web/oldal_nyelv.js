@@ -1,7 +1,7 @@
 // The page's language, from its address or else the browser's, changed by the switch; its texts looked up in the
 // catalogues.
-import { KATALOGUSOK } from './katalogus.js';
-import { PARAMETER, SAJAT, fajlnev, forditas, kornyezet, nyelvesCim, valasztas } from './nyelv.js';
+import { KATALOGUSOK, TOBBES } from './katalogus.js';
+import { PARAMETER, SAJAT, fajlnev, forditas, forditasDb, kornyezet, nyelvesCim, valasztas } from './nyelv.js';
 
 const nyelvek = [SAJAT, ...Object.keys(KATALOGUSOK)];
 const cimbeli = new URLSearchParams(location.search).get(PARAMETER);
@@ -50,3 +50,5 @@ export function nyelvBeallitas(uj) {
 
 // A Hungarian text of the page in its language, %1 .. %9 replaced by the values given.
 export const T = (szoveg, ...ertekek) => forditas(katalogus, szoveg, ...ertekek);
+// The same beside the count Db, in the form the language gives that count (Hungarian has one: the text).
+export const Tn = (szoveg, db, ...ertekek) => forditasDb(katalogus, TOBBES[kod] ?? (() => 0), szoveg, db, ...ertekek);

@@ -1,5 +1,5 @@
 // Every text of the page itself, in one place, in the page's language; the program's own texts come from the program.
-import { T, oldalNyelv } from './oldal_nyelv.js';
+import { T, Tn, oldalNyelv } from './oldal_nyelv.js';
 
 // The texts in the page's language now, built again by the language switch (nyelvvaltas.js) once it has set the
 // language; so a text is read from here at the moment it is shown.
@@ -66,11 +66,11 @@ export const szovegekEpitese = () => SZOVEG = {
   linkUjratoltve: T('A cím egy futás linkje; a futás nem indult újra magától.'),
   linkVisszajatszas: T('A futás visszajátszása'),
   kiserletPelda: T('A ragadozók szülési valószínűsége három értéken, mindegyiken 100 futás, legfeljebb 200000 időegységig'),
-  kiserletHaladas: (kesz, ossz, sebesseg, mp) => T('%1 / %2 futás kész, %3 időegység/mp, %4 mp', kesz, ossz,
+  kiserletHaladas: (kesz, ossz, sebesseg, mp) => Tn('%1 / %2 futás kész, %3 időegység/mp, %4 mp', ossz, kesz, ossz,
     Math.round(sebesseg).toLocaleString(oldalNyelv.kod), mp.toFixed(1)),
   kiserletLeallitva: T('A kísérlet leállt; az elkészült futások sorai lent vannak, az Indítás az egész táblázatot újra futtatja.'),
-  kiserletTulNagy: (futasok, bajt, korlat) => T('A táblázat %1 futásának idősora %2 MB-ig nőhet; az oldal legfeljebb %3 MB-ot tart meg. Kevesebb futás vagy kisebb MaxT kell, vagy a vadonles_kiserlet program.',
-    futasok, Math.ceil(bajt / 1e6), Math.floor(korlat / 1e6)),
+  kiserletTulNagy: (futasok, bajt, korlat) => Tn('A táblázat %1 futásának idősora %2 MB-ig nőhet; az oldal legfeljebb %3 MB-ot tart meg. Kevesebb futás vagy kisebb MaxT kell, vagy a vadonles_kiserlet program.',
+    futasok, futasok, Math.ceil(bajt / 1e6), Math.floor(korlat / 1e6)),
   kiserletMunkasHiba: (ok) => T('A kísérlet egy munkása hibával leállt: %1', ok),
   kiserletLinkHibas: T('A link táblázata nem olvasható (csonka vagy hibás link).'),
   kiserletLinkTabla: (hiba) => T('A link táblázata nem fogadható el: %1', hiba),

@@ -99,7 +99,7 @@ std::string PanelCim(const std::string& Cimke, TSorCiklusai& C)
 {
     if (C.Periodusok.empty()) return Cimke + "; " + std::string("ciklusperiódus: nem mérhető"_t);
     std::sort(C.Periodusok.begin(), C.Periodusok.end());
-    return Cimke + "; " + Kitolt("ciklusperiódus: medián %1 időegység, %2 futáson mérve"_t,
+    return Cimke + "; " + Kitolt("ciklusperiódus: medián %1 időegység, %2 futáson mérve"_tn(C.Periodusok.size()),
                                  {std::to_string(std::llround(Kvantilis(C.Periodusok, 0.5))), std::to_string(C.Periodusok.size())});
 }
 
@@ -243,7 +243,7 @@ void CiklusRajzolas(const std::vector<TKiserletSor>& Sorok, bool Vilagos)
     const std::string Alcim = AzonosakSzovege(Sorok, Sorszamok);
     // The key: the two species' lines, the runs and the medians, the mark, the phase plot.
     const std::string Kulcsok[] = {
-        Ritkitott ? Kitolt("vékony vonal: a sor első %1 futása; vastag: a még futó futások mediánja"_t,
+        Ritkitott ? Kitolt("vékony vonal: a sor első %1 futása; vastag: a még futó futások mediánja"_tn(CIKLUS_VEKONY),
                            {std::to_string(CIKLUS_VEKONY)})
                   : std::string("vékony vonal: a sor egy-egy futása; vastag: a még futó futások mediánja"_t),
         std::string("innen a sor futásainak kevesebb mint fele fut még: a medián halvány"_t),

@@ -237,7 +237,7 @@ void KulcsRajz(const TKulcs& K, const std::vector<TKiserletSor>& Sorok, const st
         return K.Eltero.size() == 1 ? K.Eltero[0].Ertek(Sorok[size_t(Futasok[R].Sor - 1)]) : std::to_string(Futasok[R].Sor);
     };
     const auto [Min, Max] = std::minmax_element(K.Skala.begin(), K.Skala.end());
-    Felirat(BAL, Y, Kitolt("%1 sor, a színük szerint:"_t, {std::to_string(Futasok.size())}));
+    Felirat(BAL, Y, Kitolt("%1 sor, a színük szerint:"_tn(Futasok.size()), {std::to_string(Futasok.size())}));
     Y += SORMAG;
     const std::string Nev(K.Eltero.size() == 1 ? K.Eltero[0].Nev : std::string_view("Sor"_t));
     const std::string Also = Ertek(size_t(Min - K.Skala.begin())), Felso = Ertek(size_t(Max - K.Skala.begin()));

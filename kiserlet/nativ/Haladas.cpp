@@ -40,7 +40,7 @@ void Kiiras()
     const std::string Hatralevo =
         Lepesek > 0 ? Kitolt("legfeljebb ~%1"_t, {Idotartam(Eltelt * Marad / double(Lepesek))}) : "?";
     const std::string Sebesseg(std::string_view(ValosStr(Eltelt > 0 ? double(Lepesek) / Eltelt : 0, 0, 0)));
-    const std::string Sor = Kitolt("%1/%2 futás, %3 időegység/s, eltelt %4, hátra %5"_t,
+    const std::string Sor = Kitolt("%1/%2 futás, %3 időegység/s, eltelt %4, hátra %5"_tn(uint64_t(Osszes)),
                                    {std::to_string(Kesz), std::to_string(Osszes), Sebesseg, Idotartam(Eltelt), Hatralevo});
     const std::string Ki = "\r" + Cp852BolUtf8(Sor) + "\x1b[K";
     std::fwrite(Ki.data(), 1, Ki.size(), stderr);

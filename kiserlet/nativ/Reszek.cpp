@@ -88,13 +88,13 @@ std::string ReszHianyok(int64_t N, const TReszHiany& H, bool Idosor, const std::
         std::string Sor;
         for (size_t F = 0; F < H.Fajlok.size() && Sor.empty(); ++F)
             if (H.Reszuk[F] == K)
-                Sor = Kitolt(Idosor ? std::string_view("%1: csonka rész idősora (%2): %3 futás idősora hiányzik, az első: %4"_t)
-                                    : std::string_view("%1: csonka rész (%2): %3 futása hiányzik, az első: %4"_t),
+                Sor = Kitolt(Idosor ? "%1: csonka rész idősora (%2): %3 futás idősora hiányzik, az első: %4"_tn(uint64_t(Db))
+                                    : "%1: csonka rész (%2): %3 futása hiányzik, az első: %4"_tn(uint64_t(Db)),
                              {Utf8BolCp852(H.Fajlok[F]), Resz, Hany, FutasNev(Elso)});
         if (Sor.empty()) {
             const std::optional<std::string> Nev = VartNev(H, K);
-            Sor = Kitolt(Idosor ? std::string_view("hiányzó rész idősora (%1%2): %3 futásé, az első: %4"_t)
-                                : std::string_view("hiányzó rész (%1%2): %3 futás, az első: %4"_t),
+            Sor = Kitolt(Idosor ? "hiányzó rész idősora (%1%2): %3 futásé, az első: %4"_tn(uint64_t(Db))
+                                : "hiányzó rész (%1%2): %3 futás, az első: %4"_tn(uint64_t(Db)),
                          {Resz, Nev ? ", " + Utf8BolCp852(*Nev) : "", Hany, FutasNev(Elso)});
         }
         Ki += (Ki.empty() ? "" : "\n") + Sor;

@@ -163,7 +163,7 @@ while IFS='|' read -r args vart; do
   set -e
   [ "$(cat hibak)" = "$vart" ] || hiba "$args in English: $(cat hibak)"
 done <<'ESETEK'
-angol_rossz.csv|angol_rossz.csv:1: unknown column: "Szin" (known: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)
+angol_rossz.csv|angol_rossz.csv:1: unknown column: "Szin" (N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, MaxT)
 egy.csv --resz 4/3|Bad command line: --resz takes K/N with 1 <= K <= N (for example 2/8)
 egy.csv -o egy.csv|egy.csv: the results file is the same file as the table
 ESETEK
@@ -176,6 +176,13 @@ grep -q '>Both species alive: share of runs over time<' angol.svg && grep -q '>T
   ! grep -q 'Mindkét' angol.svg && grep -q '>Mindkét faj él: a futások aránya az idő függvényében<' tuleles.svg ||
   hiba "the chart's texts are not those of its language"
 cmp -s <(grep -v '<text ' angol.svg) <(grep -v '<text ' tuleles.svg) || hiba "the chart draws other shapes in English"
+# In German too: the same data files, the summary's table in German.
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8 "$KISERLET" tobb.csv -o nemet.csv --idosor nemet_idosor.csv \
+  --osszegzes nemet_osszegzes.csv >ki 2>hibak || hiba "the German run: $(cat hibak)"
+cmp -s nemet.csv j1.csv && cmp -s nemet_idosor.csv idosor1.csv && cmp -s nemet_osszegzes.csv osszegzes.csv ||
+  hiba "the German run's results, time series or summary file differ"
+grep -q '^Zeile .*  Läufe  *Ra tot  *Zs tot  *MaxT erreicht  *Median T (95 %)  *p$' ki && ! grep -q 'kihalt\|died' ki ||
+  hiba "the summary is not in German: $(head -n 1 ki)"
 
 # Parts joined by --osszesit, the time series with them, at -j 1 and 2, in 1 and 3 parts: the one-machine files,
 # summary and all.

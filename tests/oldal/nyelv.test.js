@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { fajlnev, forditas, kornyezet, nyelvesCim, valasztas } from '../../web/nyelv.js';
+import { fajlnev, forditas, forditasDb, kornyezet, nyelvesCim, valasztas } from '../../web/nyelv.js';
 
 test('the language: the address, else Hungarian where preferred at all, else the first with a catalogue, else English', () => {
   const nyelvek = ['hu', 'en', 'pl'];
@@ -23,6 +23,16 @@ test('T: the translation with its values in their numbers order; the Hungarian w
   assert.equal(forditas(katalogus, 'Nincs %1 %3', 'x'), 'Nincs x %3');
   assert.equal(forditas(katalogus, 'Ures'), 'Ures');
   assert.equal(forditas({}, '100%'), '100%');
+});
+
+test('Tn: the form of a plural the language chooses for the count; without a count, its first form', () => {
+  const katalogus = { '%1 futás': ['%1 run', '%1 runs'], Kesz: 'Done' }, angol = (n) => Number(n !== 1);
+  for (const [db, vart] of [[1, '1 run'], [2, '2 runs'], [0, '0 runs']])
+    assert.equal(forditasDb(katalogus, angol, '%1 futás', db, db), vart);
+  assert.equal(forditasDb(katalogus, () => 5, '%1 futás', 7, 7), '7 runs', 'a form beyond those of the catalogue: its last');
+  assert.equal(forditasDb(katalogus, angol, 'Kesz', 2), 'Done');
+  assert.equal(forditasDb(katalogus, angol, '%1 sor', 2, 2), '2 sor', 'untranslated: the Hungarian');
+  assert.equal(forditas(katalogus, '%1 futás', 3), '3 run');
 });
 
 test('a language data files, address and environment', () => {

@@ -82,7 +82,7 @@ def parbeszed(oldal, cim):
     if oldal.d.find_element(By.ID, "bevitel-hiba").get_attribute("role") != "alert":
         hiba("a refusal is not told at once to assistive technology")
 
-    kerdes = "Height of the territory in cells? [1-250]"
+    kerdes = "Height of the territory in cells? [1..250]"
     for ertek, ok in (("300", "“300” is refused: it must be between 1 and 250."), ("abc", "“abc” is refused: not a number."),
                       ("", "An empty line is refused: type a number.")):
         kerdesek = oldal.konzol().count(kerdes)
