@@ -110,9 +110,8 @@ HELYEK = [
     ('web/*.js', '', 'oldal', {}),
 ]
 
-# Hungarian texts (by their start) that do not fit where they are shown but stay as they are: those the program's
-# own screens fix as they are, and those of the terminal programs not yet rewrapped (the Hungarian is not changed
-# with the translations).
+# Hungarian texts (by their start) that do not fit where they are shown but stay as they are: the simulation's own
+# screens show them so (its Hungarian is not changed with the translations). Every other Hungarian text fits.
 KOTOTT_MAGYAR = (
     'Reakciótér',
     'Információk',
@@ -120,32 +119,7 @@ KOTOTT_MAGYAR = (
     'Ragadozók száma (%1 idöegységenk',
     'Zsákmányok száma (%1 idöegységen',
     'A szimuláció végállapotba jutott',
-)
-MEG_NEM_TORDELT = (
-    'ismeretlen oszlop: "%1" (lehet: ',
-    '%1: %2 és %3%4 neve csak kis- és',
-    'A kísérlet táblázata: pontosvess',
-    'Az eredményfájl neve (alapból er',
-    'Ennyi futás megy egyszerre, mind',
-    'Csak a K. részt futtatja az N kö',
-    'Minden futás megírja a vadonles ',
-    'Grafikon: soronként a futások ar',
-    'Az összegzés fájlba is, hosszú t',
-    'A grafikon időtengelye logaritmi',
-    'Idősor: minden futás 200 időegys',
-    'Grafikon a ciklusokról: soronkén',
-    'Nem futtat: a --resz részeinek e',
-    'A táblázat minden futása saját m',
-    'A meglévő eredményfájlt (és idős',
-    'Kilépési kódok: 0 rendben, 64 hi',
-    'Hibás parancssor: a --kep-idosor',
-    'Vadonles kísérletek: a táblázat ',
-    'A cím, amelyen fogadja a kérések',
-    'Az adatbázis fájlja (alapból osz',
-    'Új osztályt kezd ezzel a névvel ',
-    'Ennyi futást játszik vissza egys',
     'A ragadozók kitöltik a territóri',
-    '%1: paraméterek nélkül indul; eg',
 )
 # The Hungarian help pages and summary template are the program's own screens too.
 KOTOTT_FAJLOK = {'vadonles.hlp', 'vadonles.sum'}
@@ -282,7 +256,7 @@ def szoveg_helyei_hibai(magyar, forditas, fajlok, katalogus):
 
 def magyar_hibai(magyar, fajlok):
     """What does not fit of a Hungarian text, unless the program's screens fix it."""
-    if magyar.startswith(KOTOTT_MAGYAR + MEG_NEM_TORDELT):
+    if magyar.startswith(KOTOTT_MAGYAR):
         return []
     hibak = []
     for hely, parameterek in helyek(magyar, fajlok):
