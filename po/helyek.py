@@ -102,7 +102,8 @@ HELYEK = [
     ('osztaly/main.cpp', 'Osztály:', 'terminal', {}),
     ('osztaly/main.cpp', '%1', 'terminal', {}),
     ('osztaly/main.cpp', '', 'kapcsolo', {'forras': 'osztaly/main.cpp'}),
-    ('kiserlet/Osszegzes.cpp', '', 'osszegzes', {}),
+    ('kiserlet/Osszegzes.cpp', 'T medián', 'osszegzes_fejlec', {}),
+    ('kiserlet/Osszegzes.cpp', '', 'terminal', {}),
     ('kiserlet/grafikon/*', '', 'grafikon', {}),
     ('kiserlet/Bejegyzesek.cpp', '', 'grafikon', {}),
     ('kiserlet/*', '', 'terminal', {}),
@@ -223,7 +224,29 @@ def meres(hely, parameterek, szoveg, magyar, forditas):
         return sorok_hibai(forditas('Üzemmód') + ':' + s, MEZO, 'information field')
     if hely == 'kulcssor':
         return sorok_hibai(s, KULCSSOR, 'key line')
-    return []  # nem_latszik; osszegzes: the summary table's width comes from its values too, not from a heading
+    if hely == 'osszegzes_fejlec':
+        return osszegzes_hibai(forditas)
+    return []  # nem_latszik
+
+
+def osszegzes_fejlecei():
+    """The headings of the summary table on the terminal (kiserlet/Osszegzes.cpp, OsszegzoTabla), in their order."""
+    forras = (GYOKER / 'kiserlet' / 'Osszegzes.cpp').read_text(encoding='utf-8')
+    tabla = forras[forras.index('std::string OsszegzoTabla('):]
+    tabla = tabla[:tabla.index('bool Elso')]
+    return re.findall(r'"([^"]*)"(?:_t)?', tabla)
+
+
+def osszegzes_hibai(forditas):
+    """The summary table is as wide as its headings where its counts are narrower (the entries' names and the median
+    column are the same in every language): a translation's heading row may be no wider than the Hungarian, whose
+    table fits the terminal."""
+    fejlecek = osszegzes_fejlecei()
+    magyar, sor = '  '.join(fejlecek), '  '.join(forditas(f) for f in fejlecek)
+    if len(sor) > len(magyar):
+        return [f'summary table: the heading row is {len(sor)} columns, wider than the Hungarian ({len(magyar)}): '
+                f'{sor!r}']
+    return []
 
 
 def aranyos_hibai(hely, magyar, forditas):
