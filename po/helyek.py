@@ -15,6 +15,8 @@ text itself: HELYEK below, first matching rule of each file. The rooms come from
   from 6 to 794: 96 letters.
 - the command-line help of the experiment program and the class server (CLI11) indents an option's description
   by the column width its source sets; a line holds 80 columns less that.
+- the glossary of the data's names (kiserlet/Szotar.cpp) in the experiment program's help sets its meanings in from
+  the column kiserlet/Szotar.h names: a line holds 80 columns less that.
 - charts (kiserlet/grafikon) wrap their subtitles and the page lays out its controls itself: there a translation
   may be at most 1.25 times (charts) or 1.5 times (page) as long as the Hungarian, and 4 letters more.
 """
@@ -51,6 +53,12 @@ def ablakok():
 def cli_oszlop(fajl):
     """The column width a source gives CLI11 for its help."""
     m = re.search(r'column_width\((\d+)\)', (GYOKER / fajl).read_text(encoding='utf-8'))
+    return int(m.group(1))
+
+
+def szotar_behuzas():
+    """The column the glossary's meanings start in (kiserlet/Szotar.h)."""
+    m = re.search(r'SZOTAR_BEHUZAS = (\d+)', (GYOKER / 'kiserlet' / 'Szotar.h').read_text(encoding='utf-8'))
     return int(m.group(1))
 
 
@@ -102,6 +110,8 @@ HELYEK = [
     ('osztaly/main.cpp', 'Osztály:', 'terminal', {}),
     ('osztaly/main.cpp', '%1', 'terminal', {}),
     ('osztaly/main.cpp', '', 'kapcsolo', {'forras': 'osztaly/main.cpp'}),
+    ('kiserlet/Szotar.cpp', 'Nevek az', 'terminal', {}),
+    ('kiserlet/Szotar.cpp', '', 'szotar', {}),
     ('kiserlet/Osszegzes.cpp', 'T medián', 'osszegzes_fejlec', {}),
     ('kiserlet/Osszegzes.cpp', '', 'terminal', {}),
     ('kiserlet/grafikon/*', '', 'grafikon', {}),
@@ -224,6 +234,8 @@ def meres(hely, parameterek, szoveg, magyar, forditas):
         return sorok_hibai(forditas('Üzemmód') + ':' + s, MEZO, 'information field')
     if hely == 'kulcssor':
         return sorok_hibai(s, KULCSSOR, 'key line')
+    if hely == 'szotar':
+        return sorok_hibai(s, TERMINAL - szotar_behuzas(), 'glossary meaning (indented)')
     if hely == 'osszegzes_fejlec':
         return osszegzes_hibai(forditas)
     return []  # nem_latszik

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Reszek.h"
+#include "Szotar.h"
 #include "Uzenet.h"
 #include "Vegrehajtas.h"
 #include "kodlap.h"
@@ -141,7 +142,8 @@ void Folytatas(CLI::App& App, TBeallitasok& B)
                  Ki("A meglévő eredményfájlt (és idősort) folytatja:\n"
                     "ellenőrzi, hogy a táblázat futásai vannak benne, és csak\n"
                     "a hiányzókat futtatja."_t));
-    App.footer(Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, rész vagy\n"
+    App.footer(Ki(SzotarSzoveg()) + "\n\n" +
+               Ki("Kilépési kódok: 0 rendben, 64 hibás parancssor, 65 hibás táblázat, rész vagy\n"
                   "folytatandó fájl, 70 egy munkafolyamat váratlanul leállt, 73 az eredmény, az\n"
                   "idősor, egy grafikon, az összegzés, a leírás (.json) vagy egy napló nem hozható\n"
                   "létre, egy napló nem írható tovább, vagy egy kimenet ugyanaz a fájl, mint a\n"

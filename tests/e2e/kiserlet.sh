@@ -153,6 +153,16 @@ angolul() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$@"; }
 angolul "$KISERLET" --help >ki
 grep -q '^Usage: vadonles_kiserlet \[OPTIONS\] TABLE.csv$' ki && grep -q 'Prints this help and exits\.' ki ||
   hiba "the help is not in English: $(head -n 5 ki)"
+# The glossary of the data's names, under its heading, in each language; the help fits an 80-column terminal.
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8 "$KISERLET" --help >ki_de
+"$KISERLET" --help >ki_hu
+for eset in 'ki|Names in the data files:|  Vege  *how the run ended: ragadozok' \
+  'ki_de|Namen in den Datendateien:|  Vege  *wie der Lauf endete: ragadozok' \
+  'ki_hu|Nevek az adatfájlokban:|  Vege  *mivel ért véget a futás: ragadozok'; do
+  IFS='|' read -r f cim vege <<<"$eset"
+  grep -qx "$cim" "$f" && grep -q "^$vege" "$f" && grep -q '^  CiklusPeriodus  ' "$f" &&
+    ! LC_ALL=C.UTF-8 grep -q '.\{81\}' "$f" || hiba "$f: the help lacks the glossary or is wider than 80 columns"
+done
 "$KISERLET" --help >ki
 grep -q '^Használat: vadonles_kiserlet \[KAPCSOLÓK\] TABLA.csv$' ki || hiba "the help under C.UTF-8 is not Hungarian"
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >angol_rossz.csv
