@@ -181,7 +181,7 @@ angolul "$KISERLET" tobb.csv -o angol.csv --idosor angol_idosor.csv --osszegzes 
   hiba "the English run: $(cat hibak)"
 cmp -s angol.csv j1.csv && cmp -s angol_idosor.csv idosor1.csv && cmp -s angol_osszegzes.csv osszegzes.csv ||
   hiba "the results, time series or summary file depend on the language"
-grep -q '^Row .*  Runs  *Ra extinct  *Zs extinct  *At MaxT  *Median T (95%)  *p$' ki || hiba "the summary is not in English: $(head -n 1 ki)"
+grep -q '^Row  .*Runs  *Ra extinct  *Zs extinct  *At MaxT  *Median T (95%)  *p$' ki || hiba "the summary is not in English: $(head -n 1 ki)"
 ! LC_ALL=C.UTF-8 grep -q '.\{81\}' ki || hiba "the English summary is wider than 80 columns: $(cat ki)"
 grep -q '>Both species alive: share of runs over time<' angol.svg && grep -q '>T: time (time units)<' angol.svg &&
   ! grep -q 'Mindkét' angol.svg && grep -q '>Mindkét faj él: a futások aránya az idő függvényében<' tuleles.svg ||
@@ -192,7 +192,7 @@ env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8 "$KISERLET" tobb.csv -
   --osszegzes nemet_osszegzes.csv >ki 2>hibak || hiba "the German run: $(cat hibak)"
 cmp -s nemet.csv j1.csv && cmp -s nemet_idosor.csv idosor1.csv && cmp -s nemet_osszegzes.csv osszegzes.csv ||
   hiba "the German run's results, time series or summary file differ"
-grep -q '^Zeile .*  Läufe  *Ra tot  *Zs tot  *bis MaxT  *Median T (95 %)  *p$' ki && ! grep -q 'kihalt\|died' ki &&
+grep -q '^Zeile  .*Läufe  *Ra tot  *Zs tot  *bis MaxT  *Median T (95 %)  *p$' ki && ! grep -q 'kihalt\|died' ki &&
   ! LC_ALL=C.UTF-8 grep -q '.\{81\}' ki ||
   hiba "the summary is not in German: $(head -n 1 ki)"
 
