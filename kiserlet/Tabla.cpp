@@ -221,8 +221,8 @@ std::vector<TOszlop> Fejlec(int Sor, const std::vector<std::string_view>& Nevek)
         int O = 0;
         while (O < OSZLOPOK && !NevEgyezik(Nev, OSZLOPLEIRAS[O].Nev)) ++O;
         if (O == OSZLOPOK)
-            TablaHiba(Sor, Kitolt("ismeretlen oszlop: \"%1\" (lehet: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles,\n"
-                                  "Mag, MaxT)"_t,
+            TablaHiba(Sor, Kitolt("ismeretlen oszlop: \"%1\" (lehet: N, M, Ra0, Zs0, RaSz, RaH, ZsSz, ZsH, Ismetles, Mag, "
+                                  "MaxT)"_t,
                                   {Idezet(Nev)}));
         if (Van[O]) TablaHiba(Sor, Kitolt("kétszer szerepel az oszlop: %1"_t, {OSZLOPLEIRAS[O].Nev}));
         Van[O] = true;

@@ -132,6 +132,14 @@ KOTOTT_MAGYAR = (
     'A szimuláció végállapotba jutott',
     'A ragadozók kitöltik a territóri',
 )
+# Hungarian error messages that stay one line ("file:line: message", "program: message"), as scripts and the tests
+# read them, though a terminal wraps them: their translations are measured all the same.
+EGYSOROS_UZENETEK = (
+    'ismeretlen oszlop: "%1" (lehet: ',
+    '%1: %2 és %3%4 neve csak kis- és',
+    'Hibás parancssor: a --kep-idosor',
+    '%1: paraméterek nélkül indul; eg',
+)
 # The Hungarian help pages and summary template are the program's own screens too.
 KOTOTT_FAJLOK = {'vadonles.hlp', 'vadonles.sum'}
 
@@ -291,7 +299,7 @@ def szoveg_helyei_hibai(magyar, forditas, fajlok, katalogus):
 
 def magyar_hibai(magyar, fajlok):
     """What does not fit of a Hungarian text, unless the program's screens fix it."""
-    if magyar.startswith(KOTOTT_MAGYAR):
+    if magyar.startswith(KOTOTT_MAGYAR + EGYSOROS_UZENETEK):
         return []
     hibak = []
     for hely, parameterek in helyek(magyar, fajlok):

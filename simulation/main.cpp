@@ -28,8 +28,7 @@ int main(int argc, char** argv)
     // Anything else on the command line is a mistake to tell, not a run to start unasked.
     if (argc > 1) {
         std::fprintf(stderr, "%s\n", Cp852BolUtf8(Kitolt(
-            "%1: paraméterek nélkül indul; egyetlen kapcsolója a --version\n"
-            "(a változat kiírása)"_t, {PROGRAM})).c_str());
+            "%1: paraméterek nélkül indul; egyetlen kapcsolója a --version (a változat kiírása)"_t, {PROGRAM})).c_str());
         return 64;
     }
     KonzolInditas();

@@ -116,7 +116,7 @@ std::string AzonosKimenet(const std::vector<TFajlSzerep>& Bemenetek, const std::
     const auto Uzenet = [](const TFajlSzerep& Ki, const TFajlSzerep& Masik, TViszony V) {
         const std::string Masike = Masik.Nev == Ki.Nev ? "" : " (" + Utf8BolCp852(Masik.Nev) + ")";
         return Kitolt(V == AZONOS ? std::string_view("%1: %2 ugyanaz a fájl, mint %3%4"_t)
-                                  : "%1: %2 és %3%4 neve csak kis- és nagybetűkben tér el, és nem tudható, hogy a\n"
+                                  : "%1: %2 és %3%4 neve csak kis- és nagybetűkben tér el, és nem tudható, hogy a "
                                     "mappájuk megkülönbözteti-e őket"_t,
                       {Utf8BolCp852(Ki.Nev), Ki.Szerep, Masik.Szerep, Masike});
     };

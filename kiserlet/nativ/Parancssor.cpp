@@ -159,8 +159,8 @@ int Osszefugges(TBeallitasok& B)
         return EX_USAGE;
     }
     if (!B.Kimenetek.Ciklusok.empty() && B.Folytat) {
-        HibaUzenet("Hibás parancssor: a --kep-idosor nem adható meg a --folytat mellett (a kész\n"
-                   "fájlokból az --osszesit rajzolja meg)"_t);
+        HibaUzenet("Hibás parancssor: a --kep-idosor nem adható meg a --folytat mellett (a kész fájlokból az "
+                   "--osszesit rajzolja meg)"_t);
         return EX_USAGE;
     }
     if (!B.Reszek.empty() && (!B.Resz.empty() || B.Folytat)) {

@@ -102,8 +102,8 @@ int TablaBetoltes()
     }
     Eredet.TablaSha256 = Sha256(TablaTartalom);
     if (!Parancs.Kimenetek.Ciklusok.empty() && Sorok.size() > CIKLUS_SOROK) {
-        HibaUzenet(Kitolt("Hibás parancssor: a --kep-idosor legfeljebb %1 sor ciklusait rajzolja meg, a\n"
-                          "táblázat %2 sorra bomlik"_tn(Sorok.size()),
+        HibaUzenet(Kitolt("Hibás parancssor: a --kep-idosor legfeljebb %1 sor ciklusait rajzolja meg, a táblázat %2 "
+                          "sorra bomlik"_tn(Sorok.size()),
                           {std::to_string(CIKLUS_SOROK), std::to_string(Sorok.size())}));
         return EX_USAGE;
     }
