@@ -192,15 +192,25 @@ std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorai, const std::vec
     std::vector<size_t> Szelesseg(Tabla[0].size(), 0);
     for (const auto& Sor : Tabla)
         for (size_t K = 0; K < Sor.size(); ++K) Szelesseg[K] = std::max(Szelesseg[K], Sor[K].size());
+    size_t Teljes = 0;
+    for (const size_t Sz : Szelesseg) Teljes += Sz + 2;
+    // Wider than a terminal: the rows' differing entries first, then their results, each part keyed by the row.
+    const size_t Hatar = Teljes - 2 > TERMINAL_SZELES ? 1 + Eltero.size() : Szelesseg.size();
     std::string Ki;
-    for (const auto& Sor : Tabla) {
-        for (size_t K = 0; K < Sor.size(); ++K) {
-            if (K > 0) Ki += "  ";
-            Ki.append(Szelesseg[K] - Sor[K].size(), ' ');
-            Ki += Sor[K];
+    for (const auto& [Tol, Ig] : {std::pair{size_t(1), Hatar}, std::pair{Hatar, Szelesseg.size()}}) {
+        if (Tol == Ig) continue;
+        if (!Ki.empty()) Ki += '\n';
+        for (const auto& Sor : Tabla) {
+            Ki.append(Szelesseg[0] - Sor[0].size(), ' ');
+            Ki += Sor[0];
+            for (size_t K = Tol; K < Ig; ++K) {
+                Ki += "  ";
+                Ki.append(Szelesseg[K] - Sor[K].size(), ' ');
+                Ki += Sor[K];
+            }
+            Ki.erase(Ki.find_last_not_of(' ') + 1);  // the first row has no test
+            Ki += '\n';
         }
-        Ki.erase(Ki.find_last_not_of(' ') + 1);  // the first row has no test
-        Ki += '\n';
     }
     if (Tabla.size() > 2) {
         Ki += "p: log-rank próba az első sorral szemben"_t;

@@ -36,5 +36,7 @@ std::string OsszegzoFajl(const std::vector<TKiserletSor>& Sorok, const std::vect
 // The aligned table, one line per row that had runs, with the entries in which the rows differ (rows of the
 // expanded table Sorok), in CP852: the counts by way of ending, the Kaplan–Meier median with its 95 % interval
 // (not reached: "> " the last end time), the log-rank p against the first row; with two rows or
-// more, two lines below: what p is, and the test across all rows.
+// more, two lines below: what p is, and the test across all rows. Where the table would be wider than a terminal
+// of TERMINAL_SZELES columns, the rows' differing entries and their results stand in two parts, each led by the row.
+inline constexpr size_t TERMINAL_SZELES = 80;
 std::string OsszegzoTabla(const std::vector<TKiserletSor>& Sorok, const std::vector<TSorFutasai>& Futasok);

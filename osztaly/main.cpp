@@ -65,22 +65,24 @@ int Parancssor(int argc, char** argv, TParancs& P)
     App.add_option("--port", P.Port, Ki("A port (alapból 8080)."_t))
         ->check(CLI::Range(0, 65535).description(""))
         ->type_name("P");
-    App.add_option("--cim", P.Cim, Ki("A cím, amelyen fogadja a kéréseket (alapból minden hálózat)."_t))
+    App.add_option("--cim", P.Cim, Ki("A cím, amelyen fogadja a kéréseket (alapból minden\n"
+                                      "hálózat)."_t))
         ->type_name(Ki("CIM"_t));
     App.add_option("--adatbazis", P.Adatbazis,
-                   Ki("Az adatbázis fájlja (alapból osztaly.sqlite): ugyanazzal újraindítva\n"
-                      "ugyanaz az osztály folytatódik, ugyanazzal a kóddal és kulccsal."_t))
+                   Ki("Az adatbázis fájlja (alapból osztaly.sqlite):\n"
+                      "ugyanazzal újraindítva ugyanaz az osztály folytatódik,\n"
+                      "ugyanazzal a kóddal és kulccsal."_t))
         ->type_name(Ki("FAJL"_t));
     App.add_option("--oldal", P.Oldal, Ki("Az oldal mappája (alapból build-web/oldal)."_t))
         ->type_name(Ki("MAPPA"_t));
     App.add_option("--uj-osztaly", P.UjOsztaly,
-                   Ki("Új osztályt kezd ezzel a névvel (név nélkül a mai dátummal);\n"
-                      "a régiek megmaradnak az adatbázisban."_t))
+                   Ki("Új osztályt kezd ezzel a névvel (név nélkül a mai\n"
+                      "dátummal); a régiek megmaradnak az adatbázisban."_t))
         ->expected(0, 1)
         ->type_name(Ki("[NEV]"_t));
     App.add_option("--ellenorzok", P.Ellenorzok,
-                   Ki("Ennyi futást játszik vissza egyszerre ellenőrzésül (alapból 1, négy\n"
-                      "processzortól 2)."_t))
+                   Ki("Ennyi futást játszik vissza egyszerre ellenőrzésül\n"
+                      "(alapból 1, négy processzortól 2)."_t))
         ->check(CLI::Range(1, 16).description(""))
         ->type_name("K");
     App.footer(Ki("Kilépési kódok: 0 leállítva (Ctrl+C vagy SIGTERM), 64 hibás parancssor, 66 nincs\n"

@@ -15,6 +15,8 @@ text itself: HELYEK below, first matching rule of each file. The rooms come from
   from 6 to 794: 96 letters.
 - the command-line help of the experiment program and the class server (CLI11) indents an option's description
   by the column width its source sets; a line holds 80 columns less that.
+- the glossary of the data's names (kiserlet/Szotar.cpp) in the experiment program's help sets its meanings in from
+  the column kiserlet/Szotar.h names: a line holds 80 columns less that.
 - charts (kiserlet/grafikon) wrap their subtitles and the page lays out its controls itself: there a translation
   may be at most 1.25 times (charts) or 1.5 times (page) as long as the Hungarian, and 4 letters more.
 """
@@ -51,6 +53,12 @@ def ablakok():
 def cli_oszlop(fajl):
     """The column width a source gives CLI11 for its help."""
     m = re.search(r'column_width\((\d+)\)', (GYOKER / fajl).read_text(encoding='utf-8'))
+    return int(m.group(1))
+
+
+def szotar_behuzas():
+    """The column the glossary's meanings start in (kiserlet/Szotar.h)."""
+    m = re.search(r'SZOTAR_BEHUZAS = (\d+)', (GYOKER / 'kiserlet' / 'Szotar.h').read_text(encoding='utf-8'))
     return int(m.group(1))
 
 
@@ -102,7 +110,10 @@ HELYEK = [
     ('osztaly/main.cpp', 'Osztály:', 'terminal', {}),
     ('osztaly/main.cpp', '%1', 'terminal', {}),
     ('osztaly/main.cpp', '', 'kapcsolo', {'forras': 'osztaly/main.cpp'}),
-    ('kiserlet/Osszegzes.cpp', '', 'osszegzes', {}),
+    ('kiserlet/Szotar.cpp', 'Nevek az', 'terminal', {}),
+    ('kiserlet/Szotar.cpp', '', 'szotar', {}),
+    ('kiserlet/Osszegzes.cpp', 'T medián', 'osszegzes_fejlec', {}),
+    ('kiserlet/Osszegzes.cpp', '', 'terminal', {}),
     ('kiserlet/grafikon/*', '', 'grafikon', {}),
     ('kiserlet/Bejegyzesek.cpp', '', 'grafikon', {}),
     ('kiserlet/*', '', 'terminal', {}),
@@ -110,9 +121,8 @@ HELYEK = [
     ('web/*.js', '', 'oldal', {}),
 ]
 
-# Hungarian texts (by their start) that do not fit where they are shown but stay as they are: those the program's
-# own screens fix as they are, and those of the terminal programs not yet rewrapped (the Hungarian is not changed
-# with the translations).
+# Hungarian texts (by their start) that do not fit where they are shown but stay as they are: the simulation's own
+# screens show them so (its Hungarian is not changed with the translations). Every other Hungarian text fits.
 KOTOTT_MAGYAR = (
     'Reakciótér',
     'Információk',
@@ -120,31 +130,14 @@ KOTOTT_MAGYAR = (
     'Ragadozók száma (%1 idöegységenk',
     'Zsákmányok száma (%1 idöegységen',
     'A szimuláció végállapotba jutott',
+    'A ragadozók kitöltik a territóri',
 )
-MEG_NEM_TORDELT = (
+# Hungarian error messages that stay one line ("file:line: message", "program: message"), as scripts and the tests
+# read them, though a terminal wraps them: their translations are measured all the same.
+EGYSOROS_UZENETEK = (
     'ismeretlen oszlop: "%1" (lehet: ',
     '%1: %2 és %3%4 neve csak kis- és',
-    'A kísérlet táblázata: pontosvess',
-    'Az eredményfájl neve (alapból er',
-    'Ennyi futás megy egyszerre, mind',
-    'Csak a K. részt futtatja az N kö',
-    'Minden futás megírja a vadonles ',
-    'Grafikon: soronként a futások ar',
-    'Az összegzés fájlba is, hosszú t',
-    'A grafikon időtengelye logaritmi',
-    'Idősor: minden futás 200 időegys',
-    'Grafikon a ciklusokról: soronkén',
-    'Nem futtat: a --resz részeinek e',
-    'A táblázat minden futása saját m',
-    'A meglévő eredményfájlt (és idős',
-    'Kilépési kódok: 0 rendben, 64 hi',
     'Hibás parancssor: a --kep-idosor',
-    'Vadonles kísérletek: a táblázat ',
-    'A cím, amelyen fogadja a kérések',
-    'Az adatbázis fájlja (alapból osz',
-    'Új osztályt kezd ezzel a névvel ',
-    'Ennyi futást játszik vissza egys',
-    'A ragadozók kitöltik a territóri',
     '%1: paraméterek nélkül indul; eg',
 )
 # The Hungarian help pages and summary template are the program's own screens too.
@@ -249,7 +242,31 @@ def meres(hely, parameterek, szoveg, magyar, forditas):
         return sorok_hibai(forditas('Üzemmód') + ':' + s, MEZO, 'information field')
     if hely == 'kulcssor':
         return sorok_hibai(s, KULCSSOR, 'key line')
-    return []  # nem_latszik; osszegzes: the summary table's width comes from its values too, not from a heading
+    if hely == 'szotar':
+        return sorok_hibai(s, TERMINAL - szotar_behuzas(), 'glossary meaning (indented)')
+    if hely == 'osszegzes_fejlec':
+        return osszegzes_hibai(forditas)
+    return []  # nem_latszik
+
+
+def osszegzes_fejlecei():
+    """The headings of the summary table on the terminal (kiserlet/Osszegzes.cpp, OsszegzoTabla), in their order."""
+    forras = (GYOKER / 'kiserlet' / 'Osszegzes.cpp').read_text(encoding='utf-8')
+    tabla = forras[forras.index('std::string OsszegzoTabla('):]
+    tabla = tabla[:tabla.index('bool Elso')]
+    return re.findall(r'"([^"]*)"(?:_t)?', tabla)
+
+
+def osszegzes_hibai(forditas):
+    """The summary table is as wide as its headings where its counts are narrower (the entries' names and the median
+    column are the same in every language): a translation's heading row may be no wider than the Hungarian, whose
+    table fits the terminal."""
+    fejlecek = osszegzes_fejlecei()
+    magyar, sor = '  '.join(fejlecek), '  '.join(forditas(f) for f in fejlecek)
+    if len(sor) > len(magyar):
+        return [f'summary table: the heading row is {len(sor)} columns, wider than the Hungarian ({len(magyar)}): '
+                f'{sor!r}']
+    return []
 
 
 def aranyos_hibai(hely, magyar, forditas):
@@ -282,7 +299,7 @@ def szoveg_helyei_hibai(magyar, forditas, fajlok, katalogus):
 
 def magyar_hibai(magyar, fajlok):
     """What does not fit of a Hungarian text, unless the program's screens fix it."""
-    if magyar.startswith(KOTOTT_MAGYAR + MEG_NEM_TORDELT):
+    if magyar.startswith(KOTOTT_MAGYAR + EGYSOROS_UZENETEK):
         return []
     hibak = []
     for hely, parameterek in helyek(magyar, fajlok):

@@ -232,6 +232,20 @@ TEST(Osszegzes, TheTableWithTheMedianItsIntervalAndTheTests)
     EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Sorok, {Futasok[0]})),
               "Sor  Futás  Ra kihalt  Zs kihalt  MaxT-ig  T medián (95 %)  p\n"
               "  1      4          1          1        2   250 (100->300)\n");
+    // Rows 1 and 384 differ in six entries: too wide for a terminal, the entries and the results stand apart.
+    const auto Szeles = Olvasas("N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;MaxT\n"
+                                "10;10|12;1;1..12;0.5|0.25;0.5|0.125;0.5|0.0625;0.5|0.03125;300|100000\n");
+    const std::vector<TSorFutasai> KetSor = {{1, Futasok[0].Eredmenyek}, {384, Futasok[0].Eredmenyek}};
+    EXPECT_EQ(Cp852BolUtf8(OsszegzoTabla(Szeles, KetSor)),
+              "Sor  Zs0  RaSz    RaH    ZsSz      ZsH    MaxT\n"
+              "  1    1   0.5    0.5     0.5      0.5     300\n"
+              "384   12  0.25  0.125  0.0625  0.03125  100000\n"
+              "\n"
+              "Sor  Futás  Ra kihalt  Zs kihalt  MaxT-ig  T medián (95 %)       p\n"
+              "  1      4          1          1        2   250 (100->300)\n"
+              "384      4          1          1        2   250 (100->300)  1.0000\n"
+              "p: log-rank próba az első sorral szemben\n"
+              "Minden sor együtt: khi-négyzet = 0.0, szf = 1, p = 1.0000\n");
 }
 
 TEST(Osszegzes, TheFileHoldsTheSameFiguresAsALongTable)

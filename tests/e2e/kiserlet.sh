@@ -153,6 +153,16 @@ angolul() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=en_GB.UTF-8 "$@"; }
 angolul "$KISERLET" --help >ki
 grep -q '^Usage: vadonles_kiserlet \[OPTIONS\] TABLE.csv$' ki && grep -q 'Prints this help and exits\.' ki ||
   hiba "the help is not in English: $(head -n 5 ki)"
+# The glossary of the data's names, under its heading, in each language; the help fits an 80-column terminal.
+env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8 "$KISERLET" --help >ki_de
+"$KISERLET" --help >ki_hu
+for eset in 'ki|Names in the data files:|  Vege  *how the run ended: ragadozok' \
+  'ki_de|Namen in den Datendateien:|  Vege  *wie der Lauf endete: ragadozok' \
+  'ki_hu|Nevek az adatfájlokban:|  Vege  *mivel ért véget a futás: ragadozok'; do
+  IFS='|' read -r f cim vege <<<"$eset"
+  grep -qx "$cim" "$f" && grep -q "^$vege" "$f" && grep -q '^  CiklusPeriodus  ' "$f" &&
+    ! LC_ALL=C.UTF-8 grep -q '.\{81\}' "$f" || hiba "$f: the help lacks the glossary or is wider than 80 columns"
+done
 "$KISERLET" --help >ki
 grep -q '^Használat: vadonles_kiserlet \[KAPCSOLÓK\] TABLA.csv$' ki || hiba "the help under C.UTF-8 is not Hungarian"
 printf 'N;M;Ra0;Zs0;RaSz;RaH;ZsSz;ZsH;Szin\n' >angol_rossz.csv
@@ -171,7 +181,8 @@ angolul "$KISERLET" tobb.csv -o angol.csv --idosor angol_idosor.csv --osszegzes 
   hiba "the English run: $(cat hibak)"
 cmp -s angol.csv j1.csv && cmp -s angol_idosor.csv idosor1.csv && cmp -s angol_osszegzes.csv osszegzes.csv ||
   hiba "the results, time series or summary file depend on the language"
-grep -q '^Row .*  Runs  *Ra died out  *Zs died out  *Reached MaxT  *Median T (95 %)  *p$' ki || hiba "the summary is not in English: $(head -n 1 ki)"
+grep -q '^Row  .*Runs  *Ra extinct  *Zs extinct  *At MaxT  *Median T (95%)  *p$' ki || hiba "the summary is not in English: $(head -n 1 ki)"
+! LC_ALL=C.UTF-8 grep -q '.\{81\}' ki || hiba "the English summary is wider than 80 columns: $(cat ki)"
 grep -q '>Both species alive: share of runs over time<' angol.svg && grep -q '>T: time (time units)<' angol.svg &&
   ! grep -q 'Mindkét' angol.svg && grep -q '>Mindkét faj él: a futások aránya az idő függvényében<' tuleles.svg ||
   hiba "the chart's texts are not those of its language"
@@ -181,7 +192,8 @@ env -u LC_ALL -u LC_MESSAGES LANGUAGE=de LANG=de_DE.UTF-8 "$KISERLET" tobb.csv -
   --osszegzes nemet_osszegzes.csv >ki 2>hibak || hiba "the German run: $(cat hibak)"
 cmp -s nemet.csv j1.csv && cmp -s nemet_idosor.csv idosor1.csv && cmp -s nemet_osszegzes.csv osszegzes.csv ||
   hiba "the German run's results, time series or summary file differ"
-grep -q '^Zeile .*  Läufe  *Ra tot  *Zs tot  *MaxT erreicht  *Median T (95 %)  *p$' ki && ! grep -q 'kihalt\|died' ki ||
+grep -q '^Zeile  .*Läufe  *Ra tot  *Zs tot  *bis MaxT  *Median T (95 %)  *p$' ki && ! grep -q 'kihalt\|died' ki &&
+  ! LC_ALL=C.UTF-8 grep -q '.\{81\}' ki ||
   hiba "the summary is not in German: $(head -n 1 ki)"
 
 # Parts joined by --osszesit, the time series with them, at -j 1 and 2, in 1 and 3 parts: the one-machine files,
