@@ -56,9 +56,10 @@ TEST(Nyelv, ChosenAsTheSystemChoosesItsMessageLanguage)
         {"", "", "", "hu_HU.UTF-8", "hu"},
         {"", "", "", "en_GB.UTF-8", "en"},
         {"", "", "", "en", "en"},
-        {"", "", "", "de_DE.UTF-8", "hu"},      // no catalogue yet: the program's own language
+        {"", "", "", "de_DE.UTF-8", "de"},
+        {"", "", "", "fr_FR.UTF-8", "hu"},      // no catalogue: the program's own language
         {"en", "", "", "C.UTF-8", "hu"},        // the C locale outweighs LANGUAGE, as for every program
-        {"de:en", "", "", "hu_HU.UTF-8", "en"}, // the first of the list that has a catalogue
+        {"fr:en", "", "", "hu_HU.UTF-8", "en"}, // the first of the list that has a catalogue
         {"hu:en", "", "", "en_GB.UTF-8", "hu"},
         {"", "en_US.UTF-8", "", "hu_HU.UTF-8", "en"},
         {"", "C", "", "en_GB.UTF-8", "hu"},
@@ -90,10 +91,10 @@ TEST(Nyelv, ACountTakesItsLanguagesForm)
         uint64_t Db;
         std::string Vart;
     } ESETEK[] = {
-        {"en", 1, "Speed change: %1 time unit/s (%2,%3)"},
-        {"en", 2, "Speed change: %1 time units/s (%2,%3)"},
-        {"en", 0, "Speed change: %1 time units/s (%2,%3)"},
-        {"en", 21, "Speed change: %1 time units/s (%2,%3)"},
+        {"en", 1, "Speed change: %1 time unit/s (time %2, key %3)"},
+        {"en", 2, "Speed change: %1 time units/s (time %2, key %3)"},
+        {"en", 0, "Speed change: %1 time units/s (time %2, key %3)"},
+        {"en", 21, "Speed change: %1 time units/s (time %2, key %3)"},
         {"hu", 1, std::string("Sebességváltás: %1 időegység/mp (%2,%3)"_cp)},
         {"hu", 2, std::string("Sebességváltás: %1 időegység/mp (%2,%3)"_cp)},
     };
