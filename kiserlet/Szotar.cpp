@@ -2,46 +2,47 @@
 #include "Szotar.h"
 #include "nyelv.h"
 
+// Each meaning looked up in the catalogue from a Hungarian text of static storage, so that the views stay valid.
 std::vector<TSzotarNev> Szotar()
 {
     return {
-        {"N, M", "a territórium sorainak és oszlopainak száma (mérete)"_t},
-        {"Ra0, Zs0", "a ragadozók és a zsákmányok száma kezdetben (0. időegység)"_t},
-        {"RaSz, ZsSz", "a ragadozó, a zsákmány szülési valószínűsége (0..1)"_t},
-        {"RaH, ZsH", "a ragadozó, a zsákmány halálozási valószínűsége (0..1)"_t},
-        {"MaxT", "a futás leghosszabb ideje időegységben (alapból 10000000)"_t},
-        {"Ismetles", "a táblázatban: ennyi futás a sorból (alapból 1); az\n"
-                     "eredményben: a futás hányadik ismétlése a sornak"_t},
-        {"Mag", "a véletlenszámok kezdőértéke; a táblázatban a sor első\n"
-                "futásáé (alapból 5489), az eredményben a futásé"_t},
-        {"Sor", "a kibontott táblázat sorának száma (1-től)"_t},
-        {"T", "az idő időegységben; az eredményben a futás vége"_t},
-        {"Vege", "mivel ért véget a futás: ragadozok (a ragadozók kihaltak),\n"
-                 "zsakmany (a zsákmány kihalt), maxT (elérte a MaxT-t)"_t},
-        {"RaDb, ZsDb", "a ragadozók és a zsákmányok száma a T időpontban"_t},
-        {"RaAtl, ZsAtl", "a ragadozók és a zsákmányok átlagos száma (az eredményben\n"
-                         "az 1..T időegységeken)"_t},
-        {"Statisztika", "az összegzésben a mutató neve (lásd alább)"_t},
-        {"Ertek", "a mutató értéke; üres, ha nincs ilyen"_t},
-        {"AlsoKorlat", "1: a valódi érték ennél nagyobb (üres Ertek: nem érte el\n"
-                       "egy MaxT-ig tartó futás miatt), 0: nem az"_t},
-        {"Futasok", "a sor futásainak száma"_t},
-        {"RagadozokKihaltak", "hány futásban haltak ki a ragadozók"_t},
-        {"ZsakmanyKihalt", "hány futásban halt ki a zsákmány"_t},
-        {"MaxTig", "hány futás tartott MaxT-ig mindkét fajjal"_t},
-        {"...Arany", "az előző darabszám aránya a futásokhoz (0..1)"_t},
-        {"...Also, ...Felso", "a mutató 95 %-os tartományának alsó és felső vége"_t},
-        {"TMedianKM", "az idő, amikorra a futások fele véget ért (Kaplan-Meier);\n"
-                      "TAlsoKvartilisKM, TFelsoKvartilisKM: a negyede, háromnegyede"_t},
-        {"TMedian", "a végidők mediánja a MaxT-ig tartó futásokat végnek véve"_t},
-        {"Tuleles@T", "a futások aránya, amelyekben T-kor még mindkét faj él"_t},
-        {"RagadozokCIF@T", "a futások aránya, amelyekben T-ig a ragadozók kihaltak"_t},
-        {"ZsakmanyCIF@T", "a futások aránya, amelyekben T-ig a zsákmány kihalt"_t},
-        {"LogRangP", "a log-rank próba p-értéke az első sorral szemben"_t},
-        {"LogRangMindP", "a log-rank próba p-értéke minden sorra együtt (első sor)"_t},
-        {"CiklusMert", "hány futásban mérhető ciklus"_t},
-        {"CiklusPeriodus", "a ciklusok hosszának mediánja időegységben"_t},
-        {"CiklusAmplitudo", "a ciklusok kilengésének mediánja (zsákmány, darab)"_t},
+        {"N, M", Forditas("a territórium sorainak és oszlopainak száma (mérete)"_tj)},
+        {"Ra0, Zs0", Forditas("a ragadozók és a zsákmányok száma kezdetben (0. időegység)"_tj)},
+        {"RaSz, ZsSz", Forditas("a ragadozó, a zsákmány szülési valószínűsége (0..1)"_tj)},
+        {"RaH, ZsH", Forditas("a ragadozó, a zsákmány halálozási valószínűsége (0..1)"_tj)},
+        {"MaxT", Forditas("a futás leghosszabb ideje időegységben (alapból 10000000)"_tj)},
+        {"Ismetles", Forditas("a táblázatban: ennyi futás a sorból (alapból 1); az\n"
+                              "eredményben: a futás hányadik ismétlése a sornak"_tj)},
+        {"Mag", Forditas("a véletlenszámok kezdőértéke; a táblázatban a sor első\n"
+                         "futásáé (alapból 5489), az eredményben a futásé"_tj)},
+        {"Sor", Forditas("a kibontott táblázat sorának száma (1-től)"_tj)},
+        {"T", Forditas("az idő időegységben; az eredményben a futás vége"_tj)},
+        {"Vege", Forditas("mivel ért véget a futás: ragadozok (a ragadozók kihaltak),\n"
+                          "zsakmany (a zsákmány kihalt), maxT (elérte a MaxT-t)"_tj)},
+        {"RaDb, ZsDb", Forditas("a ragadozók és a zsákmányok száma a T időpontban"_tj)},
+        {"RaAtl, ZsAtl", Forditas("a ragadozók és a zsákmányok átlagos száma (az eredményben\n"
+                                  "az 1..T időegységeken)"_tj)},
+        {"Statisztika", Forditas("az összegzésben a mutató neve (lásd alább)"_tj)},
+        {"Ertek", Forditas("a mutató értéke; üres, ha nincs ilyen"_tj)},
+        {"AlsoKorlat", Forditas("1: a valódi érték ennél nagyobb (üres Ertek: nem érte el\n"
+                                "egy MaxT-ig tartó futás miatt), 0: nem az"_tj)},
+        {"Futasok", Forditas("a sor futásainak száma"_tj)},
+        {"RagadozokKihaltak", Forditas("hány futásban haltak ki a ragadozók"_tj)},
+        {"ZsakmanyKihalt", Forditas("hány futásban halt ki a zsákmány"_tj)},
+        {"MaxTig", Forditas("hány futás tartott MaxT-ig mindkét fajjal"_tj)},
+        {"...Arany", Forditas("az előző darabszám aránya a futásokhoz (0..1)"_tj)},
+        {"...Also, ...Felso", Forditas("a mutató 95 %-os tartományának alsó és felső vége"_tj)},
+        {"TMedianKM", Forditas("az idő, amikorra a futások fele véget ért (Kaplan-Meier);\n"
+                               "TAlsoKvartilisKM, TFelsoKvartilisKM: a negyede, háromnegyede"_tj)},
+        {"TMedian", Forditas("a végidők mediánja a MaxT-ig tartó futásokat végnek véve"_tj)},
+        {"Tuleles@T", Forditas("a futások aránya, amelyekben T-kor még mindkét faj él"_tj)},
+        {"RagadozokCIF@T", Forditas("a futások aránya, amelyekben T-ig a ragadozók kihaltak"_tj)},
+        {"ZsakmanyCIF@T", Forditas("a futások aránya, amelyekben T-ig a zsákmány kihalt"_tj)},
+        {"LogRangP", Forditas("a log-rank próba p-értéke az első sorral szemben"_tj)},
+        {"LogRangMindP", Forditas("a log-rank próba p-értéke minden sorra együtt (első sor)"_tj)},
+        {"CiklusMert", Forditas("hány futásban mérhető ciklus"_tj)},
+        {"CiklusPeriodus", Forditas("a ciklusok hosszának mediánja időegységben"_tj)},
+        {"CiklusAmplitudo", Forditas("a ciklusok kilengésének mediánja (zsákmány, darab)"_tj)},
     };
 }
 
