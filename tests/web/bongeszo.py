@@ -116,7 +116,7 @@ def katalogus(nyelv):
     sys.path.insert(0, str(PO))
     sys.dont_write_bytecode = True
     from katalogus import forditasok
-    return {magyar: b.forditas for magyar, b in forditasok(PO)[nyelv].items()}
+    return {magyar: b.forditas for magyar, b in forditasok(PO)[nyelv].bejegyzesek.items()}
 
 
 class Csendes(http.server.SimpleHTTPRequestHandler):
